@@ -1,0 +1,29 @@
+# Build helpers shared by every subsystem.
+
+# Warnings for our own targets only, never for the libraries we link.
+function(lettrane_set_warnings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+    if(LETTRANE_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
+endfunction()
+
+# lettrane_add_test(name SOURCES a.cpp ... [LIBS lib ...] [QT])
+# A GoogleTest executable (or a QtTest one with QT) registered with CTest.
+function(lettrane_add_test name)
+    cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    lettrane_set_warnings(${name})
+    if(COMMAND lettrane_add_version_note)
+        lettrane_add_version_note(${name})
+    endif()
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+    if(ARG_QT)
+        target_link_libraries(${name} PRIVATE Qt6::Test)
+        add_test(NAME ${name} COMMAND ${name})
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    else()
+        target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main)
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+    endif()
+endfunction()
