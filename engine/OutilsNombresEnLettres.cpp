@@ -1,6 +1,7 @@
 #include "OutilsNombresEnLettres.h"
 
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -11,218 +12,367 @@ constexpr uint64_t kMillion = 1'000'000;
 constexpr uint64_t kMilliard = 1'000'000'000;
 constexpr uint64_t kTrillion = 1'000'000'000'000'000'000;
 
-// Every text is built by appending into one buffer; the named functions only
-// wrap these appenders.
+// A word or a group of words below one thousand, padded to a fixed size so
+// that it is copied with a few fixed-size moves instead of a call to memcpy.
+template <std::size_t N> struct MotDe {
+    char texte[N - 2] = {};
+    bool pluriel = false; // ends in the plural "s" that a count before "mille" drops
+    uint8_t taille = 0;
+};
+using Mot = MotDe<24>;    // up to «quatre-vingt-dix-sept»
+using Groupe = MotDe<40>; // up to «quatre cent quatre-vingt-dix-sept»
+
+// Writes into a buffer that the caller sized for the longest text plus the
+// padding of one Groupe.
+class Tampon {
+  public:
+    explicit Tampon(char* debut) : debut_(debut), fin_(debut) {}
+
+    template <std::size_t N> void ajouter(const MotDe<N>& mot) {
+        std::memcpy(fin_, &mot, sizeof mot);
+        fin_ += mot.taille;
+    }
+    void ajouter(std::string_view texte) {
+        std::memcpy(fin_, texte.data(), texte.size());
+        fin_ += texte.size();
+    }
+    void ajouter(char c) { *fin_++ = c; }
+
+    void retirerDernier() { --fin_; }
+
+    // A final "un" becomes "une"; no other group word ends in "un".
+    void feminiser() {
+        if (fin_ - debut_ >= 2 && fin_[-2] == 'u' && fin_[-1] == 'n')
+            *fin_++ = 'e';
+    }
+
+    std::size_t taille() const { return static_cast<std::size_t>(fin_ - debut_); }
+    std::string_view texte() const { return {debut_, taille()}; }
+
+  private:
+    char* debut_;
+    char* fin_;
+};
+
+// The longest words of a number, "moins " included, stay well below this.
+constexpr std::size_t kCapaciteNombre = 320 + sizeof(Groupe);
+
+// ---------------------------------------------------------------------------
+// The groups below one hundred, worked out once at compile time: all in the
+// masculine and without the plural "s" of eighty, which are added afterwards.
 
 constexpr std::array<std::string_view, 10> kChiffres = {
     ""sv, "un"sv, "deux"sv, "trois"sv, "quatre"sv, "cinq"sv, "six"sv, "sept"sv, "huit"sv, "neuf"sv,
 };
 
-constexpr std::array<std::string_view, 7> kDixASeize = {
-    "dix"sv, "onze"sv, "douze"sv, "treize"sv, "quatorze"sv, "quinze"sv, "seize"sv,
+constexpr std::array<std::string_view, 10> kDixANeufDix = {
+    "dix"sv,    "onze"sv,  "douze"sv,    "treize"sv,   "quatorze"sv,
+    "quinze"sv, "seize"sv, "dix-sept"sv, "dix-huit"sv, "dix-neuf"sv,
 };
 
-void ajouterChiffre(std::string& texte, unsigned valeur, bool feminin) {
-    if (valeur == 1 && feminin)
-        texte += "une"sv;
-    else
-        texte += kChiffres[valeur];
+constexpr std::array<std::string_view, 10> kDizaines = {
+    ""sv,          ""sv,         "vingt"sv,    "trente"sv,       "quarante"sv,
+    "cinquante"sv, "soixante"sv, "soixante"sv, "quatre-vingt"sv, "quatre-vingt"sv,
+};
+
+enum class Regional { Aucun, Septante, Octante, Huitante, Nonante };
+
+template <typename M = Mot>
+constexpr M construireMot(std::string_view a, std::string_view b = {}, std::string_view c = {}) {
+    M mot;
+    for (std::string_view partie : {a, b, c})
+        for (char ch : partie)
+            mot.texte[mot.taille++] = ch;
+    return mot;
 }
 
-void ajouterMoinsDeVingt(std::string& texte, unsigned valeur, bool feminin) {
-    if (valeur < 10) {
-        ajouterChiffre(texte, valeur, feminin);
-    } else if (valeur < 17) {
-        texte += kDixASeize[valeur - 10];
-    } else {
-        texte += "dix-"sv;
-        ajouterChiffre(texte, valeur - 10, feminin);
-    }
+constexpr Mot moinsDeVingt(unsigned valeur) {
+    return valeur < 10 ? construireMot(kChiffres[valeur])
+                       : construireMot(kDixANeufDix[valeur - 10]);
 }
 
-void ajouterMoinsDeCent(std::string& texte, unsigned valeur, std::string_view suffixe,
-                        const TOptionsLettres& options) {
-    if (valeur < 20) {
-        ajouterMoinsDeVingt(texte, valeur, options.Feminin);
-        return;
-    }
+constexpr Mot moinsDeCent(unsigned valeur, Regional regional) {
+    if (valeur < 20)
+        return moinsDeVingt(valeur);
     const unsigned dizaines = valeur / 10;
     const unsigned unites = valeur % 10;
-
+    std::string_view mot = kDizaines[dizaines];
+    switch (regional) {
+    case Regional::Septante:
+        mot = "septante"sv;
+        break;
+    case Regional::Octante:
+        mot = "octante"sv;
+        break;
+    case Regional::Huitante:
+        mot = "huitante"sv;
+        break;
+    case Regional::Nonante:
+        mot = "nonante"sv;
+        break;
+    case Regional::Aucun:
+        break;
+    }
     // Seventy and ninety without their regional word count on from sixty and
-    // eighty: the rest is then "dix" to "dix-neuf".
-    bool resteDeDix = false;
-    // Eighty without a regional word joins "un" with a hyphen, not " et ".
-    bool unAvecTrait = false;
-
-    switch (dizaines) {
-    case 2: texte += "vingt"sv; break;
-    case 3: texte += "trente"sv; break;
-    case 4: texte += "quarante"sv; break;
-    case 5: texte += "cinquante"sv; break;
-    case 6: texte += "soixante"sv; break;
-    case 7:
-        if (options.V70) {
-            texte += "septante"sv;
-        } else {
-            texte += "soixante"sv;
-            resteDeDix = true;
-        }
-        break;
-    case 8:
-        if (options.V80) {
-            texte += "octante"sv;
-        } else if (options.V80S) {
-            texte += "huitante"sv;
-        } else {
-            texte += "quatre-vingt"sv;
-            unAvecTrait = true;
-            if (unites == 0)
-                texte += suffixe;
-        }
-        break;
-    default: // 9
-        if (options.V90) {
-            texte += "nonante"sv;
-        } else {
-            texte += "quatre-vingt"sv;
-            resteDeDix = true;
-        }
-        break;
-    }
-
-    if (resteDeDix) {
-        // 71 alone keeps " et " («soixante et onze»); 91 does not.
-        texte += (unites == 1 && dizaines == 7) ? " et "sv : "-"sv;
-        ajouterMoinsDeVingt(texte, 10 + unites, options.Feminin);
-        return;
-    }
+    // eighty: the rest is "dix" to "dix-neuf", and only 71 keeps " et ".
+    if (regional == Regional::Aucun && (dizaines == 7 || dizaines == 9))
+        return construireMot(mot, unites == 1 && dizaines == 7 ? " et "sv : "-"sv,
+                             kDixANeufDix[unites]);
     if (unites == 0)
-        return;
-    texte += (unites == 1 && !unAvecTrait) ? " et "sv : "-"sv;
-    ajouterChiffre(texte, unites, options.Feminin);
+        return construireMot(mot);
+    // Eighty without a regional word joins "un" with a hyphen.
+    const bool et = unites == 1 && !(dizaines == 8 && regional == Regional::Aucun);
+    return construireMot(mot, et ? " et "sv : "-"sv, kChiffres[unites]);
 }
 
-void ajouterCentaines(std::string& texte, unsigned valeur, std::string_view suffixe,
+template <std::size_t N> constexpr std::array<Mot, N> table(unsigned premier, Regional regional) {
+    std::array<Mot, N> mots{};
+    for (unsigned i = 0; i < N; ++i)
+        mots[i] = moinsDeCent(premier + i, regional);
+    return mots;
+}
+
+constexpr auto kMoinsDeCent = table<100>(0, Regional::Aucun);
+constexpr auto kSeptante = table<10>(70, Regional::Septante);
+constexpr auto kOctante = table<10>(80, Regional::Octante);
+constexpr auto kHuitante = table<10>(80, Regional::Huitante);
+constexpr auto kNonante = table<10>(90, Regional::Nonante);
+
+// "cent" with its count, which is always masculine and never "un".
+constexpr std::array<Mot, 10> kCentaines = {
+    construireMot(""),           construireMot("cent"),        construireMot("deux cent"),
+    construireMot("trois cent"), construireMot("quatre cent"), construireMot("cinq cent"),
+    construireMot("six cent"),   construireMot("sept cent"),   construireMot("huit cent"),
+    construireMot("neuf cent"),
+};
+
+// Every group below one thousand without regional words, in the masculine and
+// ending its number: «deux cents», «cent quatre-vingts». A count in front of
+// "mille" drops that final "s" afterwards.
+constexpr bool prendPluriel(unsigned valeur) {
+    return valeur % 100 == 80 || (valeur % 100 == 0 && valeur >= 200);
+}
+
+constexpr std::array<Groupe, 1000> construireGroupes() {
+    std::array<Groupe, 1000> groupes{};
+    for (unsigned v = 0; v < 1000; ++v) {
+        const Mot& centaines = kCentaines[v / 100];
+        const Mot& reste = kMoinsDeCent[v % 100];
+        const std::string_view texteCentaines(centaines.texte, centaines.taille);
+        const std::string_view texteReste(reste.texte, reste.taille);
+        const std::string_view espace = v >= 100 && v % 100 != 0 ? " "sv : ""sv;
+        groupes[v] = construireMot<Groupe>(texteCentaines, espace, texteReste);
+        if (prendPluriel(v)) {
+            groupes[v].texte[groupes[v].taille++] = 's';
+            groupes[v].pluriel = true;
+        }
+    }
+    return groupes;
+}
+
+constexpr auto kGroupes = construireGroupes();
+
+// ---------------------------------------------------------------------------
+// The ladder, appending into one buffer.
+
+void ajouterMoinsDeVingt(Tampon& t, unsigned valeur, bool feminin) {
+    t.ajouter(moinsDeVingt(valeur));
+    if (feminin && valeur == 1)
+        t.feminiser();
+}
+
+void ajouterMoinsDeCent(Tampon& t, unsigned valeur, std::string_view suffixe,
+                        const TOptionsLettres& options) {
+    const Mot* mot = &kMoinsDeCent[valeur];
+    bool pluriel = false;
+    switch (valeur / 10) {
+    case 7:
+        if (options.V70)
+            mot = &kSeptante[valeur - 70];
+        break;
+    case 8:
+        if (options.V80)
+            mot = &kOctante[valeur - 80];
+        else if (options.V80S)
+            mot = &kHuitante[valeur - 80];
+        else
+            pluriel = valeur == 80;
+        break;
+    case 9:
+        if (options.V90)
+            mot = &kNonante[valeur - 90];
+        break;
+    default:
+        break;
+    }
+    t.ajouter(*mot);
+    if (pluriel)
+        t.ajouter(suffixe);
+    else if (options.Feminin && mot->taille != 0)
+        t.feminiser();
+}
+
+void ajouterCentaines(Tampon& t, unsigned valeur, std::string_view suffixe,
                       const TOptionsLettres& options) {
+    const auto regional = [&] {
+        const unsigned dizaine = valeur % 100 / 10;
+        return (dizaine == 7 && options.V70) || (dizaine == 8 && (options.V80 || options.V80S)) ||
+               (dizaine == 9 && options.V90);
+    };
+    if (!(options.V70 || options.V80 || options.V80S || options.V90) || !regional()) {
+        const Groupe& groupe = kGroupes[valeur];
+        t.ajouter(groupe);
+        if (groupe.pluriel) {
+            if (suffixe != "s"sv) {
+                t.retirerDernier();
+                t.ajouter(suffixe);
+            }
+        } else if (options.Feminin && groupe.taille != 0) {
+            t.feminiser();
+        }
+        return;
+    }
     if (valeur < 100) {
-        ajouterMoinsDeCent(texte, valeur, suffixe, options);
+        ajouterMoinsDeCent(t, valeur, suffixe, options);
         return;
     }
     const unsigned nombre = valeur / 100;
     const unsigned reste = valeur % 100;
-    if (nombre >= 2) {
-        // The digit in front of "cent" is always masculine.
-        texte += kChiffres[nombre];
-        texte += ' ';
-    }
-    texte += "cent"sv;
+    t.ajouter(kCentaines[nombre]);
     if (reste != 0) {
-        texte += ' ';
-        ajouterMoinsDeCent(texte, reste, suffixe, options);
+        t.ajouter(' ');
+        ajouterMoinsDeCent(t, reste, suffixe, options);
     } else if (nombre >= 2) {
-        texte += suffixe;
+        t.ajouter(suffixe);
     }
 }
 
+// Counts in front of a scale word are always masculine.
 TOptionsLettres masculin(TOptionsLettres options) {
     options.Feminin = false;
     return options;
 }
 
-void ajouterMilliers(std::string& texte, uint64_t valeur, const TOptionsLettres& options) {
-    if (valeur < kMille) {
-        ajouterCentaines(texte, static_cast<unsigned>(valeur), "s"sv, options);
-        return;
+// Any value below one milliard. A rung of the ladder hands a smaller value
+// down unchanged, so every rung writes the same words for the same value;
+// this writes them in one pass over the three groups.
+void ajouterMillions(Tampon& t, uint64_t valeur, const TOptionsLettres& options) {
+    const auto millions = static_cast<unsigned>(valeur / kMillion);
+    const auto milliers = static_cast<unsigned>(valeur / kMille % kMille);
+    const auto unites = static_cast<unsigned>(valeur % kMille);
+    if (millions != 0) {
+        ajouterCentaines(t, millions, "s"sv, masculin(options));
+        t.ajouter(millions >= 2 ? " millions"sv : " million"sv);
+        if (milliers != 0 || unites != 0)
+            t.ajouter(' ');
     }
-    const auto nombre = static_cast<unsigned>(valeur / kMille);
-    const auto reste = static_cast<unsigned>(valeur % kMille);
-    if (nombre >= 2) {
-        // "cent" and "quatre-vingt" stay bare in front of "mille".
-        ajouterCentaines(texte, nombre, ""sv, masculin(options));
-        texte += ' ';
+    if (milliers != 0) {
+        // "mille" is never plural and never counted by "un"; "cent" and
+        // "quatre-vingt" stay bare in front of it.
+        if (milliers >= 2) {
+            ajouterCentaines(t, milliers, ""sv, masculin(options));
+            t.ajouter(' ');
+        }
+        t.ajouter("mille"sv);
+        if (unites != 0)
+            t.ajouter(' ');
     }
-    texte += "mille"sv;
-    if (reste != 0) {
-        texte += ' ';
-        ajouterCentaines(texte, reste, "s"sv, options);
-    }
+    if (unites != 0)
+        ajouterCentaines(t, unites, "s"sv, options);
 }
 
-// One rung of the ladder above "mille": the count, its scale word and the
-// remainder, each written by the rung below.
-template <void (*Inferieur)(std::string&, uint64_t, const TOptionsLettres&)>
-void ajouterEchelle(std::string& texte, uint64_t valeur, uint64_t echelle, std::string_view mot,
-                    bool deDevantMilliards, const TOptionsLettres& options) {
-    if (valeur < echelle) {
-        Inferieur(texte, valeur, options);
-        return;
+// Any value: trillions, then milliards counted like a number below one
+// milliard (with "de" after a whole number of millions), then the rest.
+void ajouterTrillions(Tampon& t, uint64_t valeur, const TOptionsLettres& options) {
+    const uint64_t trillions = valeur / kTrillion;
+    const uint64_t sousTrillion = valeur % kTrillion;
+    const uint64_t milliards = sousTrillion / kMilliard;
+    const uint64_t reste = sousTrillion % kMilliard;
+    if (trillions != 0) {
+        ajouterMillions(t, trillions, masculin(options));
+        t.ajouter(trillions >= 2 ? " trillions"sv : " trillion"sv);
+        if (sousTrillion != 0)
+            t.ajouter(' ');
     }
-    const uint64_t nombre = valeur / echelle;
-    const uint64_t reste = valeur % echelle;
-    Inferieur(texte, nombre, masculin(options));
-    texte += ' ';
-    if (deDevantMilliards && nombre % kMillion == 0)
-        texte += "de "sv;
-    texte += mot;
-    if (nombre >= 2)
-        texte += 's';
-    if (reste != 0) {
-        texte += ' ';
-        Inferieur(texte, reste, options);
+    if (milliards != 0) {
+        ajouterMillions(t, milliards, masculin(options));
+        if (milliards % kMillion == 0)
+            t.ajouter(" de"sv);
+        t.ajouter(milliards >= 2 ? " milliards"sv : " milliard"sv);
+        if (reste != 0)
+            t.ajouter(' ');
     }
+    if (reste != 0)
+        ajouterMillions(t, reste, options);
 }
 
-void ajouterMillions(std::string& texte, uint64_t valeur, const TOptionsLettres& options) {
-    ajouterEchelle<ajouterMilliers>(texte, valeur, kMillion, "million"sv, false, options);
+void ajouterNombre(Tampon& t, uint64_t valeur, const TOptionsLettres& options) {
+    if (valeur == 0)
+        t.ajouter("z\xE9ro"sv);
+    else
+        ajouterTrillions(t, valeur, options);
 }
-
-void ajouterMilliards(std::string& texte, uint64_t valeur, const TOptionsLettres& options) {
-    ajouterEchelle<ajouterMillions>(texte, valeur, kMilliard, "milliard"sv, true, options);
-}
-
-void ajouterTrillions(std::string& texte, uint64_t valeur, const TOptionsLettres& options) {
-    ajouterEchelle<ajouterMilliards>(texte, valeur, kTrillion, "trillion"sv, false, options);
-}
-
-// Room for the longest number's words, so that a conversion allocates once.
-constexpr std::size_t kCapaciteNombre = 256;
 
 uint64_t magnitude(int64_t valeur) {
     return valeur < 0 ? uint64_t{0} - static_cast<uint64_t>(valeur) : static_cast<uint64_t>(valeur);
-}
-
-void ajouterNombre(std::string& texte, uint64_t valeur, const TOptionsLettres& options) {
-    if (valeur == 0)
-        texte += "z\xE9ro"sv;
-    else
-        ajouterTrillions(texte, valeur, options);
 }
 
 bool initialeElidee(unsigned char c) {
     if (c >= 'a' && c <= 'z')
         c = static_cast<unsigned char>(c - 'a' + 'A');
     switch (c) {
-    case 'A': case 'E': case 'I': case 'O': case 'U': case 'Y':
-    case 0xE0: case 0xE2: case 0xE4: case 0xE8: case 0xE9: case 0xEA: case 0xEB:
-    case 0xEE: case 0xEF: case 0xF4: case 0xF6: case 0xF9: case 0xFB: case 0xFC: case 0xFF:
+    case 'A':
+    case 'E':
+    case 'I':
+    case 'O':
+    case 'U':
+    case 'Y':
+    case 0xE0:
+    case 0xE2:
+    case 0xE4:
+    case 0xE8:
+    case 0xE9:
+    case 0xEA:
+    case 0xEB:
+    case 0xEE:
+    case 0xEF:
+    case 0xF4:
+    case 0xF6:
+    case 0xF9:
+    case 0xFB:
+    case 0xFC:
+    case 0xFF:
         return true;
     default:
         return false;
     }
 }
 
-void ajouterUnite(std::string& texte, std::string_view nom, int64_t nombre) {
-    if (!nom.empty() && nombre != 0 && nombre % static_cast<int64_t>(kMillion) == 0)
-        texte += initialeElidee(static_cast<unsigned char>(nom.front())) ? "d'"sv : "de "sv;
-    texte += nom;
+// "de " or "d'" in front of a unit name after a whole number of millions.
+std::string_view articleUnite(std::string_view nom, int64_t nombre) {
+    if (nom.empty() || nombre == 0 || nombre % static_cast<int64_t>(kMillion) != 0)
+        return {};
+    return initialeElidee(static_cast<unsigned char>(nom.front())) ? "d'"sv : "de "sv;
 }
 
-template <typename Ajouter>
-std::string construire(std::size_t capacite, Ajouter ajouter) {
-    std::string texte;
-    texte.reserve(capacite);
-    ajouter(texte);
+// Runs a writer over a buffer on the stack and returns what it wrote.
+template <typename Ecrire> std::string ecrire(Ecrire ecrireDans) {
+    char tampon[kCapaciteNombre];
+    Tampon t(tampon);
+    ecrireDans(t);
+    return std::string(t.texte());
+}
+
+// A group writer with a caller's suffix, which may be any text: its buffer is
+// sized for it.
+template <typename Ecrire>
+std::string ecrireAvecSuffixe(std::string_view suffixe, Ecrire ecrireDans) {
+    if (suffixe.size() <= 8)
+        return ecrire(ecrireDans);
+    std::string texte(64 + 2 * suffixe.size() + sizeof(Groupe), '\0');
+    Tampon t(texte.data());
+    ecrireDans(t);
+    texte.resize(t.taille());
     return texte;
 }
 
@@ -231,20 +381,20 @@ std::string construire(std::size_t capacite, Ajouter ajouter) {
 std::string ChiffreEnLettres(int64_t valeur, bool feminin) {
     if (valeur < 0 || valeur > 9)
         return {};
-    return construire(0, [&](std::string& t) { ajouterChiffre(t, unsigned(valeur), feminin); });
+    return ecrire([&](Tampon& t) { ajouterMoinsDeVingt(t, unsigned(valeur), feminin); });
 }
 
 std::string MoinsDeVingtEnLettres(int64_t valeur, bool feminin) {
     if (valeur < 0 || valeur > 19)
         return {};
-    return construire(0, [&](std::string& t) { ajouterMoinsDeVingt(t, unsigned(valeur), feminin); });
+    return ecrire([&](Tampon& t) { ajouterMoinsDeVingt(t, unsigned(valeur), feminin); });
 }
 
 std::string MoinsDeCentEnLettres(int64_t valeur, std::string_view suffixePluriel,
                                  const TOptionsLettres& options) {
     if (valeur < 0 || valeur > 99)
         return {};
-    return construire(0, [&](std::string& t) {
+    return ecrireAvecSuffixe(suffixePluriel, [&](Tampon& t) {
         ajouterMoinsDeCent(t, unsigned(valeur), suffixePluriel, options);
     });
 }
@@ -253,7 +403,7 @@ std::string CentainesEnLettres(int64_t valeur, std::string_view suffixePluriel,
                                const TOptionsLettres& options) {
     if (valeur < 0 || valeur > 999)
         return {};
-    return construire(64, [&](std::string& t) {
+    return ecrireAvecSuffixe(suffixePluriel, [&](Tampon& t) {
         ajouterCentaines(t, unsigned(valeur), suffixePluriel, options);
     });
 }
@@ -261,41 +411,42 @@ std::string CentainesEnLettres(int64_t valeur, std::string_view suffixePluriel,
 std::string MilliersEnLettres(int64_t valeur, const TOptionsLettres& options) {
     if (valeur < 0 || uint64_t(valeur) >= kMillion)
         return {};
-    return construire(kCapaciteNombre,
-                      [&](std::string& t) { ajouterMilliers(t, uint64_t(valeur), options); });
+    return ecrire([&](Tampon& t) { ajouterMillions(t, uint64_t(valeur), options); });
 }
 
 std::string MillionsEnLettres(int64_t valeur, const TOptionsLettres& options) {
     if (valeur < 0 || uint64_t(valeur) >= kMilliard)
         return {};
-    return construire(kCapaciteNombre,
-                      [&](std::string& t) { ajouterMillions(t, uint64_t(valeur), options); });
+    return ecrire([&](Tampon& t) { ajouterMillions(t, uint64_t(valeur), options); });
 }
 
 std::string MilliardsEnLettres(int64_t valeur, const TOptionsLettres& options) {
     if (valeur < 0 || uint64_t(valeur) >= kTrillion)
         return {};
-    return construire(kCapaciteNombre,
-                      [&](std::string& t) { ajouterMilliards(t, uint64_t(valeur), options); });
+    return ecrire([&](Tampon& t) { ajouterTrillions(t, uint64_t(valeur), options); });
 }
 
 std::string TrillionsEnLettres(int64_t valeur, const TOptionsLettres& options) {
     if (valeur < 0)
         return {};
-    return construire(kCapaciteNombre,
-                      [&](std::string& t) { ajouterTrillions(t, uint64_t(valeur), options); });
+    return ecrire([&](Tampon& t) { ajouterTrillions(t, uint64_t(valeur), options); });
 }
 
 std::string NombreEnLettres(int64_t valeur, const TOptionsLettres& options) {
-    return construire(kCapaciteNombre, [&](std::string& t) {
+    return ecrire([&](Tampon& t) {
         if (valeur < 0)
-            t += "moins "sv;
+            t.ajouter("moins "sv);
         ajouterNombre(t, magnitude(valeur), options);
     });
 }
 
 std::string UniteMonetaire(std::string_view nom, int64_t nombre) {
-    return construire(nom.size() + 3, [&](std::string& t) { ajouterUnite(t, nom, nombre); });
+    const std::string_view article = articleUnite(nom, nombre);
+    std::string texte;
+    texte.reserve(article.size() + nom.size());
+    texte += article;
+    texte += nom;
+    return texte;
 }
 
 std::string MontantEnLettres(int64_t montant, bool femininUnites, bool femininCentimes, bool v70,
@@ -309,20 +460,37 @@ std::string MontantEnLettres(int64_t montant, bool femininUnites, bool femininCe
     const uint64_t centimes = absolu % 10'000 / 100;
     const bool negatif = montant < 0 && (unites != 0 || centimes != 0);
 
-    const TOptionsLettres optionsUnites{femininUnites, v70, v80, v80S, v90};
-    const TOptionsLettres optionsCentimes{femininCentimes, v70, v80, v80S, v90};
     const std::string_view nomUnite = unites < 2 ? uniteSingulier : unitePluriel;
+    const std::string_view article = articleUnite(nomUnite, static_cast<int64_t>(unites));
     const std::string_view nomCentime = centimes < 2 ? centimeSingulier : centimePluriel;
 
-    return construire(kCapaciteNombre + nomUnite.size() + nomCentime.size(), [&](std::string& t) {
-        if (negatif)
-            t += "moins "sv;
-        ajouterNombre(t, unites, optionsUnites);
-        t += ' ';
-        ajouterUnite(t, nomUnite, static_cast<int64_t>(unites));
-        t += " et "sv;
-        ajouterNombre(t, centimes, optionsCentimes);
-        t += ' ';
-        t += nomCentime;
-    });
+    // Both counts go into one buffer; the caller's names are copied once into
+    // the result, whatever their length.
+    char tampon[kCapaciteNombre + 32];
+    Tampon mots(tampon);
+    if (negatif)
+        mots.ajouter("moins "sv);
+    ajouterNombre(mots, unites, {femininUnites, v70, v80, v80S, v90});
+    const std::size_t finUnites = mots.taille();
+    ajouterNombre(mots, centimes, {femininCentimes, v70, v80, v80S, v90});
+    const std::string_view texteUnites = mots.texte().substr(0, finUnites);
+    const std::string_view texteCentimes = mots.texte().substr(finUnites);
+
+    std::string texte(texteUnites.size() + 1 + article.size() + nomUnite.size() + 4 +
+                          texteCentimes.size() + 1 + nomCentime.size(),
+                      ' ');
+    char* p = texte.data();
+    const auto copier = [&p](std::string_view morceau) {
+        std::memcpy(p, morceau.data(), morceau.size());
+        p += morceau.size();
+    };
+    copier(texteUnites);
+    ++p;
+    copier(article);
+    copier(nomUnite);
+    copier(" et "sv);
+    copier(texteCentimes);
+    ++p;
+    copier(nomCentime);
+    return texte;
 }

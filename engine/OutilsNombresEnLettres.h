@@ -29,11 +29,11 @@ std::string MoinsDeCentEnLettres(int64_t valeur, std::string_view suffixePluriel
 // The ladder of scale words. A zero value gives the empty text; a value
 // outside a function's range gives the empty text too.
 std::string CentainesEnLettres(int64_t valeur, std::string_view suffixePluriel,
-                               const TOptionsLettres& options);                  // 0 to 999
-std::string MilliersEnLettres(int64_t valeur, const TOptionsLettres& options);   // < 10^6
-std::string MillionsEnLettres(int64_t valeur, const TOptionsLettres& options);   // < 10^9
-std::string MilliardsEnLettres(int64_t valeur, const TOptionsLettres& options);  // < 10^18
-std::string TrillionsEnLettres(int64_t valeur, const TOptionsLettres& options);  // >= 0
+                               const TOptionsLettres& options);                 // 0 to 999
+std::string MilliersEnLettres(int64_t valeur, const TOptionsLettres& options);  // < 10^6
+std::string MillionsEnLettres(int64_t valeur, const TOptionsLettres& options);  // < 10^9
+std::string MilliardsEnLettres(int64_t valeur, const TOptionsLettres& options); // < 10^18
+std::string TrillionsEnLettres(int64_t valeur, const TOptionsLettres& options); // >= 0
 
 // Any whole number: "zéro" for 0, and "moins " before the words of a
 // negative value's magnitude.

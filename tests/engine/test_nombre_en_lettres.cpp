@@ -65,8 +65,7 @@ TEST(NombreEnLettres, AgreementOfCentVingtAndScaleWords) {
         {200'000, aucune, "deux cent mille"},
         {200'200, aucune, "deux cent mille deux cents"},
         {201'000, aucune, "deux cent un mille"},
-        {999'999, aucune,
-         "neuf cent quatre-vingt-dix-neuf mille neuf cent quatre-vingt-dix-neuf"},
+        {999'999, aucune, "neuf cent quatre-vingt-dix-neuf mille neuf cent quatre-vingt-dix-neuf"},
         {1'000'000, aucune, "un million"},
         {1'000'001, fem, "un million une"},
         {1'001'000, aucune, "un million mille"},
@@ -103,8 +102,7 @@ TEST(NombreEnLettres, AgreementOfCentVingtAndScaleWords) {
          "trente-six milliards huit cent cinquante-quatre millions sept cent soixante-quinze "
          "mille huit cent sept"},
         // Regional words reach the counts in front of scale words.
-        {70'080'000'000, avec(false, true, true),
-         "septante milliards octante millions"},
+        {70'080'000'000, avec(false, true, true), "septante milliards octante millions"},
         {90'000'000'000'000'000, avec(false, false, false, false, true),
          "nonante millions de milliards"},
         // Only the last group is feminine.

@@ -29,12 +29,12 @@ std::vector<std::string> mots(const std::string& texte) {
 }
 
 const std::map<std::string, uint64_t, std::less<>> kNombres = {
-    {"un", 1},         {"une", 1},       {"deux", 2},      {"trois", 3},     {"quatre", 4},
-    {"cinq", 5},       {"six", 6},       {"sept", 7},      {"huit", 8},      {"neuf", 9},
-    {"dix", 10},       {"onze", 11},     {"douze", 12},    {"treize", 13},   {"quatorze", 14},
-    {"quinze", 15},    {"seize", 16},    {"vingt", 20},    {"vingts", 20},   {"trente", 30},
-    {"quarante", 40},  {"cinquante", 50}, {"soixante", 60}, {"septante", 70}, {"octante", 80},
-    {"huitante", 80},  {"nonante", 90},
+    {"un", 1},        {"une", 1},        {"deux", 2},      {"trois", 3},     {"quatre", 4},
+    {"cinq", 5},      {"six", 6},        {"sept", 7},      {"huit", 8},      {"neuf", 9},
+    {"dix", 10},      {"onze", 11},      {"douze", 12},    {"treize", 13},   {"quatorze", 14},
+    {"quinze", 15},   {"seize", 16},     {"vingt", 20},    {"vingts", 20},   {"trente", 30},
+    {"quarante", 40}, {"cinquante", 50}, {"soixante", 60}, {"septante", 70}, {"octante", 80},
+    {"huitante", 80}, {"nonante", 90},
 };
 
 const std::map<std::string, uint64_t, std::less<>> kEchelles = {
@@ -47,7 +47,9 @@ const std::map<std::string, uint64_t, std::less<>> kEchelles = {
     {"trillions", 1'000'000'000'000'000'000},
 };
 
-bool estEchelle(std::string_view mot) { return kEchelles.count(mot) != 0; }
+bool estEchelle(std::string_view mot) {
+    return kEchelles.count(mot) != 0;
+}
 
 // Reads French number words back into a value, independently of how the
 // engine builds them: a scale word multiplies everything written since the
