@@ -33,6 +33,8 @@ class Tampon {
         fin_ += mot.taille;
     }
     void ajouter(std::string_view texte) {
+        if (texte.empty()) // an empty view may hold no pointer at all
+            return;
         std::memcpy(fin_, texte.data(), texte.size());
         fin_ += texte.size();
     }
@@ -481,6 +483,8 @@ std::string MontantEnLettres(int64_t montant, bool femininUnites, bool femininCe
                       ' ');
     char* p = texte.data();
     const auto copier = [&p](std::string_view morceau) {
+        if (morceau.empty())
+            return;
         std::memcpy(p, morceau.data(), morceau.size());
         p += morceau.size();
     };

@@ -92,6 +92,12 @@ TEST(MontantEnLettres, NegativeAmountsOfAtLeastOneCentime) {
                      "soixante-dix-sept euros et cinquante-huit centimes"));
 }
 
+TEST(MontantEnLettres, RegressionEmptyNamesHoldingNoPointer) {
+    EXPECT_EQ(MontantEnLettres(20'000'000'000, false, false, false, false, false, false, {}, {}, {},
+                               {}),
+              "deux millions  et z\xE9ro ");
+}
+
 TEST(UniteMonetaire, DeOrElisionAfterWholeMillions) {
     struct Ligne {
         const char* nom;
