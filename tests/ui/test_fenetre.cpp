@@ -1,0 +1,575 @@
+// The main window driven through its controls: typing, pasting, tabs, option
+// boxes and "Copier", with its settings file in a temporary folder and its
+// error box replaced by a recorder.
+#include "FormPrincipale.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <array>
+#include <memory>
+
+namespace {
+
+const QString MessageEntier = QStringLiteral("Ceci n'est pas un nombre entier correct...");
+const QString MessageMonetaire = QStringLiteral("Ceci n'est pas une valeur monétaire correcte...");
+const QString InviteEntier = QStringLiteral("Entrez un nombre entier");
+const QString InviteEuros = QStringLiteral("Entrez une valeur monétaire en euros");
+const QString InviteFrancs = QStringLiteral("Entrez une valeur monétaire en francs");
+
+// The option boxes in the order of the settings: Féminin, Septante, Octante,
+// Huitante, Nonante. Their ticks read as a string such as "01000".
+enum Option { Feminin, Septante, Octante, Huitante, Nonante };
+
+// The window and its controls, found by their names.
+struct Fenetre {
+    std::unique_ptr<TPrincipaleForm> form;
+    QTabBar* onglets = nullptr;
+    QGroupBox* groupe = nullptr;
+    QLineEdit* edit = nullptr;
+    QPlainTextEdit* memo = nullptr;
+    std::array<QCheckBox*, 5> options{};
+    QPushButton* copier = nullptr;
+
+    Fenetre(const QString& cheminConfiguration, QChar separateur)
+        : form(std::make_unique<TPrincipaleForm>(
+              QFile::encodeName(cheminConfiguration).toStdString())) {
+        form->SetSeparateurDecimal(separateur);
+        onglets = trouver<QTabBar>("TabControl1");
+        groupe = trouver<QGroupBox>("GroupBox1");
+        edit = trouver<QLineEdit>("Edit1");
+        memo = trouver<QPlainTextEdit>("Memo1");
+        options = {trouver<QCheckBox>("chkFeminin"), trouver<QCheckBox>("chk70"),
+                   trouver<QCheckBox>("chk80"), trouver<QCheckBox>("chk80S"),
+                   trouver<QCheckBox>("chk90")};
+        copier = trouver<QPushButton>("BitBtn1");
+    }
+
+    template <typename T> T* trouver(const char* nom) const {
+        T* controle = form->findChild<T*>(QString::fromLatin1(nom));
+        if (!controle)
+            qFatal("no control %s", nom);
+        return controle;
+    }
+
+    // Shows the window and waits until its first activation has put the
+    // remembered mode in place of the design-time content.
+    bool montrer() {
+        form->show();
+        return QTest::qWaitFor([this] { return memo->toPlainText() != u"Memo1"; });
+    }
+
+    QString coches() const {
+        QString texte;
+        for (const QCheckBox* boite : options)
+            texte += boite->isChecked() ? u'1' : u'0';
+        return texte;
+    }
+
+    void cliquer(Option option) {
+        QCheckBox* boite = options[option];
+        QTest::mouseClick(boite, Qt::LeftButton, {}, QPoint(6, boite->height() / 2));
+    }
+
+    void choisirOnglet(int index) {
+        QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(index).center());
+    }
+
+    void taper(const QString& texte) { QTest::keyClicks(edit, texte); }
+
+    // Through the clipboard and Ctrl+V, as a user pastes.
+    void coller(const QString& texte) {
+        QGuiApplication::clipboard()->setText(texte);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    }
+};
+
+} // namespace
+
+class TestFenetre : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dossier;
+    QStringList messages;
+
+    QString chemin() const { return dossier->filePath(QStringLiteral("Lettrane.ini")); }
+
+    void ecrireFichier(const QString& cheminFichier, const QByteArray& contenu) {
+        QFile fichier(cheminFichier);
+        QVERIFY(fichier.open(QIODevice::WriteOnly));
+        QCOMPARE(fichier.write(contenu), contenu.size());
+    }
+
+    QByteArray lireFichier() const {
+        QFile fichier(chemin());
+        return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+    }
+
+    std::unique_ptr<Fenetre> ouvrir(QChar separateur = u',') {
+        auto fenetre = std::make_unique<Fenetre>(chemin(), separateur);
+        if (!fenetre->montrer())
+            qWarning("the window was never activated");
+        return fenetre;
+    }
+
+    static QString erreurCreation(const QString& cheminFichier) {
+        return QStringLiteral("Impossible de créer le fichier \"%1\". ").arg(cheminFichier);
+    }
+
+  private slots:
+    void initTestCase() {
+        TPrincipaleForm::AfficherErreur = [this](QWidget*, const QString& message) {
+            messages << message;
+        };
+    }
+
+    void init() {
+        dossier = std::make_unique<QTemporaryDir>();
+        QVERIFY(dossier->isValid());
+        messages.clear();
+    }
+
+    void demarrage_data() {
+        QTest::addColumn<QByteArray>("fichier");
+        QTest::addColumn<int>("onglet");
+        QTest::addColumn<QString>("invite");
+        QTest::addColumn<bool>("femininVisible");
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<QString>("coches");
+        QTest::addColumn<QByteArray>("fichierApres");
+
+        const QByteArray franc = "[GENERAL]\r\nONGLET=2\r\n\r\n";
+        QTest::newRow("no file: first tab, nothing written")
+            << QByteArray() << 0 << InviteEntier << true << "zéro"
+            << "00000" << QByteArray();
+        QTest::newRow("ONGLET=2: franc mode, Féminin hidden")
+            << franc << 2 << InviteFrancs << false << "zéro franc et zéro centime"
+            << "00000" << franc;
+        for (const char* valeur : {"3", "-1", "abc"}) {
+            const QByteArray fichier = QByteArray("[GENERAL]\r\nONGLET=") + valeur + "\r\n\r\n";
+            QTest::addRow("ONGLET=%s: first tab, value kept", valeur)
+                << fichier << 0 << InviteEntier << true << "zéro"
+                << "00000" << fichier;
+        }
+        QTest::newRow("V80 and V80S: Huitante wins, V80 written false")
+            << QByteArray("[GENERAL]\r\nV80=1\r\nV80S=1\r\n\r\n") << 0 << InviteEntier << true
+            << "zéro"
+            << "00010" << QByteArray("[GENERAL]\r\nV80=0\r\nV80S=1\r\n\r\n");
+        QTest::newRow("only V70: ticked and the file rewritten")
+            << QByteArray("; written by hand\r\n[GENERAL]\r\nV70=1\r\n") << 0 << InviteEntier
+            << true << "zéro"
+            << "01000" << QByteArray("[GENERAL]\r\nV70=1\r\n\r\n");
+        QTest::newRow("euro tab: hidden Féminin restored too")
+            << QByteArray("[GENERAL]\r\nFEMININ=1\r\nV90=1\r\nONGLET=1\r\n") << 1 << InviteEuros
+            << false << "zéro euro et zéro centime"
+            << "10001" << QByteArray("[GENERAL]\r\nFEMININ=1\r\nV90=1\r\nONGLET=1\r\n\r\n");
+    }
+
+    void demarrage() {
+        QFETCH(QByteArray, fichier);
+        if (!fichier.isNull())
+            ecrireFichier(chemin(), fichier);
+
+        const auto f = ouvrir();
+        QTEST(f->onglets->currentIndex(), "onglet");
+        QTEST(f->groupe->title(), "invite");
+        QTEST(f->options[Feminin]->isVisible(), "femininVisible");
+        QCOMPARE(f->edit->text(), u"0");
+        QCOMPARE(f->edit->selectedText(), u"0");
+        QVERIFY(f->edit->hasFocus());
+        QTEST(f->memo->toPlainText(), "memo");
+        QTEST(f->coches(), "coches");
+        QFETCH(QByteArray, fichierApres);
+        QCOMPARE(QFileInfo::exists(chemin()), !fichierApres.isNull());
+        QCOMPARE(lireFichier(), fichierApres);
+        QCOMPARE(messages, QStringList());
+    }
+
+    // Coming back to the window is no first activation: the input stays.
+    void reactivation() {
+        const auto f = ouvrir();
+        f->taper(QStringLiteral("21"));
+        QEvent desactivation(QEvent::WindowDeactivate);
+        QEvent activation(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(f->form.get(), &desactivation);
+        QCoreApplication::sendEvent(f->form.get(), &activation);
+        QCOMPARE(f->edit->text(), u"21");
+        QCOMPARE(f->memo->toPlainText(), u"vingt et un");
+    }
+
+    void frappe_data() {
+        QTest::addColumn<int>("onglet");
+        QTest::addColumn<QString>("separateur");
+        QTest::addColumn<QTestEventList>("frappes");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("memo");
+
+        const auto touches = [](const char* texte) {
+            QTestEventList liste;
+            liste.addKeyClicks(QString::fromUtf8(texte));
+            return liste;
+        };
+        QTestEventList suppression = touches("123");
+        suppression.addKeyClick(Qt::Key_Home);
+        suppression.addKeyClick(Qt::Key_Delete);
+        QTestEventList effacement = touches("21");
+        effacement.addKeyClick(Qt::Key_Backspace);
+        effacement.addKeyClick(Qt::Key_Backspace);
+
+        QTest::newRow("whole: 21") << 0 << "," << touches("21") << "21"
+                                   << "vingt et un";
+        QTest::newRow("whole: letters, space, signs and separators swallowed")
+            << 0 << "," << touches("1a b-2.3,4+e") << "1234"
+            << "mille deux cent trente-quatre";
+        QTest::newRow("whole: Home and Delete pass") << 0 << "," << suppression << "23"
+                                                     << "vingt-trois";
+        QTest::newRow("whole: erasing everything empties the memo") << 0 << "," << effacement << ""
+                                                                    << "";
+        QTest::newRow("whole: 19 digits at most, 2^63 refused")
+            << 0 << "," << touches("92233720368547758089") << "9223372036854775808"
+            << MessageEntier;
+        QTest::newRow("euro: a point becomes the comma") << 1 << "," << touches("1.5") << "1,5"
+                                                         << "un euro et cinquante centimes";
+        QTest::newRow("euro: the separator replaces the selected 0")
+            << 1 << "," << touches(",") << ","
+            << "zéro euro et zéro centime";
+        QTest::newRow("euro: a comma becomes the point") << 1 << "." << touches("2,25") << "2.25"
+                                                         << "deux euros et vingt-cinq centimes";
+        QTest::newRow("euro: signs, exponent and space swallowed")
+            << 1 << "," << touches("-1e2 +") << "12"
+            << "douze euros et zéro centime";
+        QTest::newRow("euro: a separator past 19 characters is dropped")
+            << 1 << "," << touches("1234567890123456789.") << "1234567890123456789"
+            << MessageMonetaire;
+        QTest::newRow("franc: a second separator gets in, then the message")
+            << 2 << "," << touches("1.2.3") << "1,2,3" << MessageMonetaire;
+        QTest::newRow("franc: 2000000,5") << 2 << "," << touches("2000000.5") << "2000000,5"
+                                          << "deux millions de francs et cinquante centimes";
+    }
+
+    void frappe() {
+        QFETCH(int, onglet);
+        QFETCH(QString, separateur);
+        QFETCH(QTestEventList, frappes);
+
+        const auto f = ouvrir(separateur.at(0));
+        if (onglet != 0)
+            f->choisirOnglet(onglet);
+        frappes.simulate(f->edit);
+        QTEST(f->edit->text(), "texte");
+        QTEST(f->memo->toPlainText(), "memo");
+    }
+
+    void collage_data() {
+        QTest::addColumn<int>("onglet");
+        QTest::addColumn<QString>("colle");
+        QTest::addColumn<QString>("memo");
+
+        QTest::newRow("whole: spaces around and inside") << 0 << " 1 000 "
+                                                         << "mille";
+        QTest::newRow("whole: $FF") << 0 << "$FF"
+                                    << "deux cent cinquante-cinq";
+        QTest::newRow("whole: 0x10") << 0 << "0x10"
+                                     << "seize";
+        QTest::newRow("whole: x1F") << 0 << "x1F"
+                                    << "trente et un";
+        QTest::newRow("whole: +12") << 0 << "+12"
+                                    << "douze";
+        QTest::newRow("whole: -0") << 0 << "-0"
+                                   << "zéro";
+        QTest::newRow("whole: -5") << 0 << "-5"
+                                   << "moins cinq";
+        QTest::newRow("whole: sign bit set") << 0 << "$FFFFFFFFFFFFFFFF"
+                                             << "moins un";
+        QTest::newRow("whole: 12a") << 0 << "12a" << MessageEntier;
+        QTest::newRow("whole: 1,5") << 0 << "1,5" << MessageEntier;
+        QTest::newRow("whole: 1 2a") << 0 << "1 2a" << MessageEntier;
+        QTest::newRow("whole: non-breaking space stays") << 0 << "1\u00A0000" << MessageEntier;
+        QTest::newRow("euro: 1.5 with the comma as separator") << 1 << "1.5" << MessageMonetaire;
+        QTest::newRow("euro: the separator alone") << 1 << ","
+                                                   << "zéro euro et zéro centime";
+        QTest::newRow("euro: 1,005") << 1 << "1,005"
+                                     << "un euro et zéro centime";
+        QTest::newRow("euro: 1,00999") << 1 << "1,00999"
+                                       << "un euro et un centime";
+        QTest::newRow("euro: 2,5e3") << 1 << "2,5e3"
+                                     << "deux mille cinq cents euros et zéro centime";
+        QTest::newRow("euro: 1,2,3") << 1 << "1,2,3" << MessageMonetaire;
+        QTest::newRow("euro: -1,5") << 1 << "-1,5"
+                                    << "moins un euro et cinquante centimes";
+        QTest::newRow("euro: euro sign") << 1 << "1€" << MessageMonetaire;
+        QTest::newRow("euro: beyond Windows-1252") << 1 << "1,5\u4E00" << MessageMonetaire;
+        QTest::newRow("franc: 2000000,5") << 2 << "2000000,5"
+                                          << "deux millions de francs et cinquante centimes";
+    }
+
+    void collage() {
+        QFETCH(int, onglet);
+        QFETCH(QString, colle);
+
+        const auto f = ouvrir(u',');
+        if (onglet != 0)
+            f->choisirOnglet(onglet);
+        f->coller(colle);
+        QCOMPARE(f->edit->text(), colle);
+        QTEST(f->memo->toPlainText(), "memo");
+    }
+
+    void changementDeMode_data() {
+        QTest::addColumn<QList<int>>("parcours");
+        QTest::addColumn<QString>("invite");
+        QTest::addColumn<bool>("femininVisible");
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<QString>("memoDeUn");
+
+        QTest::newRow("to euro") << QList<int>{1} << InviteEuros << false
+                                 << "zéro euro et zéro centime"
+                                 << "un euro et zéro centime";
+        QTest::newRow("to franc") << QList<int>{2} << InviteFrancs << false
+                                  << "zéro franc et zéro centime"
+                                  << "un franc et zéro centime";
+        QTest::newRow("to euro and back") << QList<int>{1, 0} << InviteEntier << true << "zéro"
+                                          << "une";
+    }
+
+    // Féminin is ticked and "1" typed before the switches.
+    void changementDeMode() {
+        QFETCH(QList<int>, parcours);
+
+        const auto f = ouvrir();
+        f->cliquer(Feminin);
+        f->taper(QStringLiteral("1"));
+        QCOMPARE(f->memo->toPlainText(), u"une");
+        for (const int onglet : parcours)
+            f->choisirOnglet(onglet);
+
+        QCOMPARE(f->onglets->currentIndex(), parcours.last());
+        QTEST(f->groupe->title(), "invite");
+        QTEST(f->options[Feminin]->isVisible(), "femininVisible");
+        QVERIFY(f->options[Feminin]->isChecked());
+        QCOMPARE(f->edit->text(), u"0");
+        QCOMPARE(f->edit->selectedText(), u"0");
+        QTEST(f->memo->toPlainText(), "memo");
+        QCOMPARE(lireFichier(), "[GENERAL]\r\nFEMININ=1\r\nONGLET=" +
+                                    QByteArray::number(parcours.last()) + "\r\n\r\n");
+        f->taper(QStringLiteral("1"));
+        QTEST(f->memo->toPlainText(), "memoDeUn");
+    }
+
+    void options_data() {
+        QTest::addColumn<int>("onglet");
+        QTest::addColumn<QString>("saisie");
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("sans");
+        QTest::addColumn<QString>("avec");
+        QTest::addColumn<QByteArray>("fichier");
+
+        QTest::newRow("Féminin") << 0 << "1" << int(Feminin) << "un"
+                                 << "une" << QByteArray("[GENERAL]\r\nFEMININ=%\r\n\r\n");
+        QTest::newRow("Septante") << 0 << "71" << int(Septante) << "soixante et onze"
+                                  << "septante et un" << QByteArray("[GENERAL]\r\nV70=%\r\n\r\n");
+        QTest::newRow("Octante") << 0 << "80" << int(Octante) << "quatre-vingts"
+                                 << "octante" << QByteArray("[GENERAL]\r\nV80=%\r\n\r\n");
+        QTest::newRow("Huitante") << 0 << "80" << int(Huitante) << "quatre-vingts"
+                                  << "huitante" << QByteArray("[GENERAL]\r\nV80S=%\r\n\r\n");
+        QTest::newRow("Nonante") << 0 << "91" << int(Nonante) << "quatre-vingt-onze"
+                                 << "nonante et un" << QByteArray("[GENERAL]\r\nV90=%\r\n\r\n");
+        QTest::newRow("Septante in euros")
+            << 1 << "71" << int(Septante) << "soixante et onze euros et zéro centime"
+            << "septante et un euros et zéro centime"
+            << QByteArray("[GENERAL]\r\nONGLET=1\r\nV70=%\r\n\r\n");
+    }
+
+    // Ticking converts again at once and writes the file; unticking too.
+    void options() {
+        QFETCH(int, onglet);
+        QFETCH(QString, saisie);
+        QFETCH(int, option);
+        QFETCH(QString, sans);
+        QFETCH(QString, avec);
+        QFETCH(QByteArray, fichier);
+
+        const auto f = ouvrir();
+        if (onglet != 0)
+            f->choisirOnglet(onglet);
+        f->taper(saisie);
+        QCOMPARE(f->memo->toPlainText(), sans);
+        f->cliquer(Option(option));
+        QCOMPARE(f->memo->toPlainText(), avec);
+        QCOMPARE(lireFichier(), QByteArray(fichier).replace('%', '1'));
+        f->cliquer(Option(option));
+        QCOMPARE(f->memo->toPlainText(), sans);
+        QCOMPARE(lireFichier(), QByteArray(fichier).replace('%', '0'));
+        QCOMPARE(messages, QStringList());
+    }
+
+    void exclusionOctanteHuitante() {
+        const auto f = ouvrir();
+        f->taper(QStringLiteral("80"));
+        f->cliquer(Huitante);
+        QCOMPARE(f->coches(), u"00010");
+        QCOMPARE(lireFichier(), "[GENERAL]\r\nV80S=1\r\n\r\n");
+
+        f->cliquer(Octante);
+        QCOMPARE(f->coches(), u"00100");
+        QCOMPARE(f->memo->toPlainText(), u"octante");
+        QCOMPARE(lireFichier(), "[GENERAL]\r\nV80S=0\r\nV80=1\r\n\r\n");
+
+        f->cliquer(Octante);
+        QCOMPARE(f->coches(), u"00000");
+        QCOMPARE(f->memo->toPlainText(), u"quatre-vingts");
+        QCOMPARE(lireFichier(), "[GENERAL]\r\nV80S=0\r\nV80=0\r\n\r\n");
+
+        f->cliquer(Huitante);
+        f->cliquer(Huitante);
+        QCOMPARE(f->coches(), u"00000");
+        QCOMPARE(lireFichier(), "[GENERAL]\r\nV80S=0\r\nV80=0\r\n\r\n");
+    }
+
+    // The settings' folder disappears between the window's creation and its
+    // activation, so every write fails, even for root.
+    void restaurationInterrompue_data() {
+        QTest::addColumn<QByteArray>("fichier");
+        QTest::addColumn<int>("onglet");
+        QTest::addColumn<QString>("coches");
+
+        QTest::newRow("tab restored, options stop at the first write")
+            << QByteArray("[GENERAL]\r\nONGLET=1\r\nFEMININ=1\r\nV70=1\r\nV90=1\r\n") << 1
+            << "10000";
+        QTest::newRow("V80 and V80S: stops at V80")
+            << QByteArray("[GENERAL]\r\nV80=1\r\nV80S=1\r\n") << 0 << "00100";
+    }
+
+    void restaurationInterrompue() {
+        QFETCH(QByteArray, fichier);
+        const QString sousDossier = dossier->filePath(QStringLiteral("parti"));
+        const QString cheminFichier = sousDossier + QStringLiteral("/Lettrane.ini");
+        QVERIFY(QDir().mkpath(sousDossier));
+        ecrireFichier(cheminFichier, fichier);
+
+        Fenetre f(cheminFichier, u',');
+        QVERIFY(QDir(sousDossier).removeRecursively());
+        QVERIFY(f.montrer());
+
+        QTEST(f.onglets->currentIndex(), "onglet");
+        QTEST(f.coches(), "coches");
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].startsWith(erreurCreation(cheminFichier)), qPrintable(messages[0]));
+        QVERIFY(messages[0].endsWith(u'.'));
+    }
+
+    // A failed write keeps the tick and the words; a failure inside the
+    // exclusion stops the outer handler too, with one error box.
+    void ecritureImpossibleApresClic() {
+        const QString sousDossier = dossier->filePath(QStringLiteral("parti"));
+        QVERIFY(QDir().mkpath(sousDossier));
+        Fenetre f(sousDossier + QStringLiteral("/Lettrane.ini"), u',');
+        QVERIFY(f.montrer());
+        QVERIFY(QDir(sousDossier).removeRecursively());
+
+        f.taper(QStringLiteral("80"));
+        f.cliquer(Huitante);
+        QCOMPARE(f.coches(), u"00010");
+        QCOMPARE(f.memo->toPlainText(), u"huitante");
+        QCOMPARE(messages.size(), 1);
+
+        f.cliquer(Octante);
+        QCOMPARE(f.coches(), u"00100");
+        QCOMPARE(f.memo->toPlainText(), u"octante");
+        QCOMPARE(messages.size(), 2);
+
+        f.choisirOnglet(2);
+        QCOMPARE(f.groupe->title(), InviteFrancs);
+        QCOMPARE(f.memo->toPlainText(), u"zéro franc et zéro centime");
+        QCOMPARE(messages.size(), 3);
+        QVERIFY(!QFileInfo::exists(sousDossier));
+    }
+
+    // A folder in the file's place cannot be read: one message, then the
+    // defaults, and the folder is left as it was.
+    void fichierIllisible() {
+        QVERIFY(QDir().mkpath(chemin()));
+        const auto f = ouvrir();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].startsWith(
+                     QStringLiteral("Impossible d'ouvrir le fichier \"%1\". ").arg(chemin())),
+                 qPrintable(messages[0]));
+        QVERIFY(messages[0].endsWith(u'.'));
+
+        QCOMPARE(f->form->windowTitle(), u"Lettrane v.1.0.0.7 - Brevanne");
+        QCOMPARE(f->memo->toPlainText(), u"zéro");
+        f->taper(QStringLiteral("71"));
+        f->cliquer(Septante);
+        f->choisirOnglet(1);
+        QCOMPARE(f->memo->toPlainText(), u"zéro euro et zéro centime");
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(QFileInfo(chemin()).isDir());
+        QVERIFY(QDir(chemin()).isEmpty());
+    }
+
+    void copier_data() {
+        QTest::addColumn<QString>("colle");
+        QTest::addColumn<QString>("attendu");
+
+        QTest::newRow("the words") << "21"
+                                   << "vingt et un";
+        QTest::newRow("the message") << "12a" << MessageEntier;
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+
+    void copier() {
+        QFETCH(QString, colle);
+        QFETCH(QString, attendu);
+
+        const auto f = ouvrir();
+        f->coller(colle);
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        QTest::mouseClick(f->copier, Qt::LeftButton);
+
+        const QMimeData* donnees = QGuiApplication::clipboard()->mimeData();
+        QCOMPARE(donnees->formats(), QStringList{QStringLiteral("text/plain")});
+        QCOMPARE(donnees->text(), attendu);
+        QCOMPARE(f->memo->toPlainText(), attendu);
+    }
+
+    void cadre() {
+        const auto f = ouvrir();
+        TPrincipaleForm& form = *f->form;
+        QCOMPARE(form.windowTitle(), u"Lettrane v.1.0.0.7 - Brevanne");
+        QCOMPARE(form.minimumSize(), QSize(592, 216));
+        QCOMPARE(form.maximumSize(), QSize(592, 216));
+        QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+
+        const auto* version = f->trouver<QLabel>("lblVersion");
+        QVERIFY(!version->isVisible());
+        QCOMPARE(version->toolTip(), u"Cliquez ici pour accéder à la page de téléchargement.");
+        QCOMPARE(f->copier->toolTip(), u"Copie le résultat dans le presse-papier");
+        QCOMPARE(f->trouver<QLabel>("Image1")->toolTip(),
+                 u"Allez sur le site http://www.brevanne.fr/");
+
+        QStringList ordre;
+        for (QWidget* w = f->edit; ordre.size() < 8; w = w->nextInFocusChain())
+            if (w->focusPolicy() & Qt::TabFocus)
+                ordre << w->objectName();
+        QCOMPARE(ordre, (QStringList{"Edit1", "Memo1", "BitBtn1", "chkFeminin", "chk70", "chk90",
+                                     "chk80S", "chk80"}));
+    }
+};
+
+QTEST_MAIN(TestFenetre)
+#include "test_fenetre.moc"
