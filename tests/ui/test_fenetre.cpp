@@ -97,9 +97,28 @@ struct Fenetre {
     }
 };
 
+// A key pressed and released with the text that X11 gives it: "\x7f" for
+// Delete, "\b" for Backspace.
+class ToucheAvecTexte : public QTestEvent {
+  public:
+    ToucheAvecTexte(Qt::Key touche, QString texte) : touche(touche), texte(std::move(texte)) {}
+
+    void simulate(QWidget* controle) override {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent evenement(type, touche, Qt::NoModifier, texte);
+            QCoreApplication::sendEvent(controle, &evenement);
+        }
+    }
+    QTestEvent* clone() const override { return new ToucheAvecTexte(*this); }
+
+  private:
+    Qt::Key touche;
+    QString texte;
+};
+
 } // namespace
 
-class TestFenetre : public QObject {
+class TestPrincipaleForm : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> dossier;
@@ -142,7 +161,7 @@ class TestFenetre : public QObject {
         messages.clear();
     }
 
-    void demarrage_data() {
+    void startUp_data() {
         QTest::addColumn<QByteArray>("fichier");
         QTest::addColumn<int>("onglet");
         QTest::addColumn<QString>("invite");
@@ -151,7 +170,8 @@ class TestFenetre : public QObject {
         QTest::addColumn<QString>("coches");
         QTest::addColumn<QByteArray>("fichierApres");
 
-        const QByteArray franc = "[GENERAL]\r\nONGLET=2\r\n\r\n";
+        // Without the closing empty line, any rewrite would show.
+        const QByteArray franc = "[GENERAL]\r\nONGLET=2\r\n";
         QTest::newRow("no file: first tab, nothing written")
             << QByteArray() << 0 << InviteEntier << true << "zéro"
             << "00000" << QByteArray();
@@ -159,7 +179,7 @@ class TestFenetre : public QObject {
             << franc << 2 << InviteFrancs << false << "zéro franc et zéro centime"
             << "00000" << franc;
         for (const char* valeur : {"3", "-1", "abc"}) {
-            const QByteArray fichier = QByteArray("[GENERAL]\r\nONGLET=") + valeur + "\r\n\r\n";
+            const QByteArray fichier = QByteArray("[GENERAL]\r\nONGLET=") + valeur + "\r\n";
             QTest::addRow("ONGLET=%s: first tab, value kept", valeur)
                 << fichier << 0 << InviteEntier << true << "zéro"
                 << "00000" << fichier;
@@ -178,7 +198,7 @@ class TestFenetre : public QObject {
             << "10001" << QByteArray("[GENERAL]\r\nFEMININ=1\r\nV90=1\r\nONGLET=1\r\n\r\n");
     }
 
-    void demarrage() {
+    void startUp() {
         QFETCH(QByteArray, fichier);
         if (!fichier.isNull())
             ecrireFichier(chemin(), fichier);
@@ -199,7 +219,7 @@ class TestFenetre : public QObject {
     }
 
     // Coming back to the window is no first activation: the input stays.
-    void reactivation() {
+    void reactivationKeepsInput() {
         const auto f = ouvrir();
         f->taper(QStringLiteral("21"));
         QEvent desactivation(QEvent::WindowDeactivate);
@@ -210,7 +230,7 @@ class TestFenetre : public QObject {
         QCOMPARE(f->memo->toPlainText(), u"vingt et un");
     }
 
-    void frappe_data() {
+    void typing_data() {
         QTest::addColumn<int>("onglet");
         QTest::addColumn<QString>("separateur");
         QTest::addColumn<QTestEventList>("frappes");
@@ -224,10 +244,10 @@ class TestFenetre : public QObject {
         };
         QTestEventList suppression = touches("123");
         suppression.addKeyClick(Qt::Key_Home);
-        suppression.addKeyClick(Qt::Key_Delete);
+        suppression.append(new ToucheAvecTexte(Qt::Key_Delete, QStringLiteral("\x7f")));
         QTestEventList effacement = touches("21");
-        effacement.addKeyClick(Qt::Key_Backspace);
-        effacement.addKeyClick(Qt::Key_Backspace);
+        effacement.append(new ToucheAvecTexte(Qt::Key_Backspace, QStringLiteral("\b")));
+        effacement.append(new ToucheAvecTexte(Qt::Key_Backspace, QStringLiteral("\b")));
 
         QTest::newRow("whole: 21") << 0 << "," << touches("21") << "21"
                                    << "vingt et un";
@@ -260,7 +280,7 @@ class TestFenetre : public QObject {
                                           << "deux millions de francs et cinquante centimes";
     }
 
-    void frappe() {
+    void typing() {
         QFETCH(int, onglet);
         QFETCH(QString, separateur);
         QFETCH(QTestEventList, frappes);
@@ -273,7 +293,7 @@ class TestFenetre : public QObject {
         QTEST(f->memo->toPlainText(), "memo");
     }
 
-    void collage_data() {
+    void pasting_data() {
         QTest::addColumn<int>("onglet");
         QTest::addColumn<QString>("colle");
         QTest::addColumn<QString>("memo");
@@ -316,7 +336,7 @@ class TestFenetre : public QObject {
                                           << "deux millions de francs et cinquante centimes";
     }
 
-    void collage() {
+    void pasting() {
         QFETCH(int, onglet);
         QFETCH(QString, colle);
 
@@ -328,7 +348,7 @@ class TestFenetre : public QObject {
         QTEST(f->memo->toPlainText(), "memo");
     }
 
-    void changementDeMode_data() {
+    void modeSwitch_data() {
         QTest::addColumn<QList<int>>("parcours");
         QTest::addColumn<QString>("invite");
         QTest::addColumn<bool>("femininVisible");
@@ -346,7 +366,7 @@ class TestFenetre : public QObject {
     }
 
     // Féminin is ticked and "1" typed before the switches.
-    void changementDeMode() {
+    void modeSwitch() {
         QFETCH(QList<int>, parcours);
 
         const auto f = ouvrir();
@@ -369,7 +389,7 @@ class TestFenetre : public QObject {
         QTEST(f->memo->toPlainText(), "memoDeUn");
     }
 
-    void options_data() {
+    void optionTicks_data() {
         QTest::addColumn<int>("onglet");
         QTest::addColumn<QString>("saisie");
         QTest::addColumn<int>("option");
@@ -394,7 +414,7 @@ class TestFenetre : public QObject {
     }
 
     // Ticking converts again at once and writes the file; unticking too.
-    void options() {
+    void optionTicks() {
         QFETCH(int, onglet);
         QFETCH(QString, saisie);
         QFETCH(int, option);
@@ -416,7 +436,7 @@ class TestFenetre : public QObject {
         QCOMPARE(messages, QStringList());
     }
 
-    void exclusionOctanteHuitante() {
+    void octanteHuitanteExclusion() {
         const auto f = ouvrir();
         f->taper(QStringLiteral("80"));
         f->cliquer(Huitante);
@@ -441,7 +461,7 @@ class TestFenetre : public QObject {
 
     // The settings' folder disappears between the window's creation and its
     // activation, so every write fails, even for root.
-    void restaurationInterrompue_data() {
+    void restorationStopsAtFailedWrite_data() {
         QTest::addColumn<QByteArray>("fichier");
         QTest::addColumn<int>("onglet");
         QTest::addColumn<QString>("coches");
@@ -453,7 +473,7 @@ class TestFenetre : public QObject {
             << QByteArray("[GENERAL]\r\nV80=1\r\nV80S=1\r\n") << 0 << "00100";
     }
 
-    void restaurationInterrompue() {
+    void restorationStopsAtFailedWrite() {
         QFETCH(QByteArray, fichier);
         const QString sousDossier = dossier->filePath(QStringLiteral("parti"));
         const QString cheminFichier = sousDossier + QStringLiteral("/Lettrane.ini");
@@ -473,7 +493,7 @@ class TestFenetre : public QObject {
 
     // A failed write keeps the tick and the words; a failure inside the
     // exclusion stops the outer handler too, with one error box.
-    void ecritureImpossibleApresClic() {
+    void failedWritesAfterClicks() {
         const QString sousDossier = dossier->filePath(QStringLiteral("parti"));
         QVERIFY(QDir().mkpath(sousDossier));
         Fenetre f(sousDossier + QStringLiteral("/Lettrane.ini"), u',');
@@ -500,7 +520,7 @@ class TestFenetre : public QObject {
 
     // A folder in the file's place cannot be read: one message, then the
     // defaults, and the folder is left as it was.
-    void fichierIllisible() {
+    void unreadableSettingsFile() {
         QVERIFY(QDir().mkpath(chemin()));
         const auto f = ouvrir();
         QCOMPARE(messages.size(), 1);
@@ -520,7 +540,7 @@ class TestFenetre : public QObject {
         QVERIFY(QDir(chemin()).isEmpty());
     }
 
-    void copier_data() {
+    void copyButton_data() {
         QTest::addColumn<QString>("colle");
         QTest::addColumn<QString>("attendu");
 
@@ -531,7 +551,7 @@ class TestFenetre : public QObject {
                                << "";
     }
 
-    void copier() {
+    void copyButton() {
         QFETCH(QString, colle);
         QFETCH(QString, attendu);
 
@@ -546,7 +566,7 @@ class TestFenetre : public QObject {
         QCOMPARE(f->memo->toPlainText(), attendu);
     }
 
-    void cadre() {
+    void windowFrame() {
         const auto f = ouvrir();
         TPrincipaleForm& form = *f->form;
         QCOMPARE(form.windowTitle(), u"Lettrane v.1.0.0.7 - Brevanne");
@@ -571,5 +591,5 @@ class TestFenetre : public QObject {
     }
 };
 
-QTEST_MAIN(TestFenetre)
+QTEST_MAIN(TestPrincipaleForm)
 #include "test_fenetre.moc"
