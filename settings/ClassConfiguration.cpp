@@ -23,7 +23,7 @@ class TConfiguration::Impl {
             store_ = detail::IniStore(*contenu);
     }
 
-    const std::string &path() const { return chemin_; }
+    const std::string& path() const { return chemin_; }
 
     int32_t readInteger(std::string_view cle, int32_t defaut) const {
         return detail::readInteger(store_.value(kSection, cle), defaut);
@@ -51,7 +51,7 @@ TConfiguration::TConfiguration(std::string cheminFichier)
 
 TConfiguration::~TConfiguration() = default;
 
-const std::string &TConfiguration::Chemin() const {
+const std::string& TConfiguration::Chemin() const {
     return d->path();
 }
 

@@ -51,7 +51,7 @@ int hexDigit(char c) {
 } // namespace
 
 IniStore::IniStore(std::string_view texte) {
-    Section *courante = nullptr;
+    Section* courante = nullptr;
     while (!texte.empty()) {
         // A line ends at CR LF, at a lone CR or at a lone LF.
         const auto fin = texte.find_first_of("\r\n");
@@ -93,7 +93,7 @@ std::size_t IniStore::findSection(std::string_view name) const {
     return npos;
 }
 
-std::size_t IniStore::findLine(const Section &s, std::string_view key) {
+std::size_t IniStore::findLine(const Section& s, std::string_view key) {
     for (std::size_t i = s.lines.size(); i-- > 0;) {
         const auto cle = keyOf(s.lines[i]);
         if (cle && sameName(*cle, key))
@@ -107,7 +107,7 @@ std::optional<std::string_view> IniStore::value(std::string_view section,
     const std::size_t is = findSection(section);
     if (is == npos)
         return std::nullopt;
-    const Section &s = sections_[is];
+    const Section& s = sections_[is];
     const std::size_t il = findLine(s, key);
     if (il == npos)
         return std::nullopt;
@@ -124,7 +124,7 @@ void IniStore::setValue(std::string_view section, std::string_view key, std::str
         sections_.push_back({std::string(section), {}});
         is = sections_.size() - 1;
     }
-    Section &s = sections_[is];
+    Section& s = sections_[is];
     const std::size_t il = findLine(s, key);
     if (il == npos)
         s.lines.push_back(std::move(rangee));
@@ -134,11 +134,11 @@ void IniStore::setValue(std::string_view section, std::string_view key, std::str
 
 std::string IniStore::text() const {
     std::string texte;
-    for (const auto &s : sections_) {
+    for (const auto& s : sections_) {
         texte += '[';
         texte += s.name;
         texte += "]\r\n";
-        for (const auto &ligne : s.lines) {
+        for (const auto& ligne : s.lines) {
             texte += ligne;
             texte += "\r\n";
         }

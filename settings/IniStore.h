@@ -34,7 +34,7 @@ class IniStore {
     };
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
     std::size_t findSection(std::string_view name) const;
-    static std::size_t findLine(const Section &s, std::string_view key);
+    static std::size_t findLine(const Section& s, std::string_view key);
 
     std::vector<Section> sections_;
 };

@@ -16,17 +16,17 @@ namespace {
 // The system's description of an error, in English whatever the locale the
 // window has set, so the message stays plain ASCII inside our Windows-1252 text.
 std::string describe(int erreur) {
-    if (const char *texte = strerrordesc_np(erreur))
+    if (const char* texte = strerrordesc_np(erreur))
         return texte;
     return "Unknown error " + std::to_string(erreur);
 }
 
-[[noreturn]] void failOpen(const std::string &chemin, int erreur) {
+[[noreturn]] void failOpen(const std::string& chemin, int erreur) {
     throw EErreurConfiguration("Impossible d'ouvrir le fichier \"" + chemin + "\". " +
                                describe(erreur));
 }
 
-[[noreturn]] void failCreate(const std::string &chemin, int erreur) {
+[[noreturn]] void failCreate(const std::string& chemin, int erreur) {
     throw EErreurConfiguration("Impossible de cr\xE9"
                                "er le fichier \"" +
                                chemin + "\". " + describe(erreur));
@@ -37,7 +37,7 @@ std::string describe(int erreur) {
                                "criture dans le flux");
 }
 
-bool writeAll(int fd, const std::string &contenu) {
+bool writeAll(int fd, const std::string& contenu) {
     std::size_t ecrits = 0;
     while (ecrits < contenu.size()) {
         const ssize_t n = ::write(fd, contenu.data() + ecrits, contenu.size() - ecrits);
@@ -60,11 +60,11 @@ class TemporaryFile {
         if (!chemin_.empty())
             ::unlink(chemin_.c_str());
     }
-    TemporaryFile(const TemporaryFile &) = delete;
-    TemporaryFile &operator=(const TemporaryFile &) = delete;
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
 
     int fd() const { return fd_; }
-    const std::string &path() const { return chemin_; }
+    const std::string& path() const { return chemin_; }
     bool close() {
         const int fd = fd_;
         fd_ = -1;
@@ -79,7 +79,7 @@ class TemporaryFile {
 
 // A name beside the settings file that no other file has; O_EXCL also makes a
 // new file honour the umask, which mkstemp would not.
-TemporaryFile createBeside(const std::string &chemin, mode_t mode) {
+TemporaryFile createBeside(const std::string& chemin, mode_t mode) {
     const std::string base = chemin + "." + std::to_string(::getpid()) + ".";
     for (int essai = 0;; ++essai) {
         std::string nom = base + std::to_string(essai);
@@ -91,7 +91,7 @@ TemporaryFile createBeside(const std::string &chemin, mode_t mode) {
     }
 }
 
-void syncFolderOf(const std::string &chemin) {
+void syncFolderOf(const std::string& chemin) {
     const auto barre = chemin.rfind('/');
     const std::string dossier = barre == std::string::npos ? "." : chemin.substr(0, barre + 1);
     const int fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -117,7 +117,7 @@ std::string executableFolder() {
     }
 }
 
-std::optional<std::string> loadFile(const std::string &chemin) {
+std::optional<std::string> loadFile(const std::string& chemin) {
     const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR)
@@ -143,7 +143,7 @@ std::optional<std::string> loadFile(const std::string &chemin) {
     return contenu;
 }
 
-void replaceFile(const std::string &chemin, const std::string &contenu) {
+void replaceFile(const std::string& chemin, const std::string& contenu) {
     // Putting a new file in place needs only the folder to be writable; a
     // read-only settings file must still refuse the change.
     struct stat ancien {};

@@ -12,9 +12,9 @@ namespace detail {
 std::string executableFolder();
 
 // The file's bytes, or nothing when there is no file at that path.
-std::optional<std::string> loadFile(const std::string &chemin);
+std::optional<std::string> loadFile(const std::string& chemin);
 
 // Writes the bytes to a new file beside it, then puts that file in its place.
-void replaceFile(const std::string &chemin, const std::string &contenu);
+void replaceFile(const std::string& chemin, const std::string& contenu);
 
 } // namespace detail

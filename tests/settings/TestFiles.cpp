@@ -21,10 +21,10 @@ constexpr char kDone = 'R';
 constexpr char kNoUser = 'U';
 constexpr char kThrew = 'X';
 
-void restoreAccess(const fs::path &dossier) {
+void restoreAccess(const fs::path& dossier) {
     std::error_code e;
     fs::permissions(dossier, fs::perms::owner_all, fs::perm_options::add, e);
-    for (const auto &entree : fs::recursive_directory_iterator(dossier, e))
+    for (const auto& entree : fs::recursive_directory_iterator(dossier, e))
         fs::permissions(entree.path(), fs::perms::owner_all, fs::perm_options::add, e);
 }
 
@@ -33,7 +33,7 @@ bool becomeNobody() {
            ::setresuid(kNobody, kNobody, kNobody) == 0;
 }
 
-void writeToPipe(int fd, const std::string &texte) {
+void writeToPipe(int fd, const std::string& texte) {
     std::size_t ecrits = 0;
     while (ecrits < texte.size()) {
         const ssize_t n = ::write(fd, texte.data() + ecrits, texte.size() - ecrits);
@@ -60,42 +60,42 @@ TemporaryFolder::~TemporaryFolder() {
 
 std::vector<std::string> TemporaryFolder::names() const {
     std::vector<std::string> noms;
-    for (const auto &entree : fs::directory_iterator(chemin_))
+    for (const auto& entree : fs::directory_iterator(chemin_))
         noms.push_back(entree.path().filename().string());
     std::sort(noms.begin(), noms.end());
     return noms;
 }
 
-void writeBytes(const std::string &chemin, const std::string &octets) {
+void writeBytes(const std::string& chemin, const std::string& octets) {
     std::ofstream fichier(chemin, std::ios::binary | std::ios::trunc);
     fichier << octets;
     if (!fichier.flush())
         throw std::runtime_error("cannot write " + chemin);
 }
 
-std::optional<std::string> readBytes(const std::string &chemin) {
+std::optional<std::string> readBytes(const std::string& chemin) {
     std::ifstream fichier(chemin, std::ios::binary);
     if (!fichier)
         return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(fichier), {});
 }
 
-std::string messageOf(const std::function<void()> &action) {
+std::string messageOf(const std::function<void()>& action) {
     try {
         action();
-    } catch (const EErreurConfiguration &e) {
+    } catch (const EErreurConfiguration& e) {
         return e.what();
     }
     return "";
 }
 
-std::optional<std::string> runInChild(const TemporaryFolder &dossier, bool asOrdinaryUser,
-                                      const std::function<std::string()> &corps) {
+std::optional<std::string> runInChild(const TemporaryFolder& dossier, bool asOrdinaryUser,
+                                      const std::function<std::string()>& corps) {
     const bool changerUtilisateur = asOrdinaryUser && ::geteuid() == 0;
     if (changerUtilisateur) {
         if (::chown(dossier.path().c_str(), kNobody, kNobody) != 0)
             return std::nullopt;
-        for (const auto &entree : fs::directory_iterator(dossier.path()))
+        for (const auto& entree : fs::directory_iterator(dossier.path()))
             if (::chown(entree.path().c_str(), kNobody, kNobody) != 0)
                 return std::nullopt;
     }
@@ -114,7 +114,7 @@ std::optional<std::string> runInChild(const TemporaryFolder &dossier, bool asOrd
         } else {
             try {
                 reponse = kDone + corps();
-            } catch (const std::exception &e) {
+            } catch (const std::exception& e) {
                 reponse = kThrew + std::string(e.what());
             }
         }

@@ -16,7 +16,7 @@
         try {                                                                                      \
             instruction;                                                                           \
             ADD_FAILURE() << "no exception from " #instruction;                                    \
-        } catch (const Type &e) {                                                                  \
+        } catch (const Type& e) {                                                                  \
             EXPECT_EQ(std::string(e.what()), attendu);                                             \
         }                                                                                          \
     } while (0)
@@ -27,10 +27,10 @@ class TemporaryFolder {
   public:
     TemporaryFolder();
     ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder &) = delete;
-    TemporaryFolder &operator=(const TemporaryFolder &) = delete;
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
 
-    const std::filesystem::path &path() const { return chemin_; }
+    const std::filesystem::path& path() const { return chemin_; }
     // Lettrane.ini in this folder.
     std::string iniPath() const { return (chemin_ / "Lettrane.ini").string(); }
     // The names in the folder, sorted.
@@ -40,15 +40,15 @@ class TemporaryFolder {
     std::filesystem::path chemin_;
 };
 
-void writeBytes(const std::string &chemin, const std::string &octets);
-std::optional<std::string> readBytes(const std::string &chemin);
+void writeBytes(const std::string& chemin, const std::string& octets);
+std::optional<std::string> readBytes(const std::string& chemin);
 
 // The message of the EErreurConfiguration that `action` throws, or "" when it
 // throws none.
-std::string messageOf(const std::function<void()> &action);
+std::string messageOf(const std::function<void()>& action);
 
 // Runs `corps` in a child process and returns the text it returns. With
 // `asOrdinaryUser`, a child of root hands the folder to "nobody" and becomes
 // it; nothing is returned when that is impossible here.
-std::optional<std::string> runInChild(const TemporaryFolder &dossier, bool asOrdinaryUser,
-                                      const std::function<std::string()> &corps);
+std::optional<std::string> runInChild(const TemporaryFolder& dossier, bool asOrdinaryUser,
+                                      const std::function<std::string()>& corps);

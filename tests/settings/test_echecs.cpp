@@ -11,12 +11,12 @@ namespace {
 
 const std::string kAvant = "[GENERAL]\r\nV70=0\r\n[AUTRE]\r\nCLE=valeur\r\n";
 
-std::string cannotCreate(const std::string &chemin, const char *raison) {
+std::string cannotCreate(const std::string& chemin, const char* raison) {
     return latin1("Impossible de créer le fichier \"") + chemin + "\". " + raison;
 }
 
 // The message of the failed change, then whether the new value is kept.
-std::string changeV70(TConfiguration &c) {
+std::string changeV70(TConfiguration& c) {
     const std::string message = messageOf([&] { c.SetV70(true); });
     return message + (c.V70() ? "|kept" : "|lost");
 }
@@ -25,14 +25,14 @@ std::string changeV70(TConfiguration &c) {
 // (root would ignore them).
 TEST(ConfigurationFailures, ReadOnlyFileOrFolderRefusesTheChange) {
     struct Ligne {
-        const char *quoi;
+        const char* quoi;
         mode_t modeFichier, modeDossier;
     };
     const Ligne lignes[] = {
         {"read-only file", 0444, 0755},
         {"read-only folder", 0644, 0555},
     };
-    for (const auto &l : lignes) {
+    for (const auto& l : lignes) {
         TemporaryFolder dossier;
         writeBytes(dossier.iniPath(), kAvant);
         const auto reponse = runInChild(dossier, true, [&] {

@@ -11,38 +11,38 @@ using namespace std::string_literals;
 
 TEST(ConfigurationWriting, EachChangeRewritesTheWholeFile) {
     struct Ligne {
-        const char *quoi;
+        const char* quoi;
         std::optional<std::string> avant;
-        std::function<void(TConfiguration &)> changement;
+        std::function<void(TConfiguration&)> changement;
         std::string apres;
     };
     const Ligne lignes[] = {
-        {"no file yet", std::nullopt, [](auto &c) { c.SetV70(true); },
+        {"no file yet", std::nullopt, [](auto& c) { c.SetV70(true); },
          "[GENERAL]\r\nV70=1\r\n\r\n"},
         {"comment and another section first",
          ";commentaire\r\n[AUTRE]\r\nCle = valeur\r\nligne sans "
          "signe\r\n\r\n[GENERAL]\r\nV70=0\r\n",
-         [](auto &c) { c.SetV70(true); },
+         [](auto& c) { c.SetV70(true); },
          "[AUTRE]\r\nCle=valeur\r\nligne sans signe\r\n\r\n[GENERAL]\r\nV70=1\r\n\r\n"},
         {"lines before the first section dropped, unknown keys kept in place",
-         "avant\r\n[GENERAL]\r\n  inconnue =  x y \r\nV90=1\r\n", [](auto &c) { c.SetV80S(true); },
+         "avant\r\n[GENERAL]\r\n  inconnue =  x y \r\nV90=1\r\n", [](auto& c) { c.SetV80S(true); },
          "[GENERAL]\r\ninconnue=x y\r\nV90=1\r\nV80S=1\r\n\r\n"},
         {"two GENERAL sections", "[GENERAL]\r\nV70=0\r\n[GENERAL]\r\nV80=1\r\n",
-         [](auto &c) { c.SetV70(true); },
+         [](auto& c) { c.SetV70(true); },
          "[GENERAL]\r\nV70=0\r\n\r\n[GENERAL]\r\nV80=1\r\nV70=1\r\n\r\n"},
         {"a key twice", "[GENERAL]\r\nONGLET=1\r\nonglet=2\r\nV70=1\r\n",
-         [](auto &c) { c.SetOnglet(-5); }, "[GENERAL]\r\nONGLET=1\r\nONGLET=-5\r\nV70=1\r\n\r\n"},
+         [](auto& c) { c.SetOnglet(-5); }, "[GENERAL]\r\nONGLET=1\r\nONGLET=-5\r\nV70=1\r\n\r\n"},
         {"key in the program's spelling, section in the file's", "[general]\r\nfeminin=1\r\n",
-         [](auto &c) { c.SetFeminin(false); }, "[general]\r\nFEMININ=0\r\n\r\n"},
+         [](auto& c) { c.SetFeminin(false); }, "[general]\r\nFEMININ=0\r\n\r\n"},
         {"lone LF and lone CR", "[GENERAL]\nV70=0\n[AUTRE]\rA = 1\r",
-         [](auto &c) { c.SetV70(true); }, "[GENERAL]\r\nV70=1\r\n\r\n[AUTRE]\r\nA=1\r\n\r\n"},
+         [](auto& c) { c.SetV70(true); }, "[GENERAL]\r\nV70=1\r\n\r\n[AUTRE]\r\nA=1\r\n\r\n"},
         {"GENERAL added at the end", "[AUTRE]\r\nX=1\r\n",
-         [](auto &c) { c.SetCheckVersion(false); },
+         [](auto& c) { c.SetCheckVersion(false); },
          "[AUTRE]\r\nX=1\r\n\r\n[GENERAL]\r\nCHECK_VERSION=0\r\n\r\n"},
         {"an unchanged value still rewrites", "[GENERAL]\r\n v70 = 1\r\n;note\r\n",
-         [](auto &c) { c.SetV70(true); }, "[GENERAL]\r\nV70=1\r\n\r\n"},
+         [](auto& c) { c.SetV70(true); }, "[GENERAL]\r\nV70=1\r\n\r\n"},
         {"every key, in the order first written", std::nullopt,
-         [](auto &c) {
+         [](auto& c) {
              c.SetCheckVersion(false);
              c.SetFeminin(true);
              c.SetOnglet(INT32_MIN);
@@ -55,7 +55,7 @@ TEST(ConfigurationWriting, EachChangeRewritesTheWholeFile) {
          "[GENERAL]\r\nCHECK_VERSION=0\r\nFEMININ=1\r\nONGLET=2\r\nV70=1\r\nV80=0\r\nV80S=1\r\n"
          "V90=1\r\n\r\n"},
     };
-    for (const auto &l : lignes) {
+    for (const auto& l : lignes) {
         TemporaryFolder dossier;
         if (l.avant)
             writeBytes(dossier.iniPath(), *l.avant);
@@ -80,7 +80,7 @@ TEST(ConfigurationWriting, ReadsNeverTouchTheFileAndWritesReplaceOtherChanges) {
 }
 
 TEST(ConfigurationWriting, NewFileFollowsTheUmaskAndAReplacedOneKeepsItsMode) {
-    const auto modeOf = [](const std::string &chemin) {
+    const auto modeOf = [](const std::string& chemin) {
         struct stat etat {};
         ::stat(chemin.c_str(), &etat);
         return etat.st_mode & 07777;

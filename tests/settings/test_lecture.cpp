@@ -25,7 +25,7 @@ TEST(ConfigurationReading, NoFileGivesTheDefaultsAndCreatesNone) {
 
 TEST(ConfigurationReading, LinesSectionsAndKeys) {
     struct Ligne {
-        const char *quoi;
+        const char* quoi;
         std::string contenu;
         bool feminin, v70;
     };
@@ -49,7 +49,7 @@ TEST(ConfigurationReading, LinesSectionsAndKeys) {
          false},
         {"a broken header is an ordinary line", "[GENERAL\r\nV70=1\r\n", false, false},
     };
-    for (const auto &l : lignes) {
+    for (const auto& l : lignes) {
         TemporaryFolder dossier;
         writeBytes(dossier.iniPath(), l.contenu);
         const TConfiguration c(dossier.iniPath());
@@ -60,7 +60,7 @@ TEST(ConfigurationReading, LinesSectionsAndKeys) {
 
 TEST(ConfigurationReading, IntegerValues) {
     struct Ligne {
-        const char *valeur;
+        const char* valeur;
         int32_t attendu;
     };
     const Ligne lignes[] = {
@@ -101,7 +101,7 @@ TEST(ConfigurationReading, IntegerValues) {
         {"0x$1", 0},
         {"00x1", 0},
     };
-    for (const auto &l : lignes) {
+    for (const auto& l : lignes) {
         TemporaryFolder dossier;
         writeBytes(dossier.iniPath(), "[GENERAL]\r\nONGLET="s + l.valeur + "\r\n");
         EXPECT_EQ(TConfiguration(dossier.iniPath()).Onglet(), l.attendu) << '"' << l.valeur << '"';
@@ -110,7 +110,7 @@ TEST(ConfigurationReading, IntegerValues) {
 
 TEST(ConfigurationReading, BooleanValuesFallBackOnTheirOwnDefault) {
     struct Ligne {
-        const char *ligne;
+        const char* ligne;
         bool (TConfiguration::*propriete)() const;
         bool attendu;
     };
@@ -131,7 +131,7 @@ TEST(ConfigurationReading, BooleanValuesFallBackOnTheirOwnDefault) {
         {"V80S=1", &TConfiguration::V80S, true},
         {"V90=1", &TConfiguration::V90, true},
     };
-    for (const auto &l : lignes) {
+    for (const auto& l : lignes) {
         TemporaryFolder dossier;
         writeBytes(dossier.iniPath(), "[GENERAL]\r\n"s + l.ligne + "\r\n");
         const TConfiguration c(dossier.iniPath());
@@ -150,7 +150,7 @@ TEST(ConfigurationReading, DefaultPathIsBesideTheExecutableNotInTheCurrentFolder
     EXPECT_TRUE(chemin.is_absolute());
     EXPECT_EQ(chemin.filename(), "Lettrane.ini");
     bool executableLaDedans = false;
-    for (const auto &entree : std::filesystem::directory_iterator(chemin.parent_path()))
+    for (const auto& entree : std::filesystem::directory_iterator(chemin.parent_path()))
         executableLaDedans |= std::filesystem::equivalent(entree.path(), "/proc/self/exe");
     EXPECT_TRUE(executableLaDedans) << chemin;
     EXPECT_TRUE(ailleurs.names().empty());
