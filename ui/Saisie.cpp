@@ -229,6 +229,7 @@ int64_t LireMontant(std::string_view texte, char separateurDecimal) {
     const int64_t echelle = exposant - decimales;
     // Past 10^27 even the smallest integer, 1, gives an amount beyond 2^63;
     // below 10^-27 even the largest gives less than half a ten-thousandth.
+    // What is left stays far inside the extended range: nothing can overflow.
     if (echelle > kPuissanceExacteMax)
         lecteur.echouer();
     if (echelle < -kPuissanceExacteMax)
