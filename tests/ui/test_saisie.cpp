@@ -81,30 +81,10 @@ TEST(LireEntier, DecimalAndHexadecimalForms) {
 TEST(LireEntier, RejectsEverythingElse) {
     const char* const lignes[] = {
         // Not the form of a whole number.
-        "",
-        "+",
-        "-",
-        "$",
-        "0x",
-        "-x",
-        "12a",
-        "1,5",
-        "1.5",
-        "1e3",
-        "1 2",
-        " 1",
-        "1\t",
-        "--1",
-        "+-1",
-        "$-1",
-        "0x+1",
-        "00x1",
-        "$G",
-        "0x1g",
+        "", "+", "-", "$", "0x", "-x", "12a", "1,5", "1.5", "1e3", "1 2", " 1", "1\t", "--1", "+-1",
+        "$-1", "0x+1", "00x1", "$G", "0x1g",
         // Beyond 64 bits, or more than 16 significant hexadecimal digits.
-        "9223372036854775808",
-        "-9223372036854775809",
-        "18446744073709551616",
+        "9223372036854775808", "-9223372036854775809", "18446744073709551616",
         "0x1FFFFFFFFFFFFFFFF",
         "$00000000000000000000000000000000000000000000000010000000000000000"};
     for (const char* texte : lignes)
