@@ -175,10 +175,11 @@ FileVersionWords findInSections(const File& file, ByteOrder order) {
     // elsewhere): ours never have that many, so neither can hold our note.
     if (tableOffset == 0 || count == 0)
         fail(kNoNote);
-    if (entrySize < sizeof(Shdr) || tableOffset > file.size() ||
-        count > (file.size() - tableOffset) / entrySize)
+    if (entrySize < sizeof(Shdr))
         fail(kCorrupt);
 
+    // Both are 16-bit fields, so the size cannot overflow; read() checks it
+    // lies inside the file.
     const auto table = file.read(tableOffset, count * entrySize);
     for (uint64_t i = 0; i < count; ++i) {
         const auto section = structAt<Shdr>(table, i * entrySize);

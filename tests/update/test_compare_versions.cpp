@@ -89,8 +89,8 @@ TEST(CompareVersions, Table) {
             << '"' << ligne.distante << "\" against \"" << ligne.locale << '"';
 }
 
-// A server may answer with anything: a text of many parts must neither
-// exhaust the stack nor take time in proportion to its square.
+// A server may answer with anything: a text of many parts must not exhaust
+// the stack.
 TEST(CompareVersions, LongTexts) {
     std::string commun;
     for (int i = 0; i < 200'000; ++i)
