@@ -17,7 +17,7 @@ std::string text(bool valeur) {
 } // namespace
 
 class TConfiguration::Impl {
-  public:
+public:
     explicit Impl(std::string chemin) : chemin_(std::move(chemin)) {
         if (const auto contenu = detail::loadFile(chemin_))
             store_ = detail::IniStore(*contenu);
@@ -39,7 +39,7 @@ class TConfiguration::Impl {
         detail::replaceFile(chemin_, store_.text());
     }
 
-  private:
+private:
     std::string chemin_;
     detail::IniStore store_;
 };

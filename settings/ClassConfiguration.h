@@ -13,12 +13,12 @@
 
 // A failed read or write of the settings file.
 class EErreurConfiguration : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 
 class TConfiguration {
-  public:
+public:
     // Lettrane.ini in the folder of the running executable.
     TConfiguration();
     // The given file, for tests.
@@ -45,7 +45,7 @@ class TConfiguration {
     bool V90() const;
     void SetV90(bool valeur);
 
-  private:
+private:
     class Impl;
     std::unique_ptr<Impl> d;
 };

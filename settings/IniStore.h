@@ -12,7 +12,7 @@
 namespace detail {
 
 class IniStore {
-  public:
+public:
     IniStore() = default;
     // Comments, blank lines and lines before the first header are dropped.
     explicit IniStore(std::string_view texte);
@@ -27,7 +27,7 @@ class IniStore {
     // Every line ends with CR LF, and every section with an empty line.
     std::string text() const;
 
-  private:
+private:
     struct Section {
         std::string name;
         std::vector<std::string> lines;

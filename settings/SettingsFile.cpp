@@ -52,7 +52,7 @@ bool writeAll(int fd, const std::string& contenu) {
 
 // Closes the descriptor and removes the new file unless it was put in place.
 class TemporaryFile {
-  public:
+public:
     TemporaryFile(std::string chemin, int fd) : chemin_(std::move(chemin)), fd_(fd) {}
     ~TemporaryFile() {
         if (fd_ >= 0)
@@ -72,7 +72,7 @@ class TemporaryFile {
     }
     void keep() { chemin_.clear(); }
 
-  private:
+private:
     std::string chemin_;
     int fd_;
 };

@@ -31,7 +31,7 @@ constexpr std::array<long double, kPuissanceExacteMax + 1> kPuissancesDeDix = []
 // Reads the text from left to right; every reader fails with the message of
 // the parse it serves.
 class Lecteur {
-  public:
+public:
     Lecteur(std::string_view texte, const char* message) : texte_(texte), message_(message) {}
 
     bool fini() const { return pos_ == texte_.size(); }
@@ -86,7 +86,7 @@ class Lecteur {
             echouer();
     }
 
-  private:
+private:
     std::string_view texte_;
     const char* message_;
     std::size_t pos_ = 0;
@@ -142,7 +142,7 @@ int lireExposant(Lecteur& lecteur) {
 // The amount is rounded to nearest, ties to even, whatever mode the caller
 // left the floating-point unit in.
 class ArrondiAuPlusPres {
-  public:
+public:
     ArrondiAuPlusPres() : ancien_(std::fegetround()) {
         if (ancien_ != FE_TONEAREST)
             std::fesetround(FE_TONEAREST);
@@ -154,7 +154,7 @@ class ArrondiAuPlusPres {
     ArrondiAuPlusPres(const ArrondiAuPlusPres&) = delete;
     ArrondiAuPlusPres& operator=(const ArrondiAuPlusPres&) = delete;
 
-  private:
+private:
     int ancien_;
 };
 

@@ -12,7 +12,7 @@
 #include <string_view>
 
 class EErreurSaisie : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 

@@ -210,8 +210,11 @@ FileVersionWords readVersionNote(const std::string& path) {
         fail(kCorrupt);
     const ByteOrder order(data == ELFDATA2MSB);
     switch (ident[EI_CLASS]) {
-    case ELFCLASS64: return findInSections<Elf64_Ehdr, Elf64_Shdr>(file, order);
-    case ELFCLASS32: return findInSections<Elf32_Ehdr, Elf32_Shdr>(file, order);
-    default: fail(kCorrupt);
+    case ELFCLASS64:
+        return findInSections<Elf64_Ehdr, Elf64_Shdr>(file, order);
+    case ELFCLASS32:
+        return findInSections<Elf32_Ehdr, Elf32_Shdr>(file, order);
+    default:
+        fail(kCorrupt);
     }
 }

@@ -24,7 +24,7 @@
 // A new empty folder under the system's temporary folder, removed with
 // everything in it whatever permissions a test left on it.
 class TemporaryFolder {
-  public:
+public:
     TemporaryFolder();
     ~TemporaryFolder();
     TemporaryFolder(const TemporaryFolder&) = delete;
@@ -36,7 +36,7 @@ class TemporaryFolder {
     // The names in the folder, sorted.
     std::vector<std::string> names() const;
 
-  private:
+private:
     std::filesystem::path chemin_;
 };
 
