@@ -91,7 +91,7 @@ BENCHMARK(ICU_Spellout)->Arg(15)->Arg(19);
 
 // Keeps each run's time per iteration so that main can print the ratios.
 class Releve : public benchmark::ConsoleReporter {
-  public:
+public:
     std::map<std::string, double> ns;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& r : runs)

@@ -27,3 +27,7 @@ function(lettrane_add_test name)
         gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
     endif()
 endfunction()
+
+# lettrane_add_version_note(target [VERSION a.b.c.d]): the version note that
+# every executable of ours carries.
+include(LettraneVersionNote)

@@ -25,7 +25,7 @@ using Groupe = MotDe<40>; // up to «quatre cent quatre-vingt-dix-sept»
 // Writes into a buffer that the caller sized for the longest text plus the
 // padding of one Groupe.
 class Tampon {
-  public:
+public:
     explicit Tampon(char* debut) : debut_(debut), fin_(debut) {}
 
     template <std::size_t N> void ajouter(const MotDe<N>& mot) {
@@ -51,7 +51,7 @@ class Tampon {
     std::size_t taille() const { return static_cast<std::size_t>(fin_ - debut_); }
     std::string_view texte() const { return {debut_, taille()}; }
 
-  private:
+private:
     char* debut_;
     char* fin_;
 };

@@ -36,10 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (unsigned char c : mots)
         verifier((c >= 'a' && c <= 'z') || c == ' ' || c == '-' || c == 0xE9);
 
-    const std::string montant = MontantEnLettres(valeur, options.Feminin, (drapeaux & 32) != 0,
-                                                 options.V70, options.V80, options.V80S,
-                                                 options.V90, "euro", "euros", "centime",
-                                                 "centimes");
+    const std::string montant =
+        MontantEnLettres(valeur, options.Feminin, (drapeaux & 32) != 0, options.V70, options.V80,
+                         options.V80S, options.V90, "euro", "euros", "centime", "centimes");
     verifierEspaces(montant);
     verifier(montant.find(" et ") != std::string::npos);
     verifier(montant.ends_with(" centime") || montant.ends_with(" centimes"));

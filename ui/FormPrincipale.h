@@ -25,7 +25,7 @@ class TConfiguration;
 class TPrincipaleForm : public QWidget {
     Q_OBJECT
 
-  public:
+public:
     // The program's name: the error box's caption and the application name.
     static constexpr char NomApplication[] = "Lettrane";
 
@@ -44,12 +44,12 @@ class TPrincipaleForm : public QWidget {
     // a test can record the messages instead of waiting on a dialog.
     static std::function<void(QWidget* parent, const QString& message)> AfficherErreur;
 
-  protected:
+protected:
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* objet, QEvent* e) override;
 
-  private:
+private:
     using CreateurConfiguration = std::function<std::unique_ptr<TConfiguration>()>;
     using GestionnaireChangement = void (TPrincipaleForm::*)();
     using FiltreTouche = void (TPrincipaleForm::*)(QChar& touche);

@@ -20,6 +20,6 @@ public:
 // version note, or has a part above 255 ("Erreur version supérieure à 255").
 std::array<uint8_t, 4> LireVersionFichier(const std::string& chemin);
 
-const std::string& VersionComplete();   // "v.1.0.0.7"
-const std::string& VersionNumerique();  // "1.0.0.7"
-const std::string& TitreApplication();  // "Lettrane v.1.0.0.7 - Brevanne"
+const std::string& VersionComplete();  // "v.1.0.0.7"
+const std::string& VersionNumerique(); // "1.0.0.7"
+const std::string& TitreApplication(); // "Lettrane v.1.0.0.7 - Brevanne"

@@ -93,9 +93,9 @@ TEST(MontantEnLettres, NegativeAmountsOfAtLeastOneCentime) {
 }
 
 TEST(MontantEnLettres, RegressionEmptyNamesHoldingNoPointer) {
-    EXPECT_EQ(MontantEnLettres(20'000'000'000, false, false, false, false, false, false, {}, {}, {},
-                               {}),
-              "deux millions  et z\xE9ro ");
+    EXPECT_EQ(
+        MontantEnLettres(20'000'000'000, false, false, false, false, false, false, {}, {}, {}, {}),
+        "deux millions  et z\xE9ro ");
 }
 
 TEST(UniteMonetaire, DeOrElisionAfterWholeMillions) {

@@ -100,7 +100,7 @@ struct Fenetre {
 // A key pressed and released with the text that X11 gives it: "\x7f" for
 // Delete, "\b" for Backspace.
 class ToucheAvecTexte : public QTestEvent {
-  public:
+public:
     ToucheAvecTexte(Qt::Key touche, QString texte) : touche(touche), texte(std::move(texte)) {}
 
     void simulate(QWidget* controle) override {
@@ -111,7 +111,7 @@ class ToucheAvecTexte : public QTestEvent {
     }
     QTestEvent* clone() const override { return new ToucheAvecTexte(*this); }
 
-  private:
+private:
     Qt::Key touche;
     QString texte;
 };
@@ -148,7 +148,7 @@ class TestPrincipaleForm : public QObject {
         return QStringLiteral("Impossible de créer le fichier \"%1\". ").arg(cheminFichier);
     }
 
-  private slots:
+private slots:
     void initTestCase() {
         TPrincipaleForm::AfficherErreur = [this](QWidget*, const QString& message) {
             messages << message;

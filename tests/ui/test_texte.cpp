@@ -8,7 +8,7 @@
 class TestTexte : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     // Every byte comes back as itself, 0x80-0x9F included.
     void everyByteRoundTrips() {
         std::string octets;

@@ -1,0 +1,60 @@
+# lettrane_add_version_note(target [VERSION a.b.c.d] [PRODUCT_VERSION a.b.c.d])
+#
+# Stamps an executable with the version note that the program reads back from
+# its own file at start-up (see update/Constantes.h). VERSION defaults to the
+# project version; PRODUCT_VERSION to VERSION. Parts left out are 0. Each part
+# is stored in 16 bits, as in a version resource; the program itself accepts
+# only parts up to 255.
+
+# Turns "a.b.c.d" into the two words of the record, high and low.
+function(_lettrane_version_words version out_high out_low)
+    if(NOT version MATCHES "^[0-9]+(\\.[0-9]+)?(\\.[0-9]+)?(\\.[0-9]+)?$")
+        message(FATAL_ERROR "lettrane_add_version_note: \"${version}\" is not a version a.b.c.d")
+    endif()
+    string(REPLACE "." ";" parts "${version}")
+    list(LENGTH parts count)
+    while(count LESS 4)
+        list(APPEND parts 0)
+        math(EXPR count "${count} + 1")
+    endwhile()
+    foreach(part IN LISTS parts)
+        if(part GREATER 65535)
+            message(FATAL_ERROR "lettrane_add_version_note: ${version} has a part above 65535")
+        endif()
+    endforeach()
+    list(GET parts 0 major)
+    list(GET parts 1 minor)
+    list(GET parts 2 release)
+    list(GET parts 3 build)
+    math(EXPR high "(${major} << 16) | ${minor}" OUTPUT_FORMAT HEXADECIMAL)
+    math(EXPR low "(${release} << 16) | ${build}" OUTPUT_FORMAT HEXADECIMAL)
+    set(${out_high} ${high} PARENT_SCOPE)
+    set(${out_low} ${low} PARENT_SCOPE)
+endfunction()
+
+function(lettrane_add_version_note target)
+    cmake_parse_arguments(ARG "" "VERSION;PRODUCT_VERSION" "" ${ARGN})
+    if(ARG_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "lettrane_add_version_note: unknown arguments ${ARG_UNPARSED_ARGUMENTS}")
+    endif()
+    get_target_property(already ${target} LETTRANE_VERSION_NOTE)
+    if(already)
+        message(FATAL_ERROR "lettrane_add_version_note: ${target} already carries version ${already}")
+    endif()
+
+    if(NOT DEFINED ARG_VERSION)
+        set(ARG_VERSION ${PROJECT_VERSION})
+    endif()
+    if(NOT DEFINED ARG_PRODUCT_VERSION)
+        set(ARG_PRODUCT_VERSION ${ARG_VERSION})
+    endif()
+    _lettrane_version_words(${ARG_VERSION} LETTRANE_NOTE_FILE_MS LETTRANE_NOTE_FILE_LS)
+    _lettrane_version_words(${ARG_PRODUCT_VERSION} LETTRANE_NOTE_PRODUCT_MS LETTRANE_NOTE_PRODUCT_LS)
+    set(LETTRANE_NOTE_TARGET ${target})
+    set(LETTRANE_NOTE_FILE_VERSION ${ARG_VERSION})
+
+    set(source ${CMAKE_CURRENT_BINARY_DIR}/lettrane_version_note/${target}.c)
+    configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/LettraneVersionNote.c.in ${source} @ONLY)
+    target_sources(${target} PRIVATE ${source})
+    set_target_properties(${target} PROPERTIES LETTRANE_VERSION_NOTE ${ARG_VERSION})
+endfunction()

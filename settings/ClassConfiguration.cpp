@@ -1,0 +1,99 @@
+#include "ClassConfiguration.h"
+
+#include "IniStore.h"
+#include "SettingsFile.h"
+
+namespace {
+
+constexpr std::string_view kSection = "GENERAL";
+
+std::string text(int32_t valeur) {
+    return std::to_string(valeur);
+}
+std::string text(bool valeur) {
+    return valeur ? "1" : "0";
+}
+
+} // namespace
+
+class TConfiguration::Impl {
+public:
+    explicit Impl(std::string chemin) : chemin_(std::move(chemin)) {
+        if (const auto contenu = detail::loadFile(chemin_))
+            store_ = detail::IniStore(*contenu);
+    }
+
+    const std::string& path() const { return chemin_; }
+
+    int32_t readInteger(std::string_view cle, int32_t defaut) const {
+        return detail::readInteger(store_.value(kSection, cle), defaut);
+    }
+    bool readBoolean(std::string_view cle, bool defaut) const {
+        return readInteger(cle, defaut ? 1 : 0) != 0;
+    }
+
+    // The store takes the new value first, so it is kept even when the file
+    // cannot be rewritten.
+    template <typename T> void write(std::string_view cle, T valeur) {
+        store_.setValue(kSection, cle, text(valeur));
+        detail::replaceFile(chemin_, store_.text());
+    }
+
+private:
+    std::string chemin_;
+    detail::IniStore store_;
+};
+
+TConfiguration::TConfiguration() : TConfiguration(detail::executableFolder() + "Lettrane.ini") {}
+
+TConfiguration::TConfiguration(std::string cheminFichier)
+    : d(std::make_unique<Impl>(std::move(cheminFichier))) {}
+
+TConfiguration::~TConfiguration() = default;
+
+const std::string& TConfiguration::Chemin() const {
+    return d->path();
+}
+
+bool TConfiguration::CheckVersion() const {
+    return d->readBoolean("CHECK_VERSION", true);
+}
+void TConfiguration::SetCheckVersion(bool valeur) {
+    d->write("CHECK_VERSION", valeur);
+}
+bool TConfiguration::Feminin() const {
+    return d->readBoolean("FEMININ", false);
+}
+void TConfiguration::SetFeminin(bool valeur) {
+    d->write("FEMININ", valeur);
+}
+int32_t TConfiguration::Onglet() const {
+    return d->readInteger("ONGLET", 0);
+}
+void TConfiguration::SetOnglet(int32_t valeur) {
+    d->write("ONGLET", valeur);
+}
+bool TConfiguration::V70() const {
+    return d->readBoolean("V70", false);
+}
+void TConfiguration::SetV70(bool valeur) {
+    d->write("V70", valeur);
+}
+bool TConfiguration::V80() const {
+    return d->readBoolean("V80", false);
+}
+void TConfiguration::SetV80(bool valeur) {
+    d->write("V80", valeur);
+}
+bool TConfiguration::V80S() const {
+    return d->readBoolean("V80S", false);
+}
+void TConfiguration::SetV80S(bool valeur) {
+    d->write("V80S", valeur);
+}
+bool TConfiguration::V90() const {
+    return d->readBoolean("V90", false);
+}
+void TConfiguration::SetV90(bool valeur) {
+    d->write("V90", valeur);
+}

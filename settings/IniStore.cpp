@@ -1,0 +1,203 @@
+#include "IniStore.h"
+
+#include <algorithm>
+
+namespace detail {
+
+namespace {
+
+// Section and key names are compared upper-cased. ASCII upper-casing is enough:
+// the names this program looks up are ASCII, and no other Windows-1252 letter
+// upper-cases to an ASCII one.
+char upper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool sameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return upper(x) == upper(y); });
+}
+
+bool isBlank(char c) {
+    return static_cast<unsigned char>(c) <= 32;
+}
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && isBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+// The key of a line is its text before the first "="; a line without one has none.
+std::optional<std::string_view> keyOf(std::string_view ligne) {
+    const auto egal = ligne.find('=');
+    if (egal == std::string_view::npos)
+        return std::nullopt;
+    return ligne.substr(0, egal);
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+IniStore::IniStore(std::string_view texte) {
+    Section* courante = nullptr;
+    while (!texte.empty()) {
+        // A line ends at CR LF, at a lone CR or at a lone LF.
+        const auto fin = texte.find_first_of("\r\n");
+        std::string_view ligne = texte.substr(0, fin);
+        if (fin == std::string_view::npos) {
+            texte = {};
+        } else {
+            const bool crlf =
+                texte[fin] == '\r' && fin + 1 < texte.size() && texte[fin + 1] == '\n';
+            texte.remove_prefix(fin + (crlf ? 2 : 1));
+        }
+
+        ligne = trim(ligne);
+        if (ligne.empty() || ligne.front() == ';')
+            continue;
+        if (ligne.front() == '[' && ligne.back() == ']') {
+            sections_.push_back({std::string(trim(ligne.substr(1, ligne.size() - 2))), {}});
+            courante = &sections_.back();
+            continue;
+        }
+        if (courante == nullptr)
+            continue;
+        if (const auto cle = keyOf(ligne)) {
+            std::string rangee(trim(*cle));
+            rangee += '=';
+            rangee += trim(ligne.substr(cle->size() + 1));
+            courante->lines.push_back(std::move(rangee));
+        } else {
+            courante->lines.emplace_back(ligne);
+        }
+    }
+}
+
+// When a name occurs more than once, the last occurrence is the one that counts.
+std::size_t IniStore::findSection(std::string_view name) const {
+    for (std::size_t i = sections_.size(); i-- > 0;)
+        if (sameName(sections_[i].name, name))
+            return i;
+    return npos;
+}
+
+std::size_t IniStore::findLine(const Section& s, std::string_view key) {
+    for (std::size_t i = s.lines.size(); i-- > 0;) {
+        const auto cle = keyOf(s.lines[i]);
+        if (cle && sameName(*cle, key))
+            return i;
+    }
+    return npos;
+}
+
+std::optional<std::string_view> IniStore::value(std::string_view section,
+                                                std::string_view key) const {
+    const std::size_t is = findSection(section);
+    if (is == npos)
+        return std::nullopt;
+    const Section& s = sections_[is];
+    const std::size_t il = findLine(s, key);
+    if (il == npos)
+        return std::nullopt;
+    return std::string_view(s.lines[il]).substr(key.size() + 1);
+}
+
+void IniStore::setValue(std::string_view section, std::string_view key, std::string_view valeur) {
+    std::string rangee(key);
+    rangee += '=';
+    rangee += valeur;
+
+    std::size_t is = findSection(section);
+    if (is == npos) {
+        sections_.push_back({std::string(section), {}});
+        is = sections_.size() - 1;
+    }
+    Section& s = sections_[is];
+    const std::size_t il = findLine(s, key);
+    if (il == npos)
+        s.lines.push_back(std::move(rangee));
+    else
+        s.lines[il] = std::move(rangee);
+}
+
+std::string IniStore::text() const {
+    std::string texte;
+    for (const auto& s : sections_) {
+        texte += '[';
+        texte += s.name;
+        texte += "]\r\n";
+        for (const auto& ligne : s.lines) {
+            texte += ligne;
+            texte += "\r\n";
+        }
+        texte += "\r\n";
+    }
+    return texte;
+}
+
+int32_t readInteger(std::optional<std::string_view> texte, int32_t defaut) {
+    if (!texte)
+        return defaut;
+    // A leading "0x" needs no rewriting as "$": it is one of the accepted
+    // hexadecimal prefixes wherever it stands.
+    std::string_view s = *texte;
+    while (!s.empty() && s.front() == ' ')
+        s.remove_prefix(1);
+    bool negatif = false;
+    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
+        negatif = s.front() == '-';
+        s.remove_prefix(1);
+    }
+
+    bool hexa = false;
+    if (!s.empty() && (s.front() == '$' || s.front() == 'x' || s.front() == 'X')) {
+        hexa = true;
+        s.remove_prefix(1);
+    } else if (s.size() >= 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
+        hexa = true;
+        s.remove_prefix(2);
+    }
+    if (s.empty())
+        return defaut;
+
+    if (hexa) {
+        if (s.size() > 8)
+            return defaut;
+        uint32_t valeur = 0;
+        for (const char c : s) {
+            const int chiffre = hexDigit(c);
+            if (chiffre < 0)
+                return defaut;
+            valeur = valeur << 4 | static_cast<uint32_t>(chiffre);
+        }
+        // Eight digits fill the 32 bits: from 80000000 up they are negative.
+        return static_cast<int32_t>(negatif ? 0u - valeur : valeur);
+    }
+
+    constexpr int64_t limite = int64_t{1} << 31;
+    int64_t valeur = 0;
+    for (const char c : s) {
+        if (c < '0' || c > '9')
+            return defaut;
+        valeur = valeur * 10 + (c - '0');
+        if (valeur > limite)
+            return defaut;
+    }
+    if (!negatif && valeur == limite)
+        return defaut;
+    return static_cast<int32_t>(negatif ? -valeur : valeur);
+}
+
+} // namespace detail

@@ -1,0 +1,20 @@
+// Reading the settings file whole, and replacing it whole without ever leaving
+// a damaged or half-written file behind. Failures are EErreurConfiguration
+// with the messages the window shows.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace detail {
+
+// The running executable's folder, with its final "/".
+std::string executableFolder();
+
+// The file's bytes, or nothing when there is no file at that path.
+std::optional<std::string> loadFile(const std::string& chemin);
+
+// Writes the bytes to a new file beside it, then puts that file in its place.
+void replaceFile(const std::string& chemin, const std::string& contenu);
+
+} // namespace detail
