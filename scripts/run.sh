@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts Lettrane.
+# Installs what is missing, builds, and starts Lettrane. The window needs a
+# desktop session (an X11 or Wayland display).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 bash scripts/build.sh
-if [ -x build/ui/lettrane ]; then
-    exec build/ui/lettrane
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    echo "Built. Lettrane is a window: run build/ui/lettrane from a desktop session." >&2
+    exit 1
 fi
-echo "Built the engine, its tests and benchmarks; the window is not there yet."
+exec build/ui/lettrane
