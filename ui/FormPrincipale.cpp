@@ -8,13 +8,18 @@
 
 #include <QClipboard>
 #include <QFile>
+#include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextOption>
@@ -37,10 +42,18 @@ constexpr std::array<const char*, 3> Onglets = {
     "Valeur monétaire (franc)",
 };
 
+// The pictures are PNG files of the program's own. Naming the format, and
+// nothing else, keeps Qt from loading every image plugin to ask about it.
+QPixmap picture(const char* nom) {
+    QImageReader lecteur(QStringLiteral(":/images/") + QLatin1String(nom), "png");
+    lecteur.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(lecteur.read());
+}
+
 QIcon mainIcon() {
     QIcon icone;
-    for (const char* taille : {"16", "32", "48"})
-        icone.addFile(QStringLiteral(":/images/mainicon%1.png").arg(QLatin1String(taille)));
+    for (const char* nom : {"mainicon16.png", "mainicon32.png", "mainicon48.png"})
+        icone.addPixmap(picture(nom));
     return icone;
 }
 
@@ -79,13 +92,36 @@ TPrincipaleForm::TPrincipaleForm(const std::string& cheminConfiguration, QWidget
 
 TPrincipaleForm::TPrincipaleForm(const CreateurConfiguration& creerConfiguration, QWidget* parent)
     : QWidget(parent), separateurDecimal(systemDecimalSeparator()) {
+    // Fonts go by pixel height, as laid out: the system's sans-serif at 11, 13
+    // and 16 pixels. The form can hold point sizes only, and a style sheet
+    // costs more memory at start-up than the whole rest of the window. The
+    // window's font is set before the controls exist, so that none of them
+    // lays out its text in another size first.
+    QFont police = font();
+    police.setPixelSize(11);
+    setFont(police);
     ui.setupUi(this);
+    police.setPixelSize(13);
+    ui.Edit1->setFont(police);
+    police.setPixelSize(16);
+    ui.Memo1->setFont(police);
 
     // A fixed frame: minimise and close, no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setWindowIcon(mainIcon());
+    ui.Image1->setPixmap(picture("logo.png"));
+    ui.BitBtn1->setIcon(QIcon(picture("copier.png")));
+
+    // The group box's caption sits on its frame line, as the layout places
+    // Edit1 16 pixels below the box's top; the Fusion style would draw the
+    // frame lower, across Edit1. The classic style draws it in the palette's
+    // colours, and only for this box.
+    if (QStyle* classique = QStyleFactory::create(QStringLiteral("Windows"))) {
+        classique->setParent(this);
+        ui.GroupBox1->setStyle(classique);
+    }
     if (const QScreen* ecran = screen())
         move(ecran->availableGeometry().center() - rect().center());
 

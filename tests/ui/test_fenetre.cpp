@@ -575,8 +575,15 @@ private slots:
         QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
 
+        QCOMPARE(form.font().pixelSize(), 11);
+        QCOMPARE(f->edit->font().pixelSize(), 13);
+        QCOMPARE(f->memo->font().pixelSize(), 16);
+
         const auto* version = f->trouver<QLabel>("lblVersion");
         QVERIFY(!version->isVisible());
+        QVERIFY(version->font().underline());
+        QCOMPARE(version->font().pixelSize(), 11);
+        QCOMPARE(version->palette().color(QPalette::WindowText), QColor(Qt::blue));
         QCOMPARE(version->toolTip(), u"Cliquez ici pour accéder à la page de téléchargement.");
         QCOMPARE(f->copier->toolTip(), u"Copie le résultat dans le presse-papier");
         QCOMPARE(f->trouver<QLabel>("Image1")->toolTip(),
