@@ -198,8 +198,8 @@ void TPrincipaleForm::FormCreate(const CreateurConfiguration& creerConfiguration
     runHandler([&] {
         Configuration = openConfiguration(creerConfiguration);
         setWindowTitle(fromWindows1252(TitreApplication()));
-        // Next: the system-menu item that switches the start-up update check.
-        // Next: the start-up update check, when Configuration->CheckVersion().
+        // To come here: the system-menu item that switches the start-up update check.
+        // To come here: the start-up update check, when Configuration->CheckVersion().
     });
 }
 

@@ -1,7 +1,6 @@
 #include "Texte.h"
 
 #include <array>
-#include <cstdint>
 
 namespace {
 
