@@ -85,9 +85,29 @@ void ICU_Spellout(benchmark::State& state) {
     }
 }
 
+// The same, ending like ours in a byte string the caller can keep.
+void ICU_SpelloutUtf8(benchmark::State& state) {
+    const auto& v = choisir(state);
+    UErrorCode statut = U_ZERO_ERROR;
+    icu::RuleBasedNumberFormat format(icu::URBNF_SPELLOUT, icu::Locale("fr"), statut);
+    if (U_FAILURE(statut)) {
+        state.SkipWithError("ICU spellout for \"fr\" is not available");
+        return;
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        icu::UnicodeString texte;
+        format.format(static_cast<int64_t>(v[i++ & 4095]), texte);
+        std::string octets;
+        texte.toUTF8String(octets);
+        benchmark::DoNotOptimize(octets);
+    }
+}
+
 BENCHMARK(Lettrane_NombreEnLettres)->Arg(15)->Arg(19);
 BENCHMARK(Lettrane_MontantEnLettres)->Arg(15)->Arg(19);
 BENCHMARK(ICU_Spellout)->Arg(15)->Arg(19);
+BENCHMARK(ICU_SpelloutUtf8)->Arg(15)->Arg(19);
 
 // Keeps each run's time per iteration so that main can print the ratios.
 class Releve : public benchmark::ConsoleReporter {
@@ -117,6 +137,7 @@ int main(int argc, char** argv) {
         const double nombre = temps("Lettrane_NombreEnLettres");
         const double montant = temps("Lettrane_MontantEnLettres");
         const double icu = temps("ICU_Spellout");
+        const double icuUtf8 = temps("ICU_SpelloutUtf8");
         if (nombre <= 0 || montant <= 0)
             continue;
         std::printf("\nValues of up to %s digits:\n", plage);
@@ -127,6 +148,10 @@ int main(int argc, char** argv) {
             std::printf("  ICU spellout fr   %8.1f ns per conversion (NombreEnLettres is %.1f "
                         "times faster)\n",
                         icu, icu / nombre);
+        if (icuUtf8 > 0)
+            std::printf("  ICU, as UTF-8     %8.1f ns per conversion (NombreEnLettres is %.1f "
+                        "times faster)\n",
+                        icuUtf8, icuUtf8 / nombre);
     }
     return 0;
 }

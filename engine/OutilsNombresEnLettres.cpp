@@ -184,7 +184,7 @@ void ajouterMoinsDeVingt(Tampon& t, unsigned valeur, bool feminin) {
 }
 
 void ajouterMoinsDeCent(Tampon& t, unsigned valeur, std::string_view suffixe,
-                        const TOptionsLettres& options) {
+                        TOptionsLettres options) {
     const Mot* mot = &kMoinsDeCent[valeur];
     bool pluriel = false;
     switch (valeur / 10) {
@@ -214,26 +214,11 @@ void ajouterMoinsDeCent(Tampon& t, unsigned valeur, std::string_view suffixe,
         t.feminiser();
 }
 
-void ajouterCentaines(Tampon& t, unsigned valeur, std::string_view suffixe,
-                      const TOptionsLettres& options) {
-    const auto regional = [&] {
-        const unsigned dizaine = valeur % 100 / 10;
-        return (dizaine == 7 && options.V70) || (dizaine == 8 && (options.V80 || options.V80S)) ||
-               (dizaine == 9 && options.V90);
-    };
-    if (!(options.V70 || options.V80 || options.V80S || options.V90) || !regional()) {
-        const Groupe& groupe = kGroupes[valeur];
-        t.ajouter(groupe);
-        if (groupe.pluriel) {
-            if (suffixe != "s"sv) {
-                t.retirerDernier();
-                t.ajouter(suffixe);
-            }
-        } else if (options.Feminin && groupe.taille != 0) {
-            t.feminiser();
-        }
-        return;
-    }
+// Groups with a regional word are rarer; they are put together from the
+// groups below one hundred.
+[[gnu::noinline]] void ajouterCentainesRegionales(Tampon& t, unsigned valeur,
+                                                  std::string_view suffixe,
+                                                  TOptionsLettres options) {
     if (valeur < 100) {
         ajouterMoinsDeCent(t, valeur, suffixe, options);
         return;
@@ -249,6 +234,28 @@ void ajouterCentaines(Tampon& t, unsigned valeur, std::string_view suffixe,
     }
 }
 
+inline void ajouterCentaines(Tampon& t, unsigned valeur, std::string_view suffixe,
+                             TOptionsLettres options) {
+    if (options.V70 || options.V80 || options.V80S || options.V90) {
+        const unsigned dizaine = valeur % 100 / 10;
+        if ((dizaine == 7 && options.V70) || (dizaine == 8 && (options.V80 || options.V80S)) ||
+            (dizaine == 9 && options.V90)) {
+            ajouterCentainesRegionales(t, valeur, suffixe, options);
+            return;
+        }
+    }
+    const Groupe& groupe = kGroupes[valeur];
+    t.ajouter(groupe);
+    if (groupe.pluriel) {
+        if (suffixe != "s"sv) {
+            t.retirerDernier();
+            t.ajouter(suffixe);
+        }
+    } else if (options.Feminin && groupe.taille != 0) {
+        t.feminiser();
+    }
+}
+
 // Counts in front of a scale word are always masculine.
 TOptionsLettres masculin(TOptionsLettres options) {
     options.Feminin = false;
@@ -258,7 +265,7 @@ TOptionsLettres masculin(TOptionsLettres options) {
 // Any value below one milliard. A rung of the ladder hands a smaller value
 // down unchanged, so every rung writes the same words for the same value;
 // this writes them in one pass over the three groups.
-void ajouterMillions(Tampon& t, uint64_t valeur, const TOptionsLettres& options) {
+void ajouterMillions(Tampon& t, uint64_t valeur, TOptionsLettres options) {
     const auto millions = static_cast<unsigned>(valeur / kMillion);
     const auto milliers = static_cast<unsigned>(valeur / kMille % kMille);
     const auto unites = static_cast<unsigned>(valeur % kMille);
@@ -285,7 +292,7 @@ void ajouterMillions(Tampon& t, uint64_t valeur, const TOptionsLettres& options)
 
 // Any value: trillions, then milliards counted like a number below one
 // milliard (with "de" after a whole number of millions), then the rest.
-void ajouterTrillions(Tampon& t, uint64_t valeur, const TOptionsLettres& options) {
+void ajouterTrillions(Tampon& t, uint64_t valeur, TOptionsLettres options) {
     const uint64_t trillions = valeur / kTrillion;
     const uint64_t sousTrillion = valeur % kTrillion;
     const uint64_t milliards = sousTrillion / kMilliard;
@@ -308,7 +315,7 @@ void ajouterTrillions(Tampon& t, uint64_t valeur, const TOptionsLettres& options
         ajouterMillions(t, reste, options);
 }
 
-void ajouterNombre(Tampon& t, uint64_t valeur, const TOptionsLettres& options) {
+void ajouterNombre(Tampon& t, uint64_t valeur, TOptionsLettres options) {
     if (valeur == 0)
         t.ajouter("z\xE9ro"sv);
     else
