@@ -1,18 +1,21 @@
 // Start-up of the window next to an empty Qt Widgets window started the same
-// way, both on the offscreen platform:
+// way, all on the offscreen platform:
 //
 //   build/bench/bench_demarrage
 //
-// Each iteration launches start_lettrane and empty_window once each, in turn,
-// and measures from the launch to the end of the process (which quits at its
-// window's first paint), the process's CPU time and its peak resident memory. The closing
+// Each iteration launches start_lettrane, empty_window and label_window (an
+// empty window showing one word, the cost of showing any text) in turn,
+// and measures from the launch to the first paint of the window (each program
+// writes that moment and leaves at once), and the process's CPU time and peak
+// resident memory, which its immediate exit leaves as they were then. The closing
 // lines give the medians and the ratios.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -41,6 +45,8 @@ std::vector<std::string> environment() {
     return variables;
 }
 
+// Launches the program, reads the moment of its first paint from its output
+// and waits for its end.
 bool launch(const char* programme, Mesure& mesure) {
     static const std::vector<std::string> variables = environment();
     std::vector<char*> envp;
@@ -49,28 +55,44 @@ bool launch(const char* programme, Mesure& mesure) {
     envp.push_back(nullptr);
     char* argv[] = {const_cast<char*>(programme), nullptr};
 
+    int tube[2];
+    if (pipe(tube) != 0)
+        return false;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, tube[1], 1);
+    posix_spawn_file_actions_addclose(&actions, tube[0]);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
 
-    const auto debut = std::chrono::steady_clock::now();
+    timespec debut{};
+    clock_gettime(CLOCK_MONOTONIC, &debut);
     pid_t pid = 0;
     const int erreur = posix_spawn(&pid, programme, &actions, nullptr, argv, envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    if (erreur != 0)
+    close(tube[1]);
+    if (erreur != 0) {
+        close(tube[0]);
         return false;
+    }
+    std::string sortie;
+    char tampon[64];
+    for (ssize_t n; (n = read(tube[0], tampon, sizeof tampon)) > 0;)
+        sortie.append(tampon, static_cast<std::size_t>(n));
+    close(tube[0]);
     int statut = 0;
     rusage usage{};
-    if (wait4(pid, &statut, 0, &usage) != pid)
+    if (wait4(pid, &statut, 0, &usage) != pid || !WIFEXITED(statut) || WEXITSTATUS(statut) != 0)
         return false;
-    const auto fin = std::chrono::steady_clock::now();
 
-    mesure.millisecondes = std::chrono::duration<double, std::milli>(fin - debut).count();
+    const long long affichage = std::atoll(sortie.c_str());
+    const long long lancement = static_cast<long long>(debut.tv_sec) * 1000000000LL + debut.tv_nsec;
+    if (affichage <= lancement)
+        return false;
+    mesure.millisecondes = static_cast<double>(affichage - lancement) / 1e6;
     mesure.memoireKio = static_cast<double>(usage.ru_maxrss);
     const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
     mesure.processeurMs = ms(usage.ru_utime) + ms(usage.ru_stime);
-    return WIFEXITED(statut) && WEXITSTATUS(statut) == 0;
+    return true;
 }
 
 double median(std::vector<double> valeurs) {
@@ -79,41 +101,42 @@ double median(std::vector<double> valeurs) {
     return n == 0 ? 0 : n % 2 ? valeurs[n / 2] : (valeurs[n / 2 - 1] + valeurs[n / 2]) / 2;
 }
 
-struct Releves {
-    std::vector<double> tempsLettrane, tempsVide, processeurLettrane, processeurVide;
-    std::vector<double> memoireLettrane, memoireVide;
+// The programs launched in turn, the first one being the program itself.
+struct Programme {
+    const char* nom;
+    const char* chemin;
+    std::vector<double> temps, processeur, memoire;
 };
-Releves releves;
+std::vector<Programme> programmes = {
+    {"Lettrane", START_LETTRANE, {}, {}, {}},
+    {"empty window", EMPTY_WINDOW, {}, {}, {}},
+    {"one-label window", LABEL_WINDOW, {}, {}, {}},
+};
 
-void Demarrage_LettraneEtFenetreVide(benchmark::State& state) {
-    Mesure lettrane, vide;
-    // One launch of each first, so that both start from a warm page cache.
-    if (!launch(START_LETTRANE, lettrane) || !launch(EMPTY_WINDOW, vide)) {
-        state.SkipWithError("a program failed to start or to quit");
-        return;
-    }
-    for (auto _ : state) {
-        if (!launch(START_LETTRANE, lettrane) || !launch(EMPTY_WINDOW, vide)) {
+void Demarrage(benchmark::State& state) {
+    Mesure mesure;
+    // One launch of each first, so that all start from a warm page cache.
+    for (const Programme& p : programmes)
+        if (!launch(p.chemin, mesure)) {
             state.SkipWithError("a program failed to start or to quit");
             return;
         }
-        state.SetIterationTime(lettrane.millisecondes / 1000);
-        releves.tempsLettrane.push_back(lettrane.millisecondes);
-        releves.tempsVide.push_back(vide.millisecondes);
-        releves.processeurLettrane.push_back(lettrane.processeurMs);
-        releves.processeurVide.push_back(vide.processeurMs);
-        releves.memoireLettrane.push_back(lettrane.memoireKio);
-        releves.memoireVide.push_back(vide.memoireKio);
+    for (auto _ : state) {
+        for (Programme& p : programmes) {
+            if (!launch(p.chemin, mesure)) {
+                state.SkipWithError("a program failed to start or to quit");
+                return;
+            }
+            p.temps.push_back(mesure.millisecondes);
+            p.processeur.push_back(mesure.processeurMs);
+            p.memoire.push_back(mesure.memoireKio);
+        }
+        state.SetIterationTime(programmes[0].temps.back() / 1000);
     }
-    state.counters["empty_ms"] = median(releves.tempsVide);
-    state.counters["lettrane_KiB"] = median(releves.memoireLettrane);
-    state.counters["empty_KiB"] = median(releves.memoireVide);
+    state.counters["peak_KiB"] = median(programmes[0].memoire);
 }
 
-BENCHMARK(Demarrage_LettraneEtFenetreVide)
-    ->UseManualTime()
-    ->Iterations(40)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Demarrage)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -122,16 +145,21 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    const double tl = median(releves.tempsLettrane), tv = median(releves.tempsVide);
-    const double pl = median(releves.processeurLettrane), pv = median(releves.processeurVide);
-    const double ml = median(releves.memoireLettrane), mv = median(releves.memoireVide);
-    if (tv > 0 && pv > 0 && mv > 0) {
-        std::printf("\nFrom launch to the window's first paint, medians of %zu runs each:\n",
-                    releves.tempsLettrane.size());
-        std::printf("                wall time   CPU time   peak resident\n");
-        std::printf("  Lettrane      %7.1f ms %7.1f ms %10.0f KiB\n", tl, pl, ml);
-        std::printf("  empty window  %7.1f ms %7.1f ms %10.0f KiB\n", tv, pv, mv);
-        std::printf("  ratio         %7.2f x  %7.2f x  %10.2f x\n", tl / tv, pl / pv, ml / mv);
+    if (programmes[0].temps.empty())
+        return 1;
+    std::printf("\nFrom launch to the window's first paint, medians of %zu runs each:\n",
+                programmes[0].temps.size());
+    std::printf("                    wall time   CPU time  peak resident\n");
+    for (const Programme& p : programmes)
+        std::printf("  %-17s %7.1f ms %7.1f ms %10.0f KiB\n", p.nom, median(p.temps),
+                    median(p.processeur), median(p.memoire));
+    const Programme& lettrane = programmes[0];
+    for (std::size_t i = 1; i < programmes.size(); ++i) {
+        const Programme& p = programmes[i];
+        std::printf("  Lettrane / %-6s %7.2f x  %7.2f x  %10.2f x\n", i == 1 ? "empty" : "label",
+                    median(lettrane.temps) / median(p.temps),
+                    median(lettrane.processeur) / median(p.processeur),
+                    median(lettrane.memoire) / median(p.memoire));
     }
     return 0;
 }
