@@ -69,7 +69,9 @@ void Lettrane_MontantEnLettres(benchmark::State& state) {
     }
 }
 
-void ICU_Spellout(benchmark::State& state) {
+// ICU's spellout on the same values; with `enOctets`, its result is also
+// turned into a UTF-8 byte string, which is what ours returns.
+template <bool enOctets> void icuSpellout(benchmark::State& state) {
     const auto& v = choisir(state);
     UErrorCode statut = U_ZERO_ERROR;
     icu::RuleBasedNumberFormat format(icu::URBNF_SPELLOUT, icu::Locale("fr"), statut);
@@ -81,27 +83,21 @@ void ICU_Spellout(benchmark::State& state) {
     for (auto _ : state) {
         icu::UnicodeString texte;
         format.format(static_cast<int64_t>(v[i++ & 4095]), texte);
-        benchmark::DoNotOptimize(texte);
+        if constexpr (enOctets) {
+            std::string octets;
+            texte.toUTF8String(octets);
+            benchmark::DoNotOptimize(octets);
+        } else {
+            benchmark::DoNotOptimize(texte);
+        }
     }
 }
 
-// The same, ending like ours in a byte string the caller can keep.
+void ICU_Spellout(benchmark::State& state) {
+    icuSpellout<false>(state);
+}
 void ICU_SpelloutUtf8(benchmark::State& state) {
-    const auto& v = choisir(state);
-    UErrorCode statut = U_ZERO_ERROR;
-    icu::RuleBasedNumberFormat format(icu::URBNF_SPELLOUT, icu::Locale("fr"), statut);
-    if (U_FAILURE(statut)) {
-        state.SkipWithError("ICU spellout for \"fr\" is not available");
-        return;
-    }
-    std::size_t i = 0;
-    for (auto _ : state) {
-        icu::UnicodeString texte;
-        format.format(static_cast<int64_t>(v[i++ & 4095]), texte);
-        std::string octets;
-        texte.toUTF8String(octets);
-        benchmark::DoNotOptimize(octets);
-    }
+    icuSpellout<true>(state);
 }
 
 BENCHMARK(Lettrane_NombreEnLettres)->Arg(15)->Arg(19);
