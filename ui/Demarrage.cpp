@@ -1,0 +1,16 @@
+#include "Demarrage.h"
+
+#include "Constantes.h"
+#include "FormPrincipale.h"
+
+std::unique_ptr<QApplication> CreerApplication(char* argv[]) {
+    // The version identity is read before anything else exists.
+    TitreApplication();
+
+    // QApplication keeps a reference to its argument count.
+    static int argcQt = argv[0] != nullptr ? 1 : 0;
+    auto application = std::make_unique<QApplication>(argcQt, argv);
+    QApplication::setApplicationName(QString::fromLatin1(TPrincipaleForm::NomApplication));
+    QGuiApplication::setDesktopFileName(QStringLiteral("lettrane"));
+    return application;
+}
