@@ -17,4 +17,8 @@ std::optional<std::string> loadFile(const std::string& chemin);
 // Writes the bytes to a new file beside it, then puts that file in its place.
 void replaceFile(const std::string& chemin, const std::string& contenu);
 
+// Makes the file's folder and any missing folder above it, each private to
+// the user (0700); folders that exist are left as they are.
+void createFolderOf(const std::string& chemin);
+
 } // namespace detail
