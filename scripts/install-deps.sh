@@ -7,7 +7,6 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
     libcurl4-openssl-dev
-    help2man
 )
 
 missing=()
