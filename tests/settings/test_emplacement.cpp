@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <filesystem>
+#include <iterator>
+#include <sstream>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -82,6 +84,11 @@ TEST(SettingsLocation, InstallTreeIsRecognisedByItsMarkerWhateverThePrefix) {
     EXPECT_FALSE(detail::isInstalledCopy(faux.binFolder()));
 }
 
+// A cross build runs the programs through the emulator that runs the tests.
+#ifndef LANCEUR
+#define LANCEUR ""
+#endif
+
 struct Execution {
     int statut;
     std::string erreurs;
@@ -92,20 +99,27 @@ struct Execution {
 Execution runCopyIn(const fs::path& dossier, const std::vector<std::string>& environnement) {
     const fs::path copie = dossier / "ecrire_septante";
     fs::copy_file(ECRIRE_SEPTANTE, copie, fs::copy_options::overwrite_existing);
+    std::istringstream lanceur(LANCEUR);
+    std::vector<std::string> mots{std::istream_iterator<std::string>(lanceur), {}};
+    mots.push_back(copie.string());
+    std::vector<char*> argv;
+    for (auto& mot : mots)
+        argv.push_back(mot.data());
+    argv.push_back(nullptr);
     std::vector<char*> envp;
     for (const auto& v : environnement)
         envp.push_back(const_cast<char*>(v.c_str()));
     envp.push_back(nullptr);
+
     int tube[2];
     if (::pipe(tube) != 0)
         throw std::runtime_error("pipe failed");
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::dup2(tube[1], STDERR_FILENO);
-        const int nulle = ::open("/dev/null", O_WRONLY);
-        ::dup2(nulle, STDOUT_FILENO);
-        char* argv[] = {const_cast<char*>(copie.c_str()), nullptr};
-        ::execve(copie.c_str(), argv, envp.data());
+        ::dup2(::open("/dev/null", O_WRONLY), STDOUT_FILENO);
+        // The emulator, if any, is found on the test's own PATH.
+        ::execvpe(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }
     ::close(tube[1]);
