@@ -13,8 +13,13 @@ struct Sortie {
     int statut = -1;
 };
 
+// A cross build runs the programs through the emulator that runs the tests.
+#ifndef LANCEUR
+#define LANCEUR ""
+#endif
+
 Sortie executer(const std::string& programme) {
-    std::string commande = "'";
+    std::string commande = LANCEUR "'";
     for (const char c : programme)
         commande += c == '\'' ? std::string("'\\''") : std::string(1, c);
     commande += "' 2>&1";
