@@ -5,6 +5,7 @@
 #include "TestFiles.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -20,13 +21,20 @@ namespace {
 using Names = std::vector<std::string>;
 
 // A child that rewrites the file with ever larger tabs until it is killed.
+// It returns once the child has read the file and is about to write.
 pid_t startWriter(const std::string& chemin) {
+    int tube[2];
+    if (::pipe(tube) != 0)
+        throw std::runtime_error("pipe failed");
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        ::close(tube[0]);
         try {
             TConfiguration c(chemin);
             const int32_t debut = c.Onglet();
+            if (::write(tube[1], "!", 1) != 1)
+                ::_exit(1);
             for (int32_t v = debut + 1; v < debut + 1'000'000; ++v)
                 c.SetOnglet(v);
         } catch (...) {
@@ -34,6 +42,11 @@ pid_t startWriter(const std::string& chemin) {
         }
         ::_exit(0);
     }
+    ::close(tube[1]);
+    char pret = 0;
+    while (::read(tube[0], &pret, 1) < 0 && errno == EINTR) {
+    }
+    ::close(tube[0]);
     return pid;
 }
 
@@ -65,11 +78,10 @@ bool unnamedFilesOffered(const TemporaryFolder& dossier) {
     return true;
 }
 
-// Each kill falls at a random moment of a writer's life, from before its
-// first write to some writes in. "No copy remains" is checked after the next
-// write, made here as the next run of the program would: a copy can outlive
-// its killed writer only when the kill fell between its naming and its move
-// into place (with unnamed files) or anywhere in the write (without).
+// Each kill falls at a random moment of a writer's first few writes. "No copy remains" is checked
+// after the next write, made here as the next run of the program would: a copy can outlive its
+// killed writer only when the kill fell between its naming and its move into place (with unnamed
+// files) or anywhere in the write (without).
 //
 // The folder is in memory where the system offers one: without waits on the
 // disk the kills fall evenly over every step of a write, and the test stays
@@ -91,11 +103,11 @@ TEST(InterruptedWrites, KilledWritersLeaveAWholeFileAndNoCopy) {
     SCOPED_TRACE("seed " + std::to_string(graine));
     std::mt19937 alea(graine);
     std::uniform_int_distribution<long> delai(
-        0, std::chrono::duration_cast<std::chrono::microseconds>(ecriture * 6).count() + 1000);
+        0, std::chrono::duration_cast<std::chrono::microseconds>(ecriture * 3).count());
 
     constexpr int kKills = 250;
     int32_t avant = 0;
-    int inchange = 0;
+    int avantEcriture = 0;
     int copiesVues = 0;
     for (int i = 0; i < kKills; ++i) {
         const pid_t pid = startWriter(chemin);
@@ -110,7 +122,7 @@ TEST(InterruptedWrites, KilledWritersLeaveAWholeFileAndNoCopy) {
         const int32_t onglet = tabOf(texte);
         ASSERT_GE(onglet, avant) << "kill " << i
                                  << " left the file as: " << texte.value_or("(none)");
-        inchange += onglet == avant;
+        avantEcriture += onglet == avant;
         avant = onglet;
         copiesVues += dossier.names() != Names{"Lettrane.ini"};
 
@@ -119,7 +131,7 @@ TEST(InterruptedWrites, KilledWritersLeaveAWholeFileAndNoCopy) {
     }
     std::printf("%d kills: %d before a first write, %d leaving a copy until the next write; "
                 "unnamed temporary files %s in %s; last tab %d\n",
-                kKills, inchange, copiesVues,
+                kKills, avantEcriture, copiesVues,
                 unnamedFilesOffered(dossier) ? "offered" : "not offered",
                 dossier.path().parent_path().c_str(), avant);
 }
