@@ -6,12 +6,17 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <csignal>
+#include <cstddef>
 #include <cstdio>
 #include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <random>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -20,9 +25,46 @@ namespace {
 
 using Names = std::vector<std::string>;
 
+// Makes every unnamed temporary file fail in this process, as on a file
+// system that offers none. The filter looks at the flags of openat, the only
+// call through which the C library opens files. False when the system (or an
+// emulator) allows no filter.
+bool refuseUnnamedFiles() {
+    constexpr unsigned kUnnamed = O_TMPFILE & ~O_DIRECTORY;
+    sock_filter regles[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_openat, 0, 3),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])),
+        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, kUnnamed, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog programme{static_cast<unsigned short>(std::size(regles)), regles};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &programme) == 0;
+}
+
+bool unnamedFileOpens(const TemporaryFolder& dossier) {
+    const int fd = ::open(dossier.path().c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+// Whether a child can be kept from unnamed files, tried in a child.
+bool canRefuseUnnamedFiles(const TemporaryFolder& dossier) {
+    const pid_t pid = ::fork();
+    if (pid == 0)
+        ::_exit(refuseUnnamedFiles() && !unnamedFileOpens(dossier) && errno == EOPNOTSUPP ? 0 : 1);
+    int etat = 0;
+    ::waitpid(pid, &etat, 0);
+    return WIFEXITED(etat) && WEXITSTATUS(etat) == 0;
+}
+
 // A child that rewrites the file with ever larger tabs until it is killed.
 // It returns once the child has read the file and is about to write.
-pid_t startWriter(const std::string& chemin) {
+pid_t startWriter(const std::string& chemin, bool sansFichierAnonyme) {
     int tube[2];
     if (::pipe(tube) != 0)
         throw std::runtime_error("pipe failed");
@@ -31,6 +73,8 @@ pid_t startWriter(const std::string& chemin) {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         ::close(tube[0]);
         try {
+            if (sansFichierAnonyme && !refuseUnnamedFiles())
+                ::_exit(1);
             TConfiguration c(chemin);
             const int32_t debut = c.Onglet();
             if (::write(tube[1], "!", 1) != 1)
@@ -52,45 +96,34 @@ pid_t startWriter(const std::string& chemin) {
 
 // The tab of a whole file as the writer leaves it, or -1 for anything else.
 int32_t tabOf(const std::optional<std::string>& texte) {
-    int32_t onglet = -1;
-    int lus = 0;
-    if (!texte ||
-        std::sscanf(texte->c_str(), "[GENERAL]\r\nONGLET=%d\r\n\r\n%n", &onglet, &lus) != 1 ||
-        static_cast<std::size_t>(lus) != texte->size() ||
-        *texte != "[GENERAL]\r\nONGLET=" + std::to_string(onglet) + "\r\n\r\n")
+    const std::string_view debut = "[GENERAL]\r\nONGLET=", fin = "\r\n\r\n";
+    if (!texte || texte->size() <= debut.size() + fin.size() || !texte->starts_with(debut) ||
+        !texte->ends_with(fin))
         return -1;
-    return onglet;
+    const char* chiffres = texte->data() + debut.size();
+    const char* finChiffres = texte->data() + texte->size() - fin.size();
+    int32_t onglet = -1;
+    const auto [arret, erreur] = std::from_chars(chiffres, finChiffres, onglet);
+    return erreur == std::errc() && arret == finChiffres ? onglet : -1;
 }
 
-pid_t endedProcess() {
-    const pid_t pid = ::fork();
-    if (pid == 0)
-        ::_exit(0);
-    ::waitpid(pid, nullptr, 0);
-    return pid;
-}
-
-bool unnamedFilesOffered(const TemporaryFolder& dossier) {
-    const int fd = ::open(dossier.path().c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return false;
-    ::close(fd);
-    return true;
-}
-
-// Each kill falls at a random moment of a writer's first few writes. "No copy remains" is checked
-// after the next write, made here as the next run of the program would: a copy can outlive its
-// killed writer only when the kill fell between its naming and its move into place (with unnamed
-// files) or anywhere in the write (without).
+// Each kill falls at a random moment of a writer's first few writes. "No
+// copy remains" is checked after the next write, made here as the next run of
+// the program would: a copy outlives its killed writer when the kill fell
+// between its naming and its move into place (with unnamed files), or
+// anywhere in the write (without).
 //
 // The folder is in memory where the system offers one: without waits on the
 // disk the kills fall evenly over every step of a write, and the test stays
 // short.
-TEST(InterruptedWrites, KilledWritersLeaveAWholeFileAndNoCopy) {
+void killWriters(bool sansFichierAnonyme) {
     std::error_code erreur;
     const bool enMemoire =
         std::filesystem::is_directory("/dev/shm", erreur) && ::access("/dev/shm", W_OK | X_OK) == 0;
     TemporaryFolder dossier(enMemoire ? "/dev/shm" : std::filesystem::temp_directory_path());
+    if (sansFichierAnonyme && !canRefuseUnnamedFiles(dossier))
+        GTEST_SKIP() << "no system call filter here (seccomp, which user-mode emulators refuse): "
+                        "unnamed files cannot be withheld";
     const std::string chemin = dossier.iniPath();
     TConfiguration(chemin).SetOnglet(0);
 
@@ -107,10 +140,10 @@ TEST(InterruptedWrites, KilledWritersLeaveAWholeFileAndNoCopy) {
 
     constexpr int kKills = 250;
     int32_t avant = 0;
-    int avantEcriture = 0;
+    int sansEcriture = 0;
     int copiesVues = 0;
     for (int i = 0; i < kKills; ++i) {
-        const pid_t pid = startWriter(chemin);
+        const pid_t pid = startWriter(chemin, sansFichierAnonyme);
         std::this_thread::sleep_for(std::chrono::microseconds(delai(alea)));
         ::kill(pid, SIGKILL);
         int etat = 0;
@@ -122,18 +155,35 @@ TEST(InterruptedWrites, KilledWritersLeaveAWholeFileAndNoCopy) {
         const int32_t onglet = tabOf(texte);
         ASSERT_GE(onglet, avant) << "kill " << i
                                  << " left the file as: " << texte.value_or("(none)");
-        avantEcriture += onglet == avant;
+        sansEcriture += onglet == avant;
         avant = onglet;
         copiesVues += dossier.names() != Names{"Lettrane.ini"};
 
         TConfiguration(chemin).SetOnglet(onglet);
         ASSERT_EQ(dossier.names(), Names{"Lettrane.ini"}) << "after kill " << i;
     }
-    std::printf("%d kills: %d before a first write, %d leaving a copy until the next write; "
-                "unnamed temporary files %s in %s; last tab %d\n",
-                kKills, avantEcriture, copiesVues,
-                unnamedFilesOffered(dossier) ? "offered" : "not offered",
-                dossier.path().parent_path().c_str(), avant);
+    std::printf("%d kills %s unnamed files in %s: %d before a write ended, %d leaving a copy "
+                "until the next write\n",
+                kKills, sansFichierAnonyme ? "without" : "with",
+                dossier.path().parent_path().c_str(), sansEcriture, copiesVues);
+}
+
+TEST(InterruptedWrites, KilledWritersLeaveAWholeFileAndNoCopy) {
+    TemporaryFolder dossier;
+    ASSERT_TRUE(unnamedFileOpens(dossier)) << "this test needs a file system with O_TMPFILE";
+    killWriters(false);
+}
+
+TEST(InterruptedWrites, KilledWritersLeaveAWholeFileAndNoCopyWithoutUnnamedFiles) {
+    killWriters(true);
+}
+
+pid_t endedProcess() {
+    const pid_t pid = ::fork();
+    if (pid == 0)
+        ::_exit(0);
+    ::waitpid(pid, nullptr, 0);
+    return pid;
 }
 
 // Copies named for processes that still run are theirs, and stay; so does
