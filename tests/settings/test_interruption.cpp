@@ -63,7 +63,8 @@ bool canRefuseUnnamedFiles(const TemporaryFolder& dossier) {
 }
 
 // A child that rewrites the file with ever larger tabs until it is killed.
-// It returns once the child has read the file and is about to write.
+// It returns once the child has made its first write, whose cost includes the
+// new process's first touches of its memory and so is no guide to the others.
 pid_t startWriter(const std::string& chemin, bool sansFichierAnonyme) {
     int tube[2];
     if (::pipe(tube) != 0)
@@ -76,7 +77,8 @@ pid_t startWriter(const std::string& chemin, bool sansFichierAnonyme) {
             if (sansFichierAnonyme && !refuseUnnamedFiles())
                 ::_exit(1);
             TConfiguration c(chemin);
-            const int32_t debut = c.Onglet();
+            const int32_t debut = c.Onglet() + 1;
+            c.SetOnglet(debut);
             if (::write(tube[1], "!", 1) != 1)
                 ::_exit(1);
             for (int32_t v = debut + 1; v < debut + 1'000'000; ++v)
@@ -107,7 +109,7 @@ int32_t tabOf(const std::optional<std::string>& texte) {
     return erreur == std::errc() && arret == finChiffres ? onglet : -1;
 }
 
-// Each kill falls at a random moment of a writer's first few writes. "No
+// Each kill falls at a random moment of a writer's second to fourth writes. "No
 // copy remains" is checked after the next write, made here as the next run of
 // the program would: a copy outlives its killed writer when the kill fell
 // between its naming and its move into place (with unnamed files), or
@@ -140,7 +142,7 @@ void killWriters(bool sansFichierAnonyme) {
 
     constexpr int kKills = 250;
     int32_t avant = 0;
-    int sansEcriture = 0;
+    int ecritures = 0;
     int copiesVues = 0;
     for (int i = 0; i < kKills; ++i) {
         const pid_t pid = startWriter(chemin, sansFichierAnonyme);
@@ -153,19 +155,19 @@ void killWriters(bool sansFichierAnonyme) {
 
         const auto texte = readBytes(chemin);
         const int32_t onglet = tabOf(texte);
-        ASSERT_GE(onglet, avant) << "kill " << i
+        ASSERT_GT(onglet, avant) << "kill " << i
                                  << " left the file as: " << texte.value_or("(none)");
-        sansEcriture += onglet == avant;
+        ecritures += onglet - avant - 1;
         avant = onglet;
         copiesVues += dossier.names() != Names{"Lettrane.ini"};
 
         TConfiguration(chemin).SetOnglet(onglet);
         ASSERT_EQ(dossier.names(), Names{"Lettrane.ini"}) << "after kill " << i;
     }
-    std::printf("%d kills %s unnamed files in %s: %d before a write ended, %d leaving a copy "
-                "until the next write\n",
+    std::printf("%d kills %s unnamed files in %s: %.1f writes ended between the first and the "
+                "kill on average, %d kills leaving a copy until the next write\n",
                 kKills, sansFichierAnonyme ? "without" : "with",
-                dossier.path().parent_path().c_str(), sansEcriture, copiesVues);
+                dossier.path().parent_path().c_str(), double(ecritures) / kKills, copiesVues);
 }
 
 TEST(InterruptedWrites, KilledWritersLeaveAWholeFileAndNoCopy) {
