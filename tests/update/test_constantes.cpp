@@ -14,12 +14,8 @@ struct Sortie {
 };
 
 // A cross build runs the programs through the emulator that runs the tests.
-#ifndef LANCEUR
-#define LANCEUR ""
-#endif
-
 Sortie executer(const std::string& programme) {
-    std::string commande = LANCEUR "'";
+    std::string commande = LETTRANE_TEST_LAUNCHER "'";
     for (const char c : programme)
         commande += c == '\'' ? std::string("'\\''") : std::string(1, c);
     commande += "' 2>&1";
