@@ -96,9 +96,10 @@ std::string folderOf(const std::string& chemin) {
 
 // The new content, written beside the file it replaces. Where the file
 // system offers it the new file has no name until just before it takes the
-// old one's place, so a process killed while writing leaves nothing behind.
-// Otherwise it has a temporary name from the start. Either way the name is
-// removed again unless the file was put in place.
+// old one's place (no call replaces a name with an unnamed file), so only a
+// process killed between those two steps leaves a copy behind. Otherwise it
+// has a temporary name from the start. Copies of killed processes go at the
+// next write; a failed write removes its own.
 class NewFile {
 public:
     NewFile(std::string cible, mode_t mode) : cible_(std::move(cible)), fd_(openUnnamed(mode)) {
