@@ -41,6 +41,13 @@ public:
     void ajouter(char c) { *fin_++ = c; }
 
     void retirerDernier() { --fin_; }
+    void retirer(std::size_t n) { fin_ -= n; }
+
+    char dernier() const { return fin_[-1]; }
+    bool finitPar(std::string_view fin) const {
+        return taille() >= fin.size() &&
+               std::memcmp(fin_ - fin.size(), fin.data(), fin.size()) == 0;
+    }
 
     // A final "un" becomes "une"; no other group word ends in "un".
     void feminiser() {
@@ -78,6 +85,27 @@ constexpr std::array<std::string_view, 10> kDizaines = {
 };
 
 enum class Regional { Aucun, Septante, Octante, Huitante, Nonante };
+
+// In the 1990 spelling a hyphen joins every numeral word; the nouns million,
+// milliard and trillion keep their spaces, which the ladder writes itself.
+template <TOrthographe O> constexpr char kLien = O == TOrthographe::Traditionnelle ? ' ' : '-';
+
+template <TOrthographe O, typename M> constexpr M enGraphie(M mot) {
+    for (std::size_t i = 0; i < mot.taille; ++i)
+        if (mot.texte[i] == ' ')
+            mot.texte[i] = kLien<O>;
+    return mot;
+}
+
+template <TOrthographe O, typename M, std::size_t N>
+constexpr std::array<M, N> enGraphie(std::array<M, N> mots) {
+    for (auto& mot : mots)
+        mot = enGraphie<O>(mot);
+    return mots;
+}
+
+constexpr auto kTraditionnelle = TOrthographe::Traditionnelle;
+constexpr auto kRectifiee = TOrthographe::Rectifiee1990;
 
 template <typename M = Mot>
 constexpr M construireMot(std::string_view a, std::string_view b = {}, std::string_view c = {}) {
@@ -127,26 +155,34 @@ constexpr Mot moinsDeCent(unsigned valeur, Regional regional) {
     return construireMot(mot, et ? " et "sv : "-"sv, kChiffres[unites]);
 }
 
-template <std::size_t N> constexpr std::array<Mot, N> table(unsigned premier, Regional regional) {
+template <TOrthographe O, std::size_t N>
+constexpr std::array<Mot, N> table(unsigned premier, Regional regional) {
     std::array<Mot, N> mots{};
     for (unsigned i = 0; i < N; ++i)
-        mots[i] = moinsDeCent(premier + i, regional);
+        mots[i] = enGraphie<O>(moinsDeCent(premier + i, regional));
     return mots;
 }
 
-constexpr auto kMoinsDeCent = table<100>(0, Regional::Aucun);
-constexpr auto kSeptante = table<10>(70, Regional::Septante);
-constexpr auto kOctante = table<10>(80, Regional::Octante);
-constexpr auto kHuitante = table<10>(80, Regional::Huitante);
-constexpr auto kNonante = table<10>(90, Regional::Nonante);
+template <TOrthographe O> constexpr auto kMoinsDeCent = table<O, 100>(0, Regional::Aucun);
+template <TOrthographe O> constexpr auto kSeptante = table<O, 10>(70, Regional::Septante);
+template <TOrthographe O> constexpr auto kOctante = table<O, 10>(80, Regional::Octante);
+template <TOrthographe O> constexpr auto kHuitante = table<O, 10>(80, Regional::Huitante);
+template <TOrthographe O> constexpr auto kNonante = table<O, 10>(90, Regional::Nonante);
 
 // "cent" with its count, which is always masculine and never "un".
-constexpr std::array<Mot, 10> kCentaines = {
-    construireMot(""),           construireMot("cent"),        construireMot("deux cent"),
-    construireMot("trois cent"), construireMot("quatre cent"), construireMot("cinq cent"),
-    construireMot("six cent"),   construireMot("sept cent"),   construireMot("huit cent"),
+template <TOrthographe O>
+constexpr auto kCentaines = enGraphie<O>(std::array<Mot, 10>{
+    construireMot(""),
+    construireMot("cent"),
+    construireMot("deux cent"),
+    construireMot("trois cent"),
+    construireMot("quatre cent"),
+    construireMot("cinq cent"),
+    construireMot("six cent"),
+    construireMot("sept cent"),
+    construireMot("huit cent"),
     construireMot("neuf cent"),
-};
+});
 
 // Every group below one thousand without regional words, in the masculine and
 // ending its number: «deux cents», «cent quatre-vingts». A count in front of
@@ -155,11 +191,11 @@ constexpr bool prendPluriel(unsigned valeur) {
     return valeur % 100 == 80 || (valeur % 100 == 0 && valeur >= 200);
 }
 
-constexpr std::array<Groupe, 1000> construireGroupes() {
+template <TOrthographe O> constexpr std::array<Groupe, 1000> construireGroupes() {
     std::array<Groupe, 1000> groupes{};
     for (unsigned v = 0; v < 1000; ++v) {
-        const Mot& centaines = kCentaines[v / 100];
-        const Mot& reste = kMoinsDeCent[v % 100];
+        const Mot& centaines = kCentaines<kTraditionnelle>[v / 100];
+        const Mot& reste = kMoinsDeCent<kTraditionnelle>[v % 100];
         const std::string_view texteCentaines(centaines.texte, centaines.taille);
         const std::string_view texteReste(reste.texte, reste.taille);
         const std::string_view espace = v >= 100 && v % 100 != 0 ? " "sv : ""sv;
@@ -168,11 +204,12 @@ constexpr std::array<Groupe, 1000> construireGroupes() {
             groupes[v].texte[groupes[v].taille++] = 's';
             groupes[v].pluriel = true;
         }
+        groupes[v] = enGraphie<O>(groupes[v]);
     }
     return groupes;
 }
 
-constexpr auto kGroupes = construireGroupes();
+template <TOrthographe O> constexpr auto kGroupes = construireGroupes<O>();
 
 // ---------------------------------------------------------------------------
 // The ladder, appending into one buffer.
@@ -183,26 +220,27 @@ void ajouterMoinsDeVingt(Tampon& t, unsigned valeur, bool feminin) {
         t.feminiser();
 }
 
+template <TOrthographe O>
 void ajouterMoinsDeCent(Tampon& t, unsigned valeur, std::string_view suffixe,
                         TOptionsLettres options) {
-    const Mot* mot = &kMoinsDeCent[valeur];
+    const Mot* mot = &kMoinsDeCent<O>[valeur];
     bool pluriel = false;
     switch (valeur / 10) {
     case 7:
         if (options.V70)
-            mot = &kSeptante[valeur - 70];
+            mot = &kSeptante<O>[valeur - 70];
         break;
     case 8:
         if (options.V80)
-            mot = &kOctante[valeur - 80];
+            mot = &kOctante<O>[valeur - 80];
         else if (options.V80S)
-            mot = &kHuitante[valeur - 80];
+            mot = &kHuitante<O>[valeur - 80];
         else
             pluriel = valeur == 80;
         break;
     case 9:
         if (options.V90)
-            mot = &kNonante[valeur - 90];
+            mot = &kNonante<O>[valeur - 90];
         break;
     default:
         break;
@@ -216,35 +254,37 @@ void ajouterMoinsDeCent(Tampon& t, unsigned valeur, std::string_view suffixe,
 
 // Groups with a regional word are rarer; they are put together from the
 // groups below one hundred.
+template <TOrthographe O>
 [[gnu::noinline]] void ajouterCentainesRegionales(Tampon& t, unsigned valeur,
                                                   std::string_view suffixe,
                                                   TOptionsLettres options) {
     if (valeur < 100) {
-        ajouterMoinsDeCent(t, valeur, suffixe, options);
+        ajouterMoinsDeCent<O>(t, valeur, suffixe, options);
         return;
     }
     const unsigned nombre = valeur / 100;
     const unsigned reste = valeur % 100;
-    t.ajouter(kCentaines[nombre]);
+    t.ajouter(kCentaines<O>[nombre]);
     if (reste != 0) {
-        t.ajouter(' ');
-        ajouterMoinsDeCent(t, reste, suffixe, options);
+        t.ajouter(kLien<O>);
+        ajouterMoinsDeCent<O>(t, reste, suffixe, options);
     } else if (nombre >= 2) {
         t.ajouter(suffixe);
     }
 }
 
+template <TOrthographe O>
 inline void ajouterCentaines(Tampon& t, unsigned valeur, std::string_view suffixe,
                              TOptionsLettres options) {
     if (options.V70 || options.V80 || options.V80S || options.V90) {
         const unsigned dizaine = valeur % 100 / 10;
         if ((dizaine == 7 && options.V70) || (dizaine == 8 && (options.V80 || options.V80S)) ||
             (dizaine == 9 && options.V90)) {
-            ajouterCentainesRegionales(t, valeur, suffixe, options);
+            ajouterCentainesRegionales<O>(t, valeur, suffixe, options);
             return;
         }
     }
-    const Groupe& groupe = kGroupes[valeur];
+    const Groupe& groupe = kGroupes<O>[valeur];
     t.ajouter(groupe);
     if (groupe.pluriel) {
         if (suffixe != "s"sv) {
@@ -265,12 +305,13 @@ TOptionsLettres masculin(TOptionsLettres options) {
 // Any value below one milliard. A rung of the ladder hands a smaller value
 // down unchanged, so every rung writes the same words for the same value;
 // this writes them in one pass over the three groups.
+template <TOrthographe O>
 void ajouterMillions(Tampon& t, uint64_t valeur, TOptionsLettres options) {
     const auto millions = static_cast<unsigned>(valeur / kMillion);
     const auto milliers = static_cast<unsigned>(valeur / kMille % kMille);
     const auto unites = static_cast<unsigned>(valeur % kMille);
     if (millions != 0) {
-        ajouterCentaines(t, millions, "s"sv, masculin(options));
+        ajouterCentaines<O>(t, millions, "s"sv, masculin(options));
         t.ajouter(millions >= 2 ? " millions"sv : " million"sv);
         if (milliers != 0 || unites != 0)
             t.ajouter(' ');
@@ -279,32 +320,33 @@ void ajouterMillions(Tampon& t, uint64_t valeur, TOptionsLettres options) {
         // "mille" is never plural and never counted by "un"; "cent" and
         // "quatre-vingt" stay bare in front of it.
         if (milliers >= 2) {
-            ajouterCentaines(t, milliers, ""sv, masculin(options));
-            t.ajouter(' ');
+            ajouterCentaines<O>(t, milliers, ""sv, masculin(options));
+            t.ajouter(kLien<O>);
         }
         t.ajouter("mille"sv);
         if (unites != 0)
-            t.ajouter(' ');
+            t.ajouter(kLien<O>);
     }
     if (unites != 0)
-        ajouterCentaines(t, unites, "s"sv, options);
+        ajouterCentaines<O>(t, unites, "s"sv, options);
 }
 
 // Any value: trillions, then milliards counted like a number below one
 // milliard (with "de" after a whole number of millions), then the rest.
+template <TOrthographe O>
 void ajouterTrillions(Tampon& t, uint64_t valeur, TOptionsLettres options) {
     const uint64_t trillions = valeur / kTrillion;
     const uint64_t sousTrillion = valeur % kTrillion;
     const uint64_t milliards = sousTrillion / kMilliard;
     const uint64_t reste = sousTrillion % kMilliard;
     if (trillions != 0) {
-        ajouterMillions(t, trillions, masculin(options));
+        ajouterMillions<O>(t, trillions, masculin(options));
         t.ajouter(trillions >= 2 ? " trillions"sv : " trillion"sv);
         if (sousTrillion != 0)
             t.ajouter(' ');
     }
     if (milliards != 0) {
-        ajouterMillions(t, milliards, masculin(options));
+        ajouterMillions<O>(t, milliards, masculin(options));
         if (milliards % kMillion == 0)
             t.ajouter(" de"sv);
         t.ajouter(milliards >= 2 ? " milliards"sv : " milliard"sv);
@@ -312,18 +354,61 @@ void ajouterTrillions(Tampon& t, uint64_t valeur, TOptionsLettres options) {
             t.ajouter(' ');
     }
     if (reste != 0)
-        ajouterMillions(t, reste, options);
+        ajouterMillions<O>(t, reste, options);
 }
 
-void ajouterNombre(Tampon& t, uint64_t valeur, TOptionsLettres options) {
+template <TOrthographe O> void ajouterNombre(Tampon& t, uint64_t valeur, TOptionsLettres options) {
     if (valeur == 0)
         t.ajouter("z\xE9ro"sv);
     else
-        ajouterTrillions(t, valeur, options);
+        ajouterTrillions<O>(t, valeur, options);
+}
+
+// The ordinal of a value of 2 or more: its cardinal, in the masculine, whose
+// last word takes "ième". Only the end of the text changes.
+template <TOrthographe O> void ajouterOrdinal(Tampon& t, uint64_t valeur, TOptionsLettres options) {
+    ajouterTrillions<O>(t, valeur, masculin(options));
+    // A singular noun ends the text only when its count is a lone "un",
+    // which the ordinal drops: «millionième», «deux milliards millionième».
+    for (std::string_view nom : {"un million"sv, "un milliard"sv, "un trillion"sv}) {
+        if (t.finitPar(nom)) {
+            t.retirer(nom.size());
+            t.ajouter(nom.substr(3));
+            break;
+        }
+    }
+    switch (t.dernier()) {
+    case 'e': // quatre, onze, trente, mille
+        t.retirerDernier();
+        break;
+    case 's': // the plural of cents, vingts and the nouns, not the "s" of trois
+        if (!t.finitPar("trois"sv))
+            t.retirerDernier();
+        break;
+    case 'f': // neuf
+        t.retirerDernier();
+        t.ajouter('v');
+        break;
+    case 'q': // cinq
+        t.ajouter('u');
+        break;
+    default:
+        break;
+    }
+    t.ajouter("i\xE8me"sv);
 }
 
 uint64_t magnitude(int64_t valeur) {
     return valeur < 0 ? uint64_t{0} - static_cast<uint64_t>(valeur) : static_cast<uint64_t>(valeur);
+}
+
+// Calls `ecrire` with the orthography as a compile-time constant, so that
+// the choice is made once per text and not once per word.
+template <typename Ecrire> void selon(TOrthographe orthographe, Ecrire ecrire) {
+    if (orthographe == kRectifiee)
+        ecrire(std::integral_constant<TOrthographe, kRectifiee>{});
+    else
+        ecrire(std::integral_constant<TOrthographe, kTraditionnelle>{});
 }
 
 bool initialeElidee(unsigned char c) {
@@ -385,7 +470,16 @@ std::string ecrireAvecSuffixe(std::string_view suffixe, Ecrire ecrireDans) {
     return texte;
 }
 
+// An empty view may hold no pointer at all.
+void ajouterTexte(std::string& sortie, std::string_view texte) {
+    if (!texte.empty())
+        sortie.append(texte.data(), texte.size());
+}
+
 } // namespace
+
+const TMonnaie MonnaieEuro{"euro", "euros", "centime", "centimes"};
+const TMonnaie MonnaieFranc{"franc", "francs", "centime", "centimes"};
 
 std::string ChiffreEnLettres(int64_t valeur, bool feminin) {
     if (valeur < 0 || valeur > 9)
@@ -404,7 +498,7 @@ std::string MoinsDeCentEnLettres(int64_t valeur, std::string_view suffixePluriel
     if (valeur < 0 || valeur > 99)
         return {};
     return ecrireAvecSuffixe(suffixePluriel, [&](Tampon& t) {
-        ajouterMoinsDeCent(t, unsigned(valeur), suffixePluriel, options);
+        ajouterMoinsDeCent<kTraditionnelle>(t, unsigned(valeur), suffixePluriel, options);
     });
 }
 
@@ -413,40 +507,74 @@ std::string CentainesEnLettres(int64_t valeur, std::string_view suffixePluriel,
     if (valeur < 0 || valeur > 999)
         return {};
     return ecrireAvecSuffixe(suffixePluriel, [&](Tampon& t) {
-        ajouterCentaines(t, unsigned(valeur), suffixePluriel, options);
+        ajouterCentaines<kTraditionnelle>(t, unsigned(valeur), suffixePluriel, options);
     });
 }
 
 std::string MilliersEnLettres(int64_t valeur, const TOptionsLettres& options) {
     if (valeur < 0 || uint64_t(valeur) >= kMillion)
         return {};
-    return ecrire([&](Tampon& t) { ajouterMillions(t, uint64_t(valeur), options); });
+    return ecrire(
+        [&](Tampon& t) { ajouterMillions<kTraditionnelle>(t, uint64_t(valeur), options); });
 }
 
 std::string MillionsEnLettres(int64_t valeur, const TOptionsLettres& options) {
     if (valeur < 0 || uint64_t(valeur) >= kMilliard)
         return {};
-    return ecrire([&](Tampon& t) { ajouterMillions(t, uint64_t(valeur), options); });
+    return ecrire(
+        [&](Tampon& t) { ajouterMillions<kTraditionnelle>(t, uint64_t(valeur), options); });
 }
 
 std::string MilliardsEnLettres(int64_t valeur, const TOptionsLettres& options) {
     if (valeur < 0 || uint64_t(valeur) >= kTrillion)
         return {};
-    return ecrire([&](Tampon& t) { ajouterTrillions(t, uint64_t(valeur), options); });
+    return ecrire(
+        [&](Tampon& t) { ajouterTrillions<kTraditionnelle>(t, uint64_t(valeur), options); });
 }
 
 std::string TrillionsEnLettres(int64_t valeur, const TOptionsLettres& options) {
     if (valeur < 0)
         return {};
-    return ecrire([&](Tampon& t) { ajouterTrillions(t, uint64_t(valeur), options); });
+    return ecrire(
+        [&](Tampon& t) { ajouterTrillions<kTraditionnelle>(t, uint64_t(valeur), options); });
+}
+
+void AjouterNombreEnLettres(std::string& sortie, int64_t valeur, TOptionsLettres options,
+                            TOrthographe orthographe) {
+    char tampon[kCapaciteNombre];
+    Tampon t(tampon);
+    if (valeur < 0)
+        t.ajouter("moins "sv);
+    selon(orthographe,
+          [&](auto o) { ajouterNombre<decltype(o)::value>(t, magnitude(valeur), options); });
+    sortie.append(tampon, t.taille());
 }
 
 std::string NombreEnLettres(int64_t valeur, const TOptionsLettres& options) {
-    return ecrire([&](Tampon& t) {
-        if (valeur < 0)
-            t.ajouter("moins "sv);
-        ajouterNombre(t, magnitude(valeur), options);
-    });
+    std::string texte;
+    AjouterNombreEnLettres(texte, valeur, options);
+    return texte;
+}
+
+void AjouterOrdinalEnLettres(std::string& sortie, int64_t valeur, TOptionsLettres options,
+                             TOrthographe orthographe) {
+    if (valeur < 1)
+        return;
+    if (valeur == 1) {
+        sortie += options.Feminin ? "premi\xE8re"sv : "premier"sv;
+        return;
+    }
+    char tampon[kCapaciteNombre];
+    Tampon t(tampon);
+    selon(orthographe,
+          [&](auto o) { ajouterOrdinal<decltype(o)::value>(t, uint64_t(valeur), options); });
+    sortie.append(tampon, t.taille());
+}
+
+std::string OrdinalEnLettres(int64_t valeur, TOptionsLettres options, TOrthographe orthographe) {
+    std::string texte;
+    AjouterOrdinalEnLettres(texte, valeur, options, orthographe);
+    return texte;
 }
 
 std::string UniteMonetaire(std::string_view nom, int64_t nombre) {
@@ -458,10 +586,8 @@ std::string UniteMonetaire(std::string_view nom, int64_t nombre) {
     return texte;
 }
 
-std::string MontantEnLettres(int64_t montant, bool femininUnites, bool femininCentimes, bool v70,
-                             bool v80, bool v80S, bool v90, std::string_view uniteSingulier,
-                             std::string_view unitePluriel, std::string_view centimeSingulier,
-                             std::string_view centimePluriel) {
+void AjouterMontantEnLettres(std::string& sortie, int64_t montant, const TMonnaie& monnaie,
+                             TOptionsLettres options, TOrthographe orthographe) {
     // Integer division truncates toward zero, exactly as the amount has
     // always been split; the sub-centime digits are dropped.
     const uint64_t absolu = magnitude(montant);
@@ -469,9 +595,10 @@ std::string MontantEnLettres(int64_t montant, bool femininUnites, bool femininCe
     const uint64_t centimes = absolu % 10'000 / 100;
     const bool negatif = montant < 0 && (unites != 0 || centimes != 0);
 
-    const std::string_view nomUnite = unites < 2 ? uniteSingulier : unitePluriel;
+    const std::string_view nomUnite = unites < 2 ? monnaie.uniteSingulier : monnaie.unitePluriel;
     const std::string_view article = articleUnite(nomUnite, static_cast<int64_t>(unites));
-    const std::string_view nomCentime = centimes < 2 ? centimeSingulier : centimePluriel;
+    const std::string_view nomCentime =
+        centimes < 2 ? monnaie.centimeSingulier : monnaie.centimePluriel;
 
     // Both counts go into one buffer; the caller's names are copied once into
     // the result, whatever their length.
@@ -479,29 +606,37 @@ std::string MontantEnLettres(int64_t montant, bool femininUnites, bool femininCe
     Tampon mots(tampon);
     if (negatif)
         mots.ajouter("moins "sv);
-    ajouterNombre(mots, unites, {femininUnites, v70, v80, v80S, v90});
-    const std::size_t finUnites = mots.taille();
-    ajouterNombre(mots, centimes, {femininCentimes, v70, v80, v80S, v90});
+    std::size_t finUnites = 0;
+    selon(orthographe, [&](auto o) {
+        options.Feminin = monnaie.femininUnites;
+        ajouterNombre<decltype(o)::value>(mots, unites, options);
+        finUnites = mots.taille();
+        options.Feminin = monnaie.femininCentimes;
+        ajouterNombre<decltype(o)::value>(mots, centimes, options);
+    });
     const std::string_view texteUnites = mots.texte().substr(0, finUnites);
     const std::string_view texteCentimes = mots.texte().substr(finUnites);
 
-    std::string texte(texteUnites.size() + 1 + article.size() + nomUnite.size() + 4 +
-                          texteCentimes.size() + 1 + nomCentime.size(),
-                      ' ');
-    char* p = texte.data();
-    const auto copier = [&p](std::string_view morceau) {
-        if (morceau.empty())
-            return;
-        std::memcpy(p, morceau.data(), morceau.size());
-        p += morceau.size();
-    };
-    copier(texteUnites);
-    ++p;
-    copier(article);
-    copier(nomUnite);
-    copier(" et "sv);
-    copier(texteCentimes);
-    ++p;
-    copier(nomCentime);
+    // One growth at most, to the exact size.
+    sortie.reserve(sortie.size() + texteUnites.size() + 1 + article.size() + nomUnite.size() + 4 +
+                   texteCentimes.size() + 1 + nomCentime.size());
+    ajouterTexte(sortie, texteUnites);
+    sortie += ' ';
+    ajouterTexte(sortie, article);
+    ajouterTexte(sortie, nomUnite);
+    sortie += " et "sv;
+    ajouterTexte(sortie, texteCentimes);
+    sortie += ' ';
+    ajouterTexte(sortie, nomCentime);
+}
+
+std::string MontantEnLettres(int64_t montant, bool femininUnites, bool femininCentimes, bool v70,
+                             bool v80, bool v80S, bool v90, std::string_view uniteSingulier,
+                             std::string_view unitePluriel, std::string_view centimeSingulier,
+                             std::string_view centimePluriel) {
+    const TMonnaie monnaie{uniteSingulier, unitePluriel,  centimeSingulier,
+                           centimePluriel, femininUnites, femininCentimes};
+    std::string texte;
+    AjouterMontantEnLettres(texte, montant, monnaie, {false, v70, v80, v80S, v90});
     return texte;
 }
