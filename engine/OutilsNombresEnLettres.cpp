@@ -39,15 +39,22 @@ public:
         fin_ += texte.size();
     }
     void ajouter(char c) { *fin_++ = c; }
+    // Written in any case, kept only when `garder` holds.
+    void ajouterSi(char c, bool garder) {
+        *fin_ = c;
+        fin_ += garder;
+    }
+    // The first `taille` bytes of a fixed-size text.
+    template <std::size_t N> void ajouterDebut(const char (&texte)[N], std::size_t taille) {
+        std::memcpy(fin_, texte, N);
+        fin_ += taille;
+    }
 
     void retirerDernier() { --fin_; }
     void retirer(std::size_t n) { fin_ -= n; }
 
     char dernier() const { return fin_[-1]; }
-    bool finitPar(std::string_view fin) const {
-        return taille() >= fin.size() &&
-               std::memcmp(fin_ - fin.size(), fin.data(), fin.size()) == 0;
-    }
+    char avantDernier() const { return fin_[-2]; }
 
     // A final "un" becomes "une"; no other group word ends in "un".
     void feminiser() {
@@ -221,8 +228,8 @@ void ajouterMoinsDeVingt(Tampon& t, unsigned valeur, bool feminin) {
 }
 
 template <TOrthographe O>
-void ajouterMoinsDeCent(Tampon& t, unsigned valeur, std::string_view suffixe,
-                        TOptionsLettres options) {
+[[gnu::always_inline]] inline void
+ajouterMoinsDeCent(Tampon& t, unsigned valeur, std::string_view suffixe, TOptionsLettres options) {
     const Mot* mot = &kMoinsDeCent<O>[valeur];
     bool pluriel = false;
     switch (valeur / 10) {
@@ -254,13 +261,15 @@ void ajouterMoinsDeCent(Tampon& t, unsigned valeur, std::string_view suffixe,
 
 // Groups with a regional word are rarer; they are put together from the
 // groups below one hundred.
+// Out of line, it takes and gives back the buffer by value, so that the
+// buffer of the common path stays in registers.
 template <TOrthographe O>
-[[gnu::noinline]] void ajouterCentainesRegionales(Tampon& t, unsigned valeur,
-                                                  std::string_view suffixe,
-                                                  TOptionsLettres options) {
+[[gnu::noinline]] Tampon ajouterCentainesRegionales(Tampon t, unsigned valeur,
+                                                    std::string_view suffixe,
+                                                    TOptionsLettres options) {
     if (valeur < 100) {
         ajouterMoinsDeCent<O>(t, valeur, suffixe, options);
-        return;
+        return t;
     }
     const unsigned nombre = valeur / 100;
     const unsigned reste = valeur % 100;
@@ -271,16 +280,17 @@ template <TOrthographe O>
     } else if (nombre >= 2) {
         t.ajouter(suffixe);
     }
+    return t;
 }
 
 template <TOrthographe O>
-inline void ajouterCentaines(Tampon& t, unsigned valeur, std::string_view suffixe,
-                             TOptionsLettres options) {
+[[gnu::always_inline]] inline void
+ajouterCentaines(Tampon& t, unsigned valeur, std::string_view suffixe, TOptionsLettres options) {
     if (options.V70 || options.V80 || options.V80S || options.V90) {
         const unsigned dizaine = valeur % 100 / 10;
         if ((dizaine == 7 && options.V70) || (dizaine == 8 && (options.V80 || options.V80S)) ||
             (dizaine == 9 && options.V90)) {
-            ajouterCentainesRegionales<O>(t, valeur, suffixe, options);
+            t = ajouterCentainesRegionales<O>(t, valeur, suffixe, options);
             return;
         }
     }
@@ -302,100 +312,146 @@ TOptionsLettres masculin(TOptionsLettres options) {
     return options;
 }
 
-// Any value below one milliard. A rung of the ladder hands a smaller value
-// down unchanged, so every rung writes the same words for the same value;
-// this writes them in one pass over the three groups.
+// Scale words with the separators around them, by the rank of their count:
+// nothing for 0, the singular for 1, the plural from 2.
+using Echelle = MotDe<16>;
+
+constexpr unsigned rang(uint64_t compte) {
+    return unsigned{compte != 0} + unsigned{compte >= 2};
+}
+
+// "mille" is never plural and never counted by "un".
 template <TOrthographe O>
-void ajouterMillions(Tampon& t, uint64_t valeur, TOptionsLettres options) {
+constexpr auto kMilleApres = enGraphie<O>(std::array<Echelle, 3>{
+    construireMot<Echelle>(""),
+    construireMot<Echelle>("mille "),
+    construireMot<Echelle>(" mille "),
+});
+constexpr std::array<Echelle, 3> kMillionApres = {
+    construireMot<Echelle>(""),
+    construireMot<Echelle>(" million "),
+    construireMot<Echelle>(" millions "),
+};
+// "de" after a whole number of millions: «un million de milliards».
+constexpr std::array<Echelle, 4> kMilliardApres = {
+    construireMot<Echelle>(""),
+    construireMot<Echelle>(" milliard "),
+    construireMot<Echelle>(" milliards "),
+    construireMot<Echelle>(" de milliards "),
+};
+constexpr std::array<Echelle, 3> kTrillionApres = {
+    construireMot<Echelle>(""),
+    construireMot<Echelle>(" trillion "),
+    construireMot<Echelle>(" trillions "),
+};
+
+// Any value below one milliard, followed by one separator; nothing for 0. A
+// zero group writes nothing, so the three groups are written without a test
+// on the size of the value, which a batch of mixed values could not predict.
+template <TOrthographe O>
+[[gnu::always_inline]] inline void ajouterMillionsEtSeparateur(Tampon& t, uint64_t valeur,
+                                                               TOptionsLettres options) {
     const auto millions = static_cast<unsigned>(valeur / kMillion);
     const auto milliers = static_cast<unsigned>(valeur / kMille % kMille);
     const auto unites = static_cast<unsigned>(valeur % kMille);
-    if (millions != 0) {
-        ajouterCentaines<O>(t, millions, "s"sv, masculin(options));
-        t.ajouter(millions >= 2 ? " millions"sv : " million"sv);
-        if (milliers != 0 || unites != 0)
-            t.ajouter(' ');
-    }
-    if (milliers != 0) {
-        // "mille" is never plural and never counted by "un"; "cent" and
-        // "quatre-vingt" stay bare in front of it.
-        if (milliers >= 2) {
-            ajouterCentaines<O>(t, milliers, ""sv, masculin(options));
-            t.ajouter(kLien<O>);
-        }
-        t.ajouter("mille"sv);
-        if (unites != 0)
-            t.ajouter(kLien<O>);
-    }
-    if (unites != 0)
-        ajouterCentaines<O>(t, unites, "s"sv, options);
+    ajouterCentaines<O>(t, millions, "s"sv, masculin(options));
+    t.ajouter(kMillionApres[rang(millions)]);
+    // "cent" and "quatre-vingt" stay bare in front of "mille".
+    ajouterCentaines<O>(t, milliers >= 2 ? milliers : 0, ""sv, masculin(options));
+    t.ajouter(kMilleApres<O>[rang(milliers)]);
+    ajouterCentaines<O>(t, unites, "s"sv, options);
+    t.ajouterSi(' ', unites != 0);
 }
 
-// Any value: trillions, then milliards counted like a number below one
-// milliard (with "de" after a whole number of millions), then the rest.
+// Any value of 1 or more, followed by one separator: trillions, then
+// milliards counted like a number below one milliard, then the rest. Every
+// rung of the ladder hands a smaller value down unchanged, so each writes
+// the same words for the same value: this writes them all in one pass.
 template <TOrthographe O>
-void ajouterTrillions(Tampon& t, uint64_t valeur, TOptionsLettres options) {
-    const uint64_t trillions = valeur / kTrillion;
-    const uint64_t sousTrillion = valeur % kTrillion;
-    const uint64_t milliards = sousTrillion / kMilliard;
-    const uint64_t reste = sousTrillion % kMilliard;
-    if (trillions != 0) {
-        ajouterMillions<O>(t, trillions, masculin(options));
-        t.ajouter(trillions >= 2 ? " trillions"sv : " trillion"sv);
-        if (sousTrillion != 0)
-            t.ajouter(' ');
+[[gnu::always_inline]] inline void ajouterTrillionsEtSeparateur(Tampon& t, uint64_t valeur,
+                                                                TOptionsLettres options) {
+    if (valeur >= kMilliard) {
+        const uint64_t trillions = valeur / kTrillion;
+        const uint64_t milliards = valeur % kTrillion / kMilliard;
+        ajouterCentaines<O>(t, static_cast<unsigned>(trillions), "s"sv, masculin(options));
+        t.ajouter(kTrillionApres[rang(trillions)]);
+        ajouterMillionsEtSeparateur<O>(t, milliards, masculin(options));
+        t.retirer(milliards != 0);
+        t.ajouter(kMilliardApres[rang(milliards) +
+                                 unsigned{milliards != 0 && milliards % kMillion == 0}]);
     }
-    if (milliards != 0) {
-        ajouterMillions<O>(t, milliards, masculin(options));
-        if (milliards % kMillion == 0)
-            t.ajouter(" de"sv);
-        t.ajouter(milliards >= 2 ? " milliards"sv : " milliard"sv);
-        if (reste != 0)
-            t.ajouter(' ');
-    }
-    if (reste != 0)
-        ajouterMillions<O>(t, reste, options);
+    ajouterMillionsEtSeparateur<O>(t, valeur % kMilliard, options);
 }
 
-template <TOrthographe O> void ajouterNombre(Tampon& t, uint64_t valeur, TOptionsLettres options) {
+// The words of any value; nothing for 0.
+template <TOrthographe O>
+[[gnu::always_inline]] inline void ajouterTrillions(Tampon& t, uint64_t valeur,
+                                                    TOptionsLettres options) {
+    if (valeur == 0)
+        return;
+    ajouterTrillionsEtSeparateur<O>(t, valeur, options);
+    t.retirerDernier();
+}
+
+template <TOrthographe O>
+[[gnu::always_inline]] inline void ajouterNombre(Tampon& t, uint64_t valeur,
+                                                 TOptionsLettres options) {
     if (valeur == 0)
         t.ajouter("z\xE9ro"sv);
     else
         ajouterTrillions<O>(t, valeur, options);
 }
 
+// How the last word of a cardinal turns into an ordinal, by its last letter:
+// how many letters it drops, and the ending that replaces them.
+struct FinOrdinale {
+    char texte[6] = {};
+    uint8_t taille = 0;
+    uint8_t retrait = 0;
+};
+
+constexpr std::array<FinOrdinale, 256> construireFinsOrdinales() {
+    std::array<FinOrdinale, 256> fins{};
+    const auto fin = [](std::string_view texte, uint8_t retrait) {
+        FinOrdinale f;
+        for (char c : texte)
+            f.texte[f.taille++] = c;
+        f.retrait = retrait;
+        return f;
+    };
+    for (auto& f : fins)
+        f = fin("i\xE8me"sv, 0);
+    fins['e'] = fin("i\xE8me"sv, 1);  // quatre, onze, trente, mille
+    fins['s'] = fin("i\xE8me"sv, 1);  // cents, vingts, millions; not trois (below)
+    fins['f'] = fin("vi\xE8me"sv, 1); // neuf
+    fins['q'] = fin("ui\xE8me"sv, 0); // cinq
+    return fins;
+}
+
+constexpr auto kFinsOrdinales = construireFinsOrdinales();
+
 // The ordinal of a value of 2 or more: its cardinal, in the masculine, whose
 // last word takes "ième". Only the end of the text changes.
-template <TOrthographe O> void ajouterOrdinal(Tampon& t, uint64_t valeur, TOptionsLettres options) {
+template <TOrthographe O>
+[[gnu::always_inline]] inline void ajouterOrdinal(Tampon& t, uint64_t valeur,
+                                                  TOptionsLettres options) {
     ajouterTrillions<O>(t, valeur, masculin(options));
-    // A singular noun ends the text only when its count is a lone "un",
-    // which the ordinal drops: «millionième», «deux milliards millionième».
-    for (std::string_view nom : {"un million"sv, "un milliard"sv, "un trillion"sv}) {
-        if (t.finitPar(nom)) {
-            t.retirer(nom.size());
-            t.ajouter(nom.substr(3));
-            break;
-        }
+    // A final noun counted by a lone "un" drops it: «millionième», «deux
+    // milliards millionième». Its noun is then singular, and nothing follows.
+    const uint64_t sousMilliard = valeur % kMilliard;
+    if (sousMilliard == kMillion ||
+        (sousMilliard == 0 && (valeur % kTrillion == kMilliard || valeur == kTrillion))) {
+        const std::string_view nom = sousMilliard == kMillion ? "million"sv
+                                     : valeur == kTrillion    ? "trillion"sv
+                                                              : "milliard"sv;
+        t.retirer(nom.size() + 3);
+        t.ajouter(nom);
     }
-    switch (t.dernier()) {
-    case 'e': // quatre, onze, trente, mille
-        t.retirerDernier();
-        break;
-    case 's': // the plural of cents, vingts and the nouns, not the "s" of trois
-        if (!t.finitPar("trois"sv))
-            t.retirerDernier();
-        break;
-    case 'f': // neuf
-        t.retirerDernier();
-        t.ajouter('v');
-        break;
-    case 'q': // cinq
-        t.ajouter('u');
-        break;
-    default:
-        break;
-    }
-    t.ajouter("i\xE8me"sv);
+    const char dernier = t.dernier();
+    const FinOrdinale& fin = kFinsOrdinales[static_cast<unsigned char>(dernier)];
+    // "trois" keeps its "s".
+    t.retirer(fin.retrait & unsigned{!(dernier == 's' && t.avantDernier() == 'i')});
+    t.ajouterDebut(fin.texte, fin.taille);
 }
 
 uint64_t magnitude(int64_t valeur) {
@@ -515,14 +571,14 @@ std::string MilliersEnLettres(int64_t valeur, const TOptionsLettres& options) {
     if (valeur < 0 || uint64_t(valeur) >= kMillion)
         return {};
     return ecrire(
-        [&](Tampon& t) { ajouterMillions<kTraditionnelle>(t, uint64_t(valeur), options); });
+        [&](Tampon& t) { ajouterTrillions<kTraditionnelle>(t, uint64_t(valeur), options); });
 }
 
 std::string MillionsEnLettres(int64_t valeur, const TOptionsLettres& options) {
     if (valeur < 0 || uint64_t(valeur) >= kMilliard)
         return {};
     return ecrire(
-        [&](Tampon& t) { ajouterMillions<kTraditionnelle>(t, uint64_t(valeur), options); });
+        [&](Tampon& t) { ajouterTrillions<kTraditionnelle>(t, uint64_t(valeur), options); });
 }
 
 std::string MilliardsEnLettres(int64_t valeur, const TOptionsLettres& options) {
