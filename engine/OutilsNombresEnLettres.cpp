@@ -1,5 +1,6 @@
 #include "OutilsNombresEnLettres.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -32,6 +33,11 @@ public:
         std::memcpy(fin_, &mot, sizeof mot);
         fin_ += mot.taille;
     }
+    // The same with its size from elsewhere (see kTailles).
+    template <std::size_t N> void ajouter(const MotDe<N>& mot, std::size_t taille) {
+        std::memcpy(fin_, &mot, sizeof mot);
+        fin_ += taille;
+    }
     void ajouter(std::string_view texte) {
         if (texte.empty()) // an empty view may hold no pointer at all
             return;
@@ -63,6 +69,7 @@ public:
     }
 
     std::size_t taille() const { return static_cast<std::size_t>(fin_ - debut_); }
+    char* fin() const { return fin_; }
     std::string_view texte() const { return {debut_, taille()}; }
 
 private:
@@ -345,21 +352,108 @@ constexpr std::array<Echelle, 3> kTrillionApres = {
     construireMot<Echelle>(" trillions "),
 };
 
+// A count and the scale word after it, with their separators, as one entry:
+// «deux cents millions », «quatre-vingt mille », «mille ». Each is copied
+// whole, in one move.
+using Compte = MotDe<48>;
+
+template <TOrthographe O, std::size_t N>
+constexpr std::array<Compte, 1000> construireComptes(const std::array<Echelle, N>& apres,
+                                                     bool pluriel) {
+    std::array<Compte, 1000> comptes{};
+    for (unsigned v = 1; v < 1000; ++v) {
+        const Groupe& groupe = kGroupes<O>[v];
+        // In front of "mille" the count drops its plural and is never "un".
+        std::string_view texte(groupe.texte, groupe.taille - (groupe.pluriel && !pluriel));
+        if (!pluriel && v == 1)
+            texte = {};
+        const Echelle& echelle = apres[rang(v)];
+        comptes[v] = construireMot<Compte>(texte, std::string_view(echelle.texte, echelle.taille));
+    }
+    return comptes;
+}
+
+template <TOrthographe O>
+constexpr auto kComptesMillion = construireComptes<O>(kMillionApres, true);
+template <TOrthographe O>
+constexpr auto kComptesMille = construireComptes<O>(kMilleApres<O>, false);
+
+// The sizes of the large tables' texts, kept apart from them: where the next
+// text goes depends on them, and these small tables stay in the nearest
+// cache while the texts may come from further away.
+template <typename M, std::size_t N>
+constexpr std::array<uint8_t, N> tailles(const std::array<M, N>& mots) {
+    std::array<uint8_t, N> resultat{};
+    for (std::size_t i = 0; i < N; ++i)
+        resultat[i] = mots[i].taille;
+    return resultat;
+}
+
+template <TOrthographe O> constexpr auto kTaillesGroupes = tailles(kGroupes<O>);
+template <TOrthographe O> constexpr auto kTaillesMillion = tailles(kComptesMillion<O>);
+template <TOrthographe O> constexpr auto kTaillesMille = tailles(kComptesMille<O>);
+
+// Whether a regional word replaces the tens of a group.
+bool estRegional(unsigned groupe, TOptionsLettres options) {
+    const unsigned dizaine = groupe % 100 / 10;
+    return (dizaine == 7 && options.V70) || (dizaine == 8 && (options.V80 || options.V80S)) ||
+           (dizaine == 9 && options.V90);
+}
+
+bool avecRegional(TOptionsLettres options) {
+    return options.V70 || options.V80 || options.V80S || options.V90;
+}
+
+// The ladder comes in two builds: `Regional` when a regional flag is set,
+// which tests each group for it, and without, which never does.
+
+// A count with its scale word after it; a count with a regional word is put
+// together from its group.
+template <TOrthographe O, bool Regional, std::size_t N>
+[[gnu::always_inline]] inline void
+ajouterCompte(Tampon& t, unsigned compte, const std::array<Compte, 1000>& comptes,
+              const std::array<uint8_t, 1000>& taillesComptes, std::string_view suffixe,
+              const std::array<Echelle, N>& apres, TOptionsLettres options) {
+    if constexpr (Regional) {
+        if (estRegional(compte, options)) {
+            t = ajouterCentainesRegionales<O>(t, compte, suffixe, masculin(options));
+            t.ajouter(apres[rang(compte)]);
+            return;
+        }
+    }
+    t.ajouter(comptes[compte], taillesComptes[compte]);
+}
+
+// The last group of a number or of a count, feminine when asked.
+template <TOrthographe O, bool Regional>
+[[gnu::always_inline]] inline void ajouterDernierGroupe(Tampon& t, unsigned groupe,
+                                                        TOptionsLettres options) {
+    if constexpr (Regional) {
+        if (estRegional(groupe, options)) {
+            t = ajouterCentainesRegionales<O>(t, groupe, "s"sv, options);
+            return;
+        }
+    }
+    t.ajouter(kGroupes<O>[groupe], kTaillesGroupes<O>[groupe]);
+    if (options.Feminin)
+        t.feminiser();
+}
+
 // Any value below one milliard, followed by one separator; nothing for 0. A
 // zero group writes nothing, so the three groups are written without a test
 // on the size of the value, which a batch of mixed values could not predict.
-template <TOrthographe O>
+template <TOrthographe O, bool Regional>
 [[gnu::always_inline]] inline void ajouterMillionsEtSeparateur(Tampon& t, uint64_t valeur,
                                                                TOptionsLettres options) {
     const auto millions = static_cast<unsigned>(valeur / kMillion);
     const auto milliers = static_cast<unsigned>(valeur / kMille % kMille);
     const auto unites = static_cast<unsigned>(valeur % kMille);
-    ajouterCentaines<O>(t, millions, "s"sv, masculin(options));
-    t.ajouter(kMillionApres[rang(millions)]);
+    ajouterCompte<O, Regional>(t, millions, kComptesMillion<O>, kTaillesMillion<O>, "s"sv,
+                               kMillionApres, options);
     // "cent" and "quatre-vingt" stay bare in front of "mille".
-    ajouterCentaines<O>(t, milliers >= 2 ? milliers : 0, ""sv, masculin(options));
-    t.ajouter(kMilleApres<O>[rang(milliers)]);
-    ajouterCentaines<O>(t, unites, "s"sv, options);
+    ajouterCompte<O, Regional>(t, milliers, kComptesMille<O>, kTaillesMille<O>, ""sv,
+                               kMilleApres<O>, options);
+    ajouterDernierGroupe<O, Regional>(t, unites, options);
     t.ajouterSi(' ', unites != 0);
 }
 
@@ -367,39 +461,31 @@ template <TOrthographe O>
 // milliards counted like a number below one milliard, then the rest. Every
 // rung of the ladder hands a smaller value down unchanged, so each writes
 // the same words for the same value: this writes them all in one pass.
-template <TOrthographe O>
+template <TOrthographe O, bool Regional>
 [[gnu::always_inline]] inline void ajouterTrillionsEtSeparateur(Tampon& t, uint64_t valeur,
                                                                 TOptionsLettres options) {
+    // One test on the size of the value, which skips half the work of most.
     if (valeur >= kMilliard) {
-        const uint64_t trillions = valeur / kTrillion;
+        const auto trillions = static_cast<unsigned>(valeur / kTrillion);
         const uint64_t milliards = valeur % kTrillion / kMilliard;
-        ajouterCentaines<O>(t, static_cast<unsigned>(trillions), "s"sv, masculin(options));
+        t.ajouter(kGroupes<O>[trillions]); // 1 to 9: no regional word
         t.ajouter(kTrillionApres[rang(trillions)]);
-        ajouterMillionsEtSeparateur<O>(t, milliards, masculin(options));
+        ajouterMillionsEtSeparateur<O, Regional>(t, milliards, masculin(options));
         t.retirer(milliards != 0);
         t.ajouter(kMilliardApres[rang(milliards) +
                                  unsigned{milliards != 0 && milliards % kMillion == 0}]);
     }
-    ajouterMillionsEtSeparateur<O>(t, valeur % kMilliard, options);
+    ajouterMillionsEtSeparateur<O, Regional>(t, valeur % kMilliard, options);
 }
 
 // The words of any value; nothing for 0.
-template <TOrthographe O>
+template <TOrthographe O, bool Regional>
 [[gnu::always_inline]] inline void ajouterTrillions(Tampon& t, uint64_t valeur,
                                                     TOptionsLettres options) {
     if (valeur == 0)
         return;
-    ajouterTrillionsEtSeparateur<O>(t, valeur, options);
+    ajouterTrillionsEtSeparateur<O, Regional>(t, valeur, options);
     t.retirerDernier();
-}
-
-template <TOrthographe O>
-[[gnu::always_inline]] inline void ajouterNombre(Tampon& t, uint64_t valeur,
-                                                 TOptionsLettres options) {
-    if (valeur == 0)
-        t.ajouter("z\xE9ro"sv);
-    else
-        ajouterTrillions<O>(t, valeur, options);
 }
 
 // How the last word of a cardinal turns into an ordinal, by its last letter:
@@ -432,10 +518,10 @@ constexpr auto kFinsOrdinales = construireFinsOrdinales();
 
 // The ordinal of a value of 2 or more: its cardinal, in the masculine, whose
 // last word takes "ième". Only the end of the text changes.
-template <TOrthographe O>
+template <TOrthographe O, bool Regional>
 [[gnu::always_inline]] inline void ajouterOrdinal(Tampon& t, uint64_t valeur,
                                                   TOptionsLettres options) {
-    ajouterTrillions<O>(t, valeur, masculin(options));
+    ajouterTrillions<O, Regional>(t, valeur, masculin(options));
     // A final noun counted by a lone "un" drops it: «millionième», «deux
     // milliards millionième». Its noun is then singular, and nothing follows.
     const uint64_t sousMilliard = valeur % kMilliard;
@@ -458,13 +544,68 @@ uint64_t magnitude(int64_t valeur) {
     return valeur < 0 ? uint64_t{0} - static_cast<uint64_t>(valeur) : static_cast<uint64_t>(valeur);
 }
 
-// Calls `ecrire` with the orthography as a compile-time constant, so that
-// the choice is made once per text and not once per word.
-template <typename Ecrire> void selon(TOrthographe orthographe, Ecrire ecrire) {
-    if (orthographe == kRectifiee)
-        ecrire(std::integral_constant<TOrthographe, kRectifiee>{});
+// The writers of whole texts, one for each orthography and build of the
+// ladder: each writes from `debut` and returns the end of the text. They are
+// out of line so that a caller picks one with the options, once per text.
+using Ecrivain = char* (*)(char* debut, int64_t valeur, TOptionsLettres options);
+
+template <TOrthographe O, bool Regional>
+char* ecrireNombre(char* debut, int64_t valeur, TOptionsLettres options) {
+    Tampon t(debut);
+    if (valeur < 0)
+        t.ajouter("moins "sv);
+    if (valeur == 0)
+        t.ajouter("z\xE9ro"sv);
     else
-        ecrire(std::integral_constant<TOrthographe, kTraditionnelle>{});
+        ajouterTrillions<O, Regional>(t, magnitude(valeur), options);
+    return t.fin();
+}
+
+// A value of 2 or more.
+template <TOrthographe O, bool Regional>
+char* ecrireOrdinal(char* debut, int64_t valeur, TOptionsLettres options) {
+    Tampon t(debut);
+    ajouterOrdinal<O, Regional>(t, static_cast<uint64_t>(valeur), options);
+    return t.fin();
+}
+
+template <template <TOrthographe, bool> typename Ecrire>
+Ecrivain choisir(TOrthographe orthographe, TOptionsLettres options) {
+    static constexpr Ecrivain kEcrivains[2][2] = {
+        {&Ecrire<kTraditionnelle, false>::ecrire, &Ecrire<kTraditionnelle, true>::ecrire},
+        {&Ecrire<kRectifiee, false>::ecrire, &Ecrire<kRectifiee, true>::ecrire},
+    };
+    return kEcrivains[orthographe == kRectifiee][avecRegional(options)];
+}
+
+template <TOrthographe O, bool Regional> struct Cardinal {
+    static char* ecrire(char* debut, int64_t valeur, TOptionsLettres options) {
+        return ecrireNombre<O, Regional>(debut, valeur, options);
+    }
+};
+template <TOrthographe O, bool Regional> struct Ordinal {
+    static char* ecrire(char* debut, int64_t valeur, TOptionsLettres options) {
+        return ecrireOrdinal<O, Regional>(debut, valeur, options);
+    }
+};
+
+// Appends what a writer writes. When `sortie` has room for the longest text,
+// the words are written straight into it: copying them from another buffer
+// would cost as much as writing them. Otherwise they go through a buffer on
+// the stack, and `sortie` grows once, to the exact size.
+void ajouterDans(std::string& sortie, Ecrivain ecrire, int64_t valeur, TOptionsLettres options) {
+    const std::size_t avant = sortie.size();
+#if defined(__cpp_lib_string_resize_and_overwrite)
+    if (sortie.capacity() - avant >= kCapaciteNombre) {
+        sortie.resize_and_overwrite(avant + kCapaciteNombre, [&](char* debut, std::size_t) {
+            return static_cast<std::size_t>(ecrire(debut + avant, valeur, options) - debut);
+        });
+        return;
+    }
+#endif
+    char tampon[kCapaciteNombre];
+    const auto fin = ecrire(tampon, valeur, options);
+    sortie.append(tampon, static_cast<std::size_t>(fin - tampon));
 }
 
 bool initialeElidee(unsigned char c) {
@@ -571,39 +712,33 @@ std::string MilliersEnLettres(int64_t valeur, const TOptionsLettres& options) {
     if (valeur < 0 || uint64_t(valeur) >= kMillion)
         return {};
     return ecrire(
-        [&](Tampon& t) { ajouterTrillions<kTraditionnelle>(t, uint64_t(valeur), options); });
+        [&](Tampon& t) { ajouterTrillions<kTraditionnelle, true>(t, uint64_t(valeur), options); });
 }
 
 std::string MillionsEnLettres(int64_t valeur, const TOptionsLettres& options) {
     if (valeur < 0 || uint64_t(valeur) >= kMilliard)
         return {};
     return ecrire(
-        [&](Tampon& t) { ajouterTrillions<kTraditionnelle>(t, uint64_t(valeur), options); });
+        [&](Tampon& t) { ajouterTrillions<kTraditionnelle, true>(t, uint64_t(valeur), options); });
 }
 
 std::string MilliardsEnLettres(int64_t valeur, const TOptionsLettres& options) {
     if (valeur < 0 || uint64_t(valeur) >= kTrillion)
         return {};
     return ecrire(
-        [&](Tampon& t) { ajouterTrillions<kTraditionnelle>(t, uint64_t(valeur), options); });
+        [&](Tampon& t) { ajouterTrillions<kTraditionnelle, true>(t, uint64_t(valeur), options); });
 }
 
 std::string TrillionsEnLettres(int64_t valeur, const TOptionsLettres& options) {
     if (valeur < 0)
         return {};
     return ecrire(
-        [&](Tampon& t) { ajouterTrillions<kTraditionnelle>(t, uint64_t(valeur), options); });
+        [&](Tampon& t) { ajouterTrillions<kTraditionnelle, true>(t, uint64_t(valeur), options); });
 }
 
 void AjouterNombreEnLettres(std::string& sortie, int64_t valeur, TOptionsLettres options,
                             TOrthographe orthographe) {
-    char tampon[kCapaciteNombre];
-    Tampon t(tampon);
-    if (valeur < 0)
-        t.ajouter("moins "sv);
-    selon(orthographe,
-          [&](auto o) { ajouterNombre<decltype(o)::value>(t, magnitude(valeur), options); });
-    sortie.append(tampon, t.taille());
+    ajouterDans(sortie, choisir<Cardinal>(orthographe, options), valeur, options);
 }
 
 std::string NombreEnLettres(int64_t valeur, const TOptionsLettres& options) {
@@ -616,15 +751,10 @@ void AjouterOrdinalEnLettres(std::string& sortie, int64_t valeur, TOptionsLettre
                              TOrthographe orthographe) {
     if (valeur < 1)
         return;
-    if (valeur == 1) {
+    if (valeur == 1)
         sortie += options.Feminin ? "premi\xE8re"sv : "premier"sv;
-        return;
-    }
-    char tampon[kCapaciteNombre];
-    Tampon t(tampon);
-    selon(orthographe,
-          [&](auto o) { ajouterOrdinal<decltype(o)::value>(t, uint64_t(valeur), options); });
-    sortie.append(tampon, t.taille());
+    else
+        ajouterDans(sortie, choisir<Ordinal>(orthographe, options), valeur, options);
 }
 
 std::string OrdinalEnLettres(int64_t valeur, TOptionsLettres options, TOrthographe orthographe) {
@@ -658,20 +788,17 @@ void AjouterMontantEnLettres(std::string& sortie, int64_t montant, const TMonnai
 
     // Both counts go into one buffer; the caller's names are copied once into
     // the result, whatever their length.
-    char tampon[kCapaciteNombre + 32];
-    Tampon mots(tampon);
-    if (negatif)
-        mots.ajouter("moins "sv);
-    std::size_t finUnites = 0;
-    selon(orthographe, [&](auto o) {
-        options.Feminin = monnaie.femininUnites;
-        ajouterNombre<decltype(o)::value>(mots, unites, options);
-        finUnites = mots.taille();
-        options.Feminin = monnaie.femininCentimes;
-        ajouterNombre<decltype(o)::value>(mots, centimes, options);
-    });
-    const std::string_view texteUnites = mots.texte().substr(0, finUnites);
-    const std::string_view texteCentimes = mots.texte().substr(finUnites);
+    const Ecrivain ecrire = choisir<Cardinal>(orthographe, options);
+    char tampon[kCapaciteNombre + 64];
+    char* const debut = negatif ? std::copy_n("moins ", 6, tampon) : tampon;
+    options.Feminin = monnaie.femininUnites;
+    char* const finUnites = ecrire(debut, static_cast<int64_t>(unites), options);
+    options.Feminin = monnaie.femininCentimes;
+    char* const fin = ecrire(finUnites, static_cast<int64_t>(centimes), options);
+    const std::string_view mots(tampon, static_cast<std::size_t>(fin - tampon));
+    const auto tailleUnites = static_cast<std::size_t>(finUnites - tampon);
+    const std::string_view texteUnites = mots.substr(0, tailleUnites);
+    const std::string_view texteCentimes = mots.substr(tailleUnites);
 
     // One growth at most, to the exact size.
     sortie.reserve(sortie.size() + texteUnites.size() + 1 + article.size() + nomUnite.size() + 4 +
