@@ -545,66 +545,72 @@ uint64_t magnitude(int64_t valeur) {
 }
 
 // The writers of whole texts, one for each orthography and build of the
-// ladder: each writes from `debut` and returns the end of the text. They are
-// out of line so that a caller picks one with the options, once per text.
-using Ecrivain = char* (*)(char* debut, int64_t valeur, TOptionsLettres options);
-
-template <TOrthographe O, bool Regional>
-char* ecrireNombre(char* debut, int64_t valeur, TOptionsLettres options) {
-    Tampon t(debut);
-    if (valeur < 0)
-        t.ajouter("moins "sv);
-    if (valeur == 0)
-        t.ajouter("z\xE9ro"sv);
-    else
-        ajouterTrillions<O, Regional>(t, magnitude(valeur), options);
-    return t.fin();
-}
+// ladder: each writes from `debut` and returns the end of the text.
+template <TOrthographe O, bool Regional> struct Cardinal {
+    [[gnu::noinline]] static char* ecrire(char* debut, int64_t valeur,
+                                          const TOptionsLettres& options) {
+        Tampon t(debut);
+        if (valeur < 0)
+            t.ajouter("moins "sv);
+        if (valeur == 0)
+            t.ajouter("z\xE9ro"sv);
+        else
+            ajouterTrillions<O, Regional>(t, magnitude(valeur), options);
+        return t.fin();
+    }
+};
 
 // A value of 2 or more.
-template <TOrthographe O, bool Regional>
-char* ecrireOrdinal(char* debut, int64_t valeur, TOptionsLettres options) {
-    Tampon t(debut);
-    ajouterOrdinal<O, Regional>(t, static_cast<uint64_t>(valeur), options);
-    return t.fin();
-}
-
-template <template <TOrthographe, bool> typename Ecrire>
-Ecrivain choisir(TOrthographe orthographe, TOptionsLettres options) {
-    static constexpr Ecrivain kEcrivains[2][2] = {
-        {&Ecrire<kTraditionnelle, false>::ecrire, &Ecrire<kTraditionnelle, true>::ecrire},
-        {&Ecrire<kRectifiee, false>::ecrire, &Ecrire<kRectifiee, true>::ecrire},
-    };
-    return kEcrivains[orthographe == kRectifiee][avecRegional(options)];
-}
-
-template <TOrthographe O, bool Regional> struct Cardinal {
-    static char* ecrire(char* debut, int64_t valeur, TOptionsLettres options) {
-        return ecrireNombre<O, Regional>(debut, valeur, options);
-    }
-};
 template <TOrthographe O, bool Regional> struct Ordinal {
-    static char* ecrire(char* debut, int64_t valeur, TOptionsLettres options) {
-        return ecrireOrdinal<O, Regional>(debut, valeur, options);
+    [[gnu::noinline]] static char* ecrire(char* debut, int64_t valeur,
+                                          const TOptionsLettres& options) {
+        Tampon t(debut);
+        ajouterOrdinal<O, Regional>(t, static_cast<uint64_t>(valeur), options);
+        return t.fin();
     }
 };
 
-// Appends what a writer writes. When `sortie` has room for the longest text,
-// the words are written straight into it: copying them from another buffer
-// would cost as much as writing them. Otherwise they go through a buffer on
-// the stack, and `sortie` grows once, to the exact size.
-void ajouterDans(std::string& sortie, Ecrivain ecrire, int64_t valeur, TOptionsLettres options) {
+template <TOrthographe O, bool R> struct Choix {
+    template <template <TOrthographe, bool> typename Ecrivain> using Pour = Ecrivain<O, R>;
+};
+
+// Calls `ecrire` with the orthography and the build of the ladder as
+// compile-time constants, chosen once per text and not once per word.
+template <typename Ecrire>
+[[gnu::always_inline]] inline void selon(TOrthographe orthographe, const TOptionsLettres& options,
+                                         Ecrire ecrire) {
+    const bool regional = avecRegional(options);
+    if (orthographe == kRectifiee) {
+        if (regional)
+            ecrire(Choix<kRectifiee, true>{});
+        else
+            ecrire(Choix<kRectifiee, false>{});
+    } else {
+        if (regional)
+            ecrire(Choix<kTraditionnelle, true>{});
+        else
+            ecrire(Choix<kTraditionnelle, false>{});
+    }
+}
+
+// Appends what `ecrire` writes from the pointer it is given. When `sortie`
+// has room for the longest text, the words are written straight into it:
+// copying them from another buffer would cost as much as writing them.
+// Otherwise they go through a buffer on the stack, and `sortie` grows once,
+// to the exact size.
+template <typename Ecrire>
+[[gnu::always_inline]] inline void ajouterDans(std::string& sortie, Ecrire ecrire) {
     const std::size_t avant = sortie.size();
 #if defined(__cpp_lib_string_resize_and_overwrite)
     if (sortie.capacity() - avant >= kCapaciteNombre) {
         sortie.resize_and_overwrite(avant + kCapaciteNombre, [&](char* debut, std::size_t) {
-            return static_cast<std::size_t>(ecrire(debut + avant, valeur, options) - debut);
+            return static_cast<std::size_t>(ecrire(debut + avant) - debut);
         });
         return;
     }
 #endif
     char tampon[kCapaciteNombre];
-    const auto fin = ecrire(tampon, valeur, options);
+    const char* const fin = ecrire(tampon);
     sortie.append(tampon, static_cast<std::size_t>(fin - tampon));
 }
 
@@ -738,7 +744,10 @@ std::string TrillionsEnLettres(int64_t valeur, const TOptionsLettres& options) {
 
 void AjouterNombreEnLettres(std::string& sortie, int64_t valeur, TOptionsLettres options,
                             TOrthographe orthographe) {
-    ajouterDans(sortie, choisir<Cardinal>(orthographe, options), valeur, options);
+    selon(orthographe, options, [&](auto choix) {
+        using Ecrivain = typename decltype(choix)::template Pour<Cardinal>;
+        ajouterDans(sortie, [&](char* debut) { return Ecrivain::ecrire(debut, valeur, options); });
+    });
 }
 
 std::string NombreEnLettres(int64_t valeur, const TOptionsLettres& options) {
@@ -754,7 +763,11 @@ void AjouterOrdinalEnLettres(std::string& sortie, int64_t valeur, TOptionsLettre
     if (valeur == 1)
         sortie += options.Feminin ? "premi\xE8re"sv : "premier"sv;
     else
-        ajouterDans(sortie, choisir<Ordinal>(orthographe, options), valeur, options);
+        selon(orthographe, options, [&](auto choix) {
+            using Ecrivain = typename decltype(choix)::template Pour<Ordinal>;
+            ajouterDans(sortie,
+                        [&](char* debut) { return Ecrivain::ecrire(debut, valeur, options); });
+        });
 }
 
 std::string OrdinalEnLettres(int64_t valeur, TOptionsLettres options, TOrthographe orthographe) {
@@ -788,13 +801,17 @@ void AjouterMontantEnLettres(std::string& sortie, int64_t montant, const TMonnai
 
     // Both counts go into one buffer; the caller's names are copied once into
     // the result, whatever their length.
-    const Ecrivain ecrire = choisir<Cardinal>(orthographe, options);
     char tampon[kCapaciteNombre + 64];
     char* const debut = negatif ? std::copy_n("moins ", 6, tampon) : tampon;
-    options.Feminin = monnaie.femininUnites;
-    char* const finUnites = ecrire(debut, static_cast<int64_t>(unites), options);
-    options.Feminin = monnaie.femininCentimes;
-    char* const fin = ecrire(finUnites, static_cast<int64_t>(centimes), options);
+    char* finUnites = debut;
+    char* fin = debut;
+    selon(orthographe, options, [&](auto choix) {
+        using Ecrivain = typename decltype(choix)::template Pour<Cardinal>;
+        options.Feminin = monnaie.femininUnites;
+        finUnites = Ecrivain::ecrire(debut, static_cast<int64_t>(unites), options);
+        options.Feminin = monnaie.femininCentimes;
+        fin = Ecrivain::ecrire(finUnites, static_cast<int64_t>(centimes), options);
+    });
     const std::string_view mots(tampon, static_cast<std::size_t>(fin - tampon));
     const auto tailleUnites = static_cast<std::size_t>(finUnites - tampon);
     const std::string_view texteUnites = mots.substr(0, tailleUnites);
