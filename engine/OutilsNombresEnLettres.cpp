@@ -23,8 +23,8 @@ template <std::size_t N> struct MotDe {
 using Mot = MotDe<24>;    // up to «quatre-vingt-dix-sept»
 using Groupe = MotDe<40>; // up to «quatre cent quatre-vingt-dix-sept»
 
-// Writes into a buffer that the caller sized for the longest text plus the
-// padding of one Groupe.
+// Writes into a buffer of kCapaciteNombre bytes: each fixed-size copy may
+// write a whole table entry past the end of the text.
 class Tampon {
 public:
     explicit Tampon(char* debut) : debut_(debut), fin_(debut) {}
@@ -76,9 +76,6 @@ private:
     char* debut_;
     char* fin_;
 };
-
-// The longest words of a number, "moins " included, stay well below this.
-constexpr std::size_t kCapaciteNombre = 320 + sizeof(Groupe);
 
 // ---------------------------------------------------------------------------
 // The groups below one hundred, worked out once at compile time: all in the
@@ -267,9 +264,8 @@ ajouterMoinsDeCent(Tampon& t, unsigned valeur, std::string_view suffixe, TOption
 }
 
 // Groups with a regional word are rarer; they are put together from the
-// groups below one hundred.
-// Out of line, it takes and gives back the buffer by value, so that the
-// buffer of the common path stays in registers.
+// groups below one hundred. Out of line, this takes and gives back the buffer
+// by value, so that the buffer of the common path stays in registers.
 template <TOrthographe O>
 [[gnu::noinline]] Tampon ajouterCentainesRegionales(Tampon t, unsigned valeur,
                                                     std::string_view suffixe,
@@ -290,16 +286,20 @@ template <TOrthographe O>
     return t;
 }
 
+// Whether a regional word replaces the tens of a group.
+bool estRegional(unsigned groupe, TOptionsLettres options) {
+    const unsigned dizaine = groupe % 100 / 10;
+    return (dizaine == 7 && options.V70) || (dizaine == 8 && (options.V80 || options.V80S)) ||
+           (dizaine == 9 && options.V90);
+}
+
+// A group below one thousand with the caller's plural suffix.
 template <TOrthographe O>
-[[gnu::always_inline]] inline void
-ajouterCentaines(Tampon& t, unsigned valeur, std::string_view suffixe, TOptionsLettres options) {
-    if (options.V70 || options.V80 || options.V80S || options.V90) {
-        const unsigned dizaine = valeur % 100 / 10;
-        if ((dizaine == 7 && options.V70) || (dizaine == 8 && (options.V80 || options.V80S)) ||
-            (dizaine == 9 && options.V90)) {
-            t = ajouterCentainesRegionales<O>(t, valeur, suffixe, options);
-            return;
-        }
+void ajouterCentaines(Tampon& t, unsigned valeur, std::string_view suffixe,
+                      TOptionsLettres options) {
+    if (estRegional(valeur, options)) {
+        t = ajouterCentainesRegionales<O>(t, valeur, suffixe, options);
+        return;
     }
     const Groupe& groupe = kGroupes<O>[valeur];
     t.ajouter(groupe);
@@ -393,12 +393,22 @@ template <TOrthographe O> constexpr auto kTaillesGroupes = tailles(kGroupes<O>);
 template <TOrthographe O> constexpr auto kTaillesMillion = tailles(kComptesMillion<O>);
 template <TOrthographe O> constexpr auto kTaillesMille = tailles(kComptesMille<O>);
 
-// Whether a regional word replaces the tens of a group.
-bool estRegional(unsigned groupe, TOptionsLettres options) {
-    const unsigned dizaine = groupe % 100 / 10;
-    return (dizaine == 7 && options.V70) || (dizaine == 8 && (options.V80 || options.V80S)) ||
-           (dizaine == 9 && options.V90);
+constexpr std::size_t plusGrand(const std::array<uint8_t, 1000>& tailles) {
+    return *std::max_element(tailles.begin(), tailles.end());
 }
+
+// The longest text: "moins ", then the longest count of trillions, of
+// milliards ("de" included) and the longest rest, and an ordinal's ending;
+// then the room that the last fixed-size copy may write past it.
+template <TOrthographe O>
+constexpr std::size_t kTexteLePlusLong = 6 + plusGrand(kTaillesGroupes<O>) + 11 +
+                                         2 * (plusGrand(kTaillesMillion<O>) +
+                                              plusGrand(kTaillesMille<O>) +
+                                              plusGrand(kTaillesGroupes<O>) + 1) +
+                                         14 + 5;
+constexpr std::size_t kCapaciteNombre = 360;
+static_assert(kTexteLePlusLong<kTraditionnelle> + sizeof(Compte) <= kCapaciteNombre);
+static_assert(kTexteLePlusLong<kRectifiee> + sizeof(Compte) <= kCapaciteNombre);
 
 bool avecRegional(TOptionsLettres options) {
     return options.V70 || options.V80 || options.V80S || options.V90;
