@@ -69,6 +69,8 @@ extern const TMonnaie MonnaieFranc;
 
 // Appending core: appends the words to `sortie` (Windows-1252 bytes), never
 // allocates when `sortie` already has the capacity. The named functions call it.
+// A batch that keeps a few hundred bytes to spare in its buffer (reserve) has
+// the words written straight into it, without a copy.
 void AjouterNombreEnLettres(std::string& sortie, int64_t valeur, TOptionsLettres options,
                             TOrthographe orthographe = TOrthographe::Traditionnelle);
 // The amount as MontantEnLettres writes it, with the currency's names and
