@@ -1,6 +1,6 @@
 #include "OutilsNombresEnLettres.h"
 
-#include "Tables.h"
+#include "TablesDesMots.h"
 
 #include <algorithm>
 #include <array>
