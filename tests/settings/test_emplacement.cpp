@@ -84,11 +84,6 @@ TEST(SettingsLocation, InstallTreeIsRecognisedByItsMarkerWhateverThePrefix) {
     EXPECT_FALSE(detail::isInstalledCopy(faux.binFolder()));
 }
 
-// A cross build runs the programs through the emulator that runs the tests.
-#ifndef LANCEUR
-#define LANCEUR ""
-#endif
-
 struct Execution {
     int statut;
     std::string erreurs;
@@ -99,7 +94,7 @@ struct Execution {
 Execution runCopyIn(const fs::path& dossier, const std::vector<std::string>& environnement) {
     const fs::path copie = dossier / "ecrire_septante";
     fs::copy_file(ECRIRE_SEPTANTE, copie, fs::copy_options::overwrite_existing);
-    std::istringstream lanceur(LANCEUR);
+    std::istringstream lanceur(LETTRANE_TEST_LAUNCHER);
     std::vector<std::string> mots{std::istream_iterator<std::string>(lanceur), {}};
     mots.push_back(copie.string());
     std::vector<char*> argv;
