@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <stdexcept>
 
 namespace {
@@ -88,6 +89,8 @@ void ServeurHttpLocal::answer(int connexion) {
         const std::lock_guard garde(verrou);
         recues.push_back(requete);
     }
+    if (script.attenteMs > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(script.attenteMs));
     for (std::size_t envoyes = 0; envoyes < script.reponse.size();) {
         const ssize_t n = ::send(connexion, script.reponse.data() + envoyes,
                                  script.reponse.size() - envoyes, MSG_NOSIGNAL);

@@ -14,6 +14,7 @@ public:
     struct Script {
         std::string reponse;       // sent as is once the request has arrived
         bool garderOuvert = false; // then hold the connection until the end
+        int attenteMs = 0;         // a pause before the response
     };
 
     explicit ServeurHttpLocal(Script script);

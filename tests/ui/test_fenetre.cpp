@@ -1,7 +1,10 @@
 // The main window driven through its controls: typing, pasting, tabs, option
 // boxes and "Copier", with its settings file in a temporary folder and its
 // error box replaced by a recorder.
+#include "DataModuleCompareVersion.h"
 #include "FormPrincipale.h"
+#include "ServeurHttpLocal.h"
+#include "ServeurWeb.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -150,6 +153,8 @@ class TestPrincipaleForm : public QObject {
 
 private slots:
     void initTestCase() {
+        // The start-up checks of these windows find nothing listening.
+        TCompareVersionDataModule::ServeurVersion() = {"127.0.0.1", ServeurHttpLocal::portFerme()};
         TPrincipaleForm::AfficherErreur = [this](QWidget*, const QString& message) {
             messages << message;
         };
@@ -587,7 +592,8 @@ private slots:
         QCOMPARE(version->toolTip(), u"Cliquez ici pour accéder à la page de téléchargement.");
         QCOMPARE(f->copier->toolTip(), u"Copie le résultat dans le presse-papier");
         QCOMPARE(f->trouver<QLabel>("Image1")->toolTip(),
-                 u"Allez sur le site http://www.brevanne.fr/");
+                 QStringLiteral("Allez sur le site ") +
+                     QString::fromStdString(AdressePageAccueil()));
 
         QStringList ordre;
         for (QWidget* w = f->edit; ordre.size() < 8; w = w->nextInFocusChain())
