@@ -19,10 +19,62 @@ namespace {
 // A hand-off that the main thread dropped because the program is ending.
 class CheckAbandoned : public std::exception {};
 
+// One call handed to the main thread, which the worker waits for. The main
+// thread marks it done once the call has run, or abandoned when it drops the
+// event unrun at the end of the program. Every wait and every field shared by
+// the two threads goes through atomics of our own, so that the
+// ThreadSanitizer sees the whole hand-off.
+class HandOffEvent : public QEvent {
+public:
+    enum Etat { EnAttente, Fait, Abandonne };
+    struct Etape {
+        const std::function<void()>* appel = nullptr;
+        std::exception_ptr echec;
+        std::atomic<int> etat{EnAttente};
+    };
+
+    static QEvent::Type typeEvenement() {
+        static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return type;
+    }
+
+    explicit HandOffEvent(std::shared_ptr<Etape> etape)
+        : QEvent(typeEvenement()), etape(std::move(etape)) {}
+    HandOffEvent(const HandOffEvent&) = delete;
+    HandOffEvent& operator=(const HandOffEvent&) = delete;
+    ~HandOffEvent() override {
+        (void)publie.load(std::memory_order_acquire);
+        finish(Abandonne);
+    }
+
+    // Called by the worker once the event is complete, just before posting.
+    void publish() { publie.store(true, std::memory_order_release); }
+
+    void run() {
+        (void)publie.load(std::memory_order_acquire);
+        try {
+            (*etape->appel)();
+        } catch (...) {
+            etape->echec = std::current_exception();
+        }
+        finish(Fait);
+    }
+
+private:
+    void finish(int fin) {
+        int attendu = EnAttente;
+        if (etape->etat.compare_exchange_strong(attendu, fin, std::memory_order_acq_rel))
+            etape->etat.notify_one();
+    }
+
+    std::shared_ptr<Etape> etape;
+    std::atomic<bool> publie{false};
+};
+
 // Child of the application object: owns the checks' threads and data
-// modules. When the application object goes, it drops the hand-offs still
-// waiting, so that every worker ends at once and is waited for; the data
-// modules not yet freed go with it.
+// modules, and runs their hand-offs. When the application object goes, it
+// drops the hand-offs still waiting, so that every worker ends at once and is
+// waited for; the data modules not yet freed go with it.
 class RunningChecks : public QObject {
 public:
     // Used on the main thread only.
@@ -49,7 +101,15 @@ public:
         for (QObject* enfant : children())
             if (auto* fil = qobject_cast<QThread*>(enfant))
                 while (!fil->wait(QDeadlineTimer(10)))
-                    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+                    QCoreApplication::removePostedEvents(this, HandOffEvent::typeEvenement());
+    }
+
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() != HandOffEvent::typeEvenement())
+            return QObject::event(e);
+        static_cast<HandOffEvent*>(e)->run();
+        return true;
     }
 
 private:
@@ -64,34 +124,27 @@ RunningChecks& owner(const QObject* fil) {
 }
 
 // Runs the call on the main thread and waits for it. On the main thread it
-// runs at once; from a worker it goes through a blocking queued invocation,
-// and the call's exception is raised again in the worker. The two atomics
-// order the fields that each side writes for the other, as the wait does.
+// runs at once; from a worker it is posted to the main thread, which runs it
+// when it next processes its events, and the call's exception is raised
+// again in the worker.
 void synchronize(QObject* principal, const std::function<void()>& appel) {
     if (QThread::currentThread() == principal->thread()) {
         appel();
         return;
     }
-    std::atomic<bool> depart{false};
-    std::atomic<bool> fait{false};
-    std::exception_ptr echec;
-    depart.store(true, std::memory_order_release);
-    QMetaObject::invokeMethod(
-        principal,
-        [&] {
-            (void)depart.load(std::memory_order_acquire);
-            try {
-                appel();
-            } catch (...) {
-                echec = std::current_exception();
-            }
-            fait.store(true, std::memory_order_release);
-        },
-        Qt::BlockingQueuedConnection);
-    if (!fait.load(std::memory_order_acquire))
+    auto etape = std::make_shared<HandOffEvent::Etape>();
+    etape->appel = &appel;
+    auto* evenement = new HandOffEvent(etape);
+    evenement->publish();
+    QCoreApplication::postEvent(principal, evenement);
+
+    int etat = HandOffEvent::EnAttente;
+    while ((etat = etape->etat.load(std::memory_order_acquire)) == HandOffEvent::EnAttente)
+        etape->etat.wait(HandOffEvent::EnAttente, std::memory_order_acquire);
+    if (etat == HandOffEvent::Abandonne)
         throw CheckAbandoned();
-    if (echec)
-        std::rethrow_exception(echec);
+    if (etape->echec)
+        std::rethrow_exception(etape->echec);
 }
 
 // Characters of code 0x20 or below go at both ends.
@@ -127,9 +180,15 @@ void TCompareVersionThread::run() {
     try {
         synchronize(parent(), [this] { RecupererVersionServeur(); });
         ComparerEtNotifier();
-        synchronize(parent(), [this] { LibererDataModule(); });
     } catch (const CheckAbandoned&) {
-        // The program is ending: the check stops here.
+        return; // the program is ending: its end frees the data module
+    } catch (...) {
+        // A failure of the fetch ends the body; it is reported nowhere.
+    }
+    // The body's end: the data module goes, on the main thread.
+    try {
+        synchronize(parent(), [this] { LibererDataModule(); });
+    } catch (...) {
     }
 }
 
