@@ -1,6 +1,6 @@
 #include "SettingsFile.h"
 
-#include "ClassConfiguration.h"
+#include "ErreurConfiguration.h"
 
 #include <cerrno>
 #include <cstring>
