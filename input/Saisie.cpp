@@ -109,17 +109,22 @@ bool arrondirALEchelle(uint64_t entier, int64_t echelle, uint64_t maximum, uint6
 
 } // namespace
 
-std::string NettoyerSaisie(std::string_view texte) {
+void NettoyerSaisie(std::string_view texte, std::string& propre) {
     const auto blanc = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
     while (!texte.empty() && blanc(texte.front()))
         texte.remove_prefix(1);
     while (!texte.empty() && blanc(texte.back()))
         texte.remove_suffix(1);
-    std::string propre;
-    propre.reserve(texte.size());
+    propre.clear();
     for (char c : texte)
         if (c != ' ')
             propre += c;
+}
+
+std::string NettoyerSaisie(std::string_view texte) {
+    std::string propre;
+    propre.reserve(texte.size());
+    NettoyerSaisie(texte, propre);
     return propre;
 }
 

@@ -1,8 +1,10 @@
 #include "Saisie.h"
 
 #include "../common/Latin1.h"
+#include "../common/SaisiesCommunes.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <cfenv>
 #include <cstdint>
@@ -46,8 +48,13 @@ TEST(NettoyerSaisie, TrimsLowBytesAtTheEndsAndSpacesInside) {
         {" \t ", ""},
         {"", ""},
     };
-    for (const auto& l : lignes)
+    // The buffer form starts afresh whatever the buffer held before.
+    std::string tampon = "restes d'avant";
+    for (const auto& l : lignes) {
         EXPECT_EQ(NettoyerSaisie(l.texte), l.attendu) << '"' << l.texte << '"';
+        NettoyerSaisie(l.texte, tampon);
+        EXPECT_EQ(tampon, l.attendu) << '"' << l.texte << '"';
+    }
 }
 
 TEST(LireEntier, DecimalAndHexadecimalForms) {
@@ -398,6 +405,37 @@ TEST(Saisie, FailuresCarryTheWindowsMessage) {
               "Ceci n'est pas un nombre entier correct...");
     EXPECT_EQ(messageDeLEchec([] { LireMontant("1,2,3", ','); }),
               latin1("Ceci n'est pas une valeur monétaire correcte..."));
+}
+
+// UTF-8 to the window's Windows-1252, as its edge converts what is typed.
+std::string windows1252(const std::string& utf8) {
+    const iconv_t cd = iconv_open("WINDOWS-1252", "UTF-8");
+    std::string sortie(utf8.size(), '\0');
+    char* entree = const_cast<char*>(utf8.data());
+    std::size_t resteEntree = utf8.size(), resteSortie = sortie.size();
+    char* ecrit = sortie.data();
+    const std::size_t n = iconv(cd, &entree, &resteEntree, &ecrit, &resteSortie);
+    iconv_close(cd);
+    if (n == static_cast<std::size_t>(-1))
+        throw std::runtime_error("not Windows-1252: " + utf8);
+    sortie.resize(sortie.size() - resteSortie);
+    return sortie;
+}
+
+// The table that the command line's test also goes through.
+TEST(Saisie, CommonTableOfTypedTexts) {
+    for (const SaisieCommune& s : lireSaisiesCommunes()) {
+        const std::string propre = NettoyerSaisie(windows1252(s.texte));
+        const auto lire = [&] {
+            return s.mode == "entier" ? LireEntier(propre) : LireMontant(propre, ',');
+        };
+        if (s.vide)
+            EXPECT_EQ(propre, "") << s.mode << " \"" << s.texte << '"';
+        else if (s.valeur)
+            EXPECT_EQ(lire(), *s.valeur) << s.mode << " \"" << s.texte << '"';
+        else
+            EXPECT_THROW(lire(), EErreurSaisie) << s.mode << " \"" << s.texte << '"';
+    }
 }
 
 } // namespace

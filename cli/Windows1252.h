@@ -1,0 +1,29 @@
+// The command line's edge between UTF-8 (its input and output, whatever the
+// locale) and the Windows-1252 bytes of the input reader and the engine.
+// glibc's iconv does the conversion; plain ASCII, nearly every line of a
+// batch, is copied as it is.
+#pragma once
+
+#include <iconv.h>
+
+#include <string>
+#include <string_view>
+
+class Windows1252Converter {
+public:
+    Windows1252Converter();
+    ~Windows1252Converter();
+    Windows1252Converter(const Windows1252Converter&) = delete;
+    Windows1252Converter& operator=(const Windows1252Converter&) = delete;
+
+    // The Windows-1252 form of UTF-8 text, in place of what `sortie` held;
+    // false when the text is not UTF-8 or holds a character outside
+    // Windows-1252.
+    bool fromUtf8(std::string_view utf8, std::string& sortie);
+    // Appends the UTF-8 form of Windows-1252 text.
+    void appendUtf8(std::string& sortie, std::string_view windows1252);
+
+private:
+    iconv_t depuisUtf8_;
+    iconv_t versUtf8_;
+};
