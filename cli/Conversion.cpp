@@ -28,19 +28,21 @@ TConversion::TConversion(const TLigneCommande& ligneCommande)
     : mode_(ligneCommande.mode), lettres_(ligneCommande.lettres) {}
 
 const char* TConversion::convertir(std::string_view texte, std::string& sortie) {
-    if (!codage_.fromUtf8(texte, windows1252_))
+    const std::optional<std::string_view> windows1252 = codage_.fromUtf8(texte, windows1252_);
+    if (!windows1252)
         return kIllisible;
-    NettoyerSaisie(windows1252_, propre_);
-    if (propre_.empty())
+    const std::string_view propre = NettoyerSaisie(*windows1252, propre_);
+    if (propre.empty())
         return nullptr;
     try {
         if (mode_ == ModeCli::Entier) {
-            codage_.appendUtf8(sortie, NombreEnLettres(LireEntier(propre_), lettres_));
+            codage_.appendUtf8(sortie, NombreEnLettres(LireEntier(propre), lettres_));
             return nullptr;
         }
         // Both separators are the decimal one, as the window's key filter makes them.
-        std::replace(propre_.begin(), propre_.end(), '.', ',');
-        const int64_t montant = LireMontant(propre_, ',');
+        montant_.assign(propre);
+        std::replace(montant_.begin(), montant_.end(), '.', ',');
+        const int64_t montant = LireMontant(montant_, ',');
         const NomsMonnaie& noms = mode_ == ModeCli::Euro ? kEuro : kFranc;
         codage_.appendUtf8(sortie, MontantEnLettres(montant, false, false, lettres_.V70,
                                                     lettres_.V80, lettres_.V80S, lettres_.V90,

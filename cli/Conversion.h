@@ -25,4 +25,5 @@ private:
     Windows1252Converter codage_;
     std::string windows1252_;
     std::string propre_;
+    std::string montant_;
 };

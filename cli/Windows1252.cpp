@@ -1,15 +1,26 @@
 #include "Windows1252.h"
 
-#include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <system_error>
 
 namespace {
 
+// Eight bytes at a time: this runs on every line of a batch.
 bool isAscii(std::string_view texte) {
-    return std::all_of(texte.begin(), texte.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    constexpr uint64_t bitsHauts = 0x8080808080808080;
+    std::size_t i = 0;
+    uint64_t ou = 0;
+    for (; i + 8 <= texte.size(); i += 8) {
+        uint64_t mot;
+        std::memcpy(&mot, texte.data() + i, 8);
+        ou |= mot;
+    }
+    for (; i < texte.size(); ++i)
+        ou |= static_cast<unsigned char>(texte[i]);
+    return (ou & bitsHauts) == 0;
 }
 
 iconv_t open(const char* vers, const char* depuis) {
@@ -47,14 +58,15 @@ Windows1252Converter::~Windows1252Converter() {
     iconv_close(depuisUtf8_);
 }
 
-bool Windows1252Converter::fromUtf8(std::string_view utf8, std::string& sortie) {
-    sortie.clear();
-    if (isAscii(utf8)) {
-        sortie.append(utf8);
-        return true;
-    }
+std::optional<std::string_view> Windows1252Converter::fromUtf8(std::string_view utf8,
+                                                               std::string& tampon) {
+    if (isAscii(utf8))
+        return utf8;
     // Each character takes at least as many bytes in UTF-8 as in Windows-1252.
-    return convert(depuisUtf8_, utf8, sortie, 1);
+    tampon.clear();
+    if (!convert(depuisUtf8_, utf8, tampon, 1))
+        return std::nullopt;
+    return tampon;
 }
 
 void Windows1252Converter::appendUtf8(std::string& sortie, std::string_view windows1252) {

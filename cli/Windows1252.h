@@ -6,6 +6,7 @@
 
 #include <iconv.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,10 +17,10 @@ public:
     Windows1252Converter(const Windows1252Converter&) = delete;
     Windows1252Converter& operator=(const Windows1252Converter&) = delete;
 
-    // The Windows-1252 form of UTF-8 text, in place of what `sortie` held;
-    // false when the text is not UTF-8 or holds a character outside
-    // Windows-1252.
-    bool fromUtf8(std::string_view utf8, std::string& sortie);
+    // The Windows-1252 form of UTF-8 text: the text itself when it is ASCII,
+    // otherwise converted into `tampon`. Nothing when the text is not UTF-8
+    // or holds a character outside Windows-1252.
+    std::optional<std::string_view> fromUtf8(std::string_view utf8, std::string& tampon);
     // Appends the UTF-8 form of Windows-1252 text.
     void appendUtf8(std::string& sortie, std::string_view windows1252);
 

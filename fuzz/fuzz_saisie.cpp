@@ -119,8 +119,7 @@ void verifierTexte(std::string_view texte) {
                               static_cast<unsigned char>(propre.back()) > 0x20));
     exiger(NettoyerSaisie(propre) == propre);
     std::string tampon = "reste";
-    NettoyerSaisie(texte, tampon);
-    exiger(tampon == propre);
+    exiger(NettoyerSaisie(texte, tampon) == propre);
 
     int64_t valeur = 0;
     if (lit([&] { valeur = LireEntier(texte); })) {

@@ -109,23 +109,26 @@ bool arrondirALEchelle(uint64_t entier, int64_t echelle, uint64_t maximum, uint6
 
 } // namespace
 
-void NettoyerSaisie(std::string_view texte, std::string& propre) {
+std::string_view NettoyerSaisie(std::string_view texte, std::string& tampon) {
     const auto blanc = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
     while (!texte.empty() && blanc(texte.front()))
         texte.remove_prefix(1);
     while (!texte.empty() && blanc(texte.back()))
         texte.remove_suffix(1);
-    propre.clear();
-    for (char c : texte)
-        if (c != ' ')
-            propre += c;
+    if (texte.find(' ') == std::string_view::npos)
+        return texte;
+    tampon.clear();
+    for (std::size_t espace; (espace = texte.find(' ')) != std::string_view::npos;) {
+        tampon.append(texte.substr(0, espace));
+        texte.remove_prefix(espace + 1);
+    }
+    tampon.append(texte);
+    return tampon;
 }
 
 std::string NettoyerSaisie(std::string_view texte) {
-    std::string propre;
-    propre.reserve(texte.size());
-    NettoyerSaisie(texte, propre);
-    return propre;
+    std::string tampon;
+    return std::string(NettoyerSaisie(texte, tampon));
 }
 
 int64_t LireEntier(std::string_view texte) {

@@ -20,9 +20,10 @@ extern const char* const
 // Strips every byte up to 0x20 from both ends, then removes every space left
 // inside. Other bytes, such as the non-breaking space 0xA0, stay.
 std::string NettoyerSaisie(std::string_view texte);
-// The same into a buffer the caller keeps, so that a batch of texts is
-// cleaned without allocating for each.
-void NettoyerSaisie(std::string_view texte, std::string& propre);
+// The same without allocating, for a batch of texts: a part of `texte` when
+// no space is left inside it, otherwise the text cleaned into `tampon`, a
+// buffer the caller keeps.
+std::string_view NettoyerSaisie(std::string_view texte, std::string& tampon);
 
 // A signed 64-bit whole number: an optional sign, then decimal digits or a
 // hexadecimal number ("$", "x", "X", "0x" or "0X" and at most 16 significant

@@ -51,17 +51,27 @@ std::optional<int64_t> parseSignedInteger(std::string_view s, IntegerRule regle)
     // The negative side of a decimal number reaches one further than the
     // positive one.
     const uint64_t maximum = hexa ? masque : negatif ? signe : signe - 1;
-    const uint64_t base = hexa ? 16 : 10;
-    uint64_t valeur = 0;
-    for (const char c : s) {
-        const int chiffre = hexa ? hexDigit(c) : decimalDigit(c);
-        if (chiffre < 0)
-            return std::nullopt;
-        // Checked before each digit, so the value never wraps.
-        if (valeur > (maximum - static_cast<uint64_t>(chiffre)) / base)
-            return std::nullopt;
-        valeur = valeur * base + static_cast<uint64_t>(chiffre);
-    }
+    // Checked before each digit, so the value never wraps; the divisions are
+    // made once, not for every digit.
+    const auto lire = [&s, maximum](uint64_t base, auto valeurChiffre) -> std::optional<uint64_t> {
+        const uint64_t plafond = maximum / base;
+        const uint64_t dernierChiffre = maximum % base;
+        uint64_t valeur = 0;
+        for (const char c : s) {
+            const int chiffre = valeurChiffre(c);
+            if (chiffre < 0)
+                return std::nullopt;
+            if (valeur > plafond ||
+                (valeur == plafond && static_cast<uint64_t>(chiffre) > dernierChiffre))
+                return std::nullopt;
+            valeur = valeur * base + static_cast<uint64_t>(chiffre);
+        }
+        return valeur;
+    };
+    const std::optional<uint64_t> lu = hexa ? lire(16, hexDigit) : lire(10, decimalDigit);
+    if (!lu)
+        return std::nullopt;
+    const uint64_t valeur = *lu;
     uint64_t bits = (negatif ? uint64_t{0} - valeur : valeur) & masque;
     // Sign extension from the width to 64 bits.
     if (bits & signe)

@@ -48,12 +48,11 @@ TEST(NettoyerSaisie, TrimsLowBytesAtTheEndsAndSpacesInside) {
         {" \t ", ""},
         {"", ""},
     };
-    // The buffer form starts afresh whatever the buffer held before.
+    // The buffer form gives the same, whatever the buffer held before.
     std::string tampon = "restes d'avant";
     for (const auto& l : lignes) {
         EXPECT_EQ(NettoyerSaisie(l.texte), l.attendu) << '"' << l.texte << '"';
-        NettoyerSaisie(l.texte, tampon);
-        EXPECT_EQ(tampon, l.attendu) << '"' << l.texte << '"';
+        EXPECT_EQ(NettoyerSaisie(l.texte, tampon), l.attendu) << '"' << l.texte << '"';
     }
 }
 
