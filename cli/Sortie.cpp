@@ -1,5 +1,7 @@
 #include "Sortie.h"
 
+#include "LecteurParti.h"
+
 #include <unistd.h>
 
 #include <cerrno>

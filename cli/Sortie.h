@@ -1,5 +1,6 @@
 // Standard output for lettrane-cli: one buffer, written out when it fills,
-// after every line when the output is a terminal, and at the end.
+// after every line when the output is a terminal, and at the end. A closed
+// pipe throws ELecteurParti.
 #pragma once
 
 #include <string>
@@ -17,7 +18,3 @@ private:
     std::string tampon_;
     bool terminal_;
 };
-
-// Thrown when the reader of standard output has gone (a closed pipe): the
-// program then ends quietly.
-struct ELecteurParti {};

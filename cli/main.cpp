@@ -4,6 +4,7 @@
 #include "Constantes.h"
 #include "Conversion.h"
 #include "ErreurUsage.h"
+#include "LecteurParti.h"
 #include "LigneCommande.h"
 #include "Sortie.h"
 
