@@ -28,7 +28,7 @@ TConversion::TConversion(const TLigneCommande& ligneCommande)
     : mode_(ligneCommande.mode), lettres_(ligneCommande.lettres) {}
 
 const char* TConversion::convertir(std::string_view texte, std::string& sortie) {
-    const std::optional<std::string_view> windows1252 = codage_.fromUtf8(texte, windows1252_);
+    const std::optional<std::string_view> windows1252 = depuisUtf8_.convertir(texte, windows1252_);
     if (!windows1252)
         return kIllisible;
     const std::string_view propre = NettoyerSaisie(*windows1252, propre_);
@@ -36,7 +36,7 @@ const char* TConversion::convertir(std::string_view texte, std::string& sortie) 
         return nullptr;
     try {
         if (mode_ == ModeCli::Entier) {
-            codage_.appendUtf8(sortie, NombreEnLettres(LireEntier(propre), lettres_));
+            sortie += NombreEnLettres(LireEntier(propre), lettres_);
             return nullptr;
         }
         // Both separators are the decimal one, as the window's key filter makes them.
@@ -44,10 +44,9 @@ const char* TConversion::convertir(std::string_view texte, std::string& sortie) 
         std::replace(montant_.begin(), montant_.end(), '.', ',');
         const int64_t montant = LireMontant(montant_, ',');
         const NomsMonnaie& noms = mode_ == ModeCli::Euro ? kEuro : kFranc;
-        codage_.appendUtf8(sortie, MontantEnLettres(montant, false, false, lettres_.V70,
-                                                    lettres_.V80, lettres_.V80S, lettres_.V90,
-                                                    noms.uniteSingulier, noms.unitePluriel,
-                                                    noms.centimeSingulier, noms.centimePluriel));
+        sortie += MontantEnLettres(montant, false, false, lettres_.V70, lettres_.V80, lettres_.V80S,
+                                   lettres_.V90, noms.uniteSingulier, noms.unitePluriel,
+                                   noms.centimeSingulier, noms.centimePluriel);
         return nullptr;
     } catch (const EErreurSaisie&) {
         return mode_ == ModeCli::Entier ? kEntierIncorrect : kMontantIncorrect;

@@ -17,6 +17,17 @@ TSortie::TSortie() : terminal_(isatty(STDOUT_FILENO) == 1) {
     tampon_.reserve(kTailleTampon + 4096);
 }
 
+void TSortie::convertirEnAttente() {
+    versUtf8_.convertir(tampon_, converti_);
+    converti_ = tampon_.size();
+}
+
+void TSortie::ajouterTelQuel(std::string_view octets) {
+    convertirEnAttente();
+    tampon_.append(octets);
+    converti_ = tampon_.size();
+}
+
 void TSortie::finLigne() {
     tampon_ += '\n';
     if (terminal_ || tampon_.size() >= kTailleTampon)
@@ -24,6 +35,7 @@ void TSortie::finLigne() {
 }
 
 void TSortie::vider() {
+    convertirEnAttente();
     const char* debut = tampon_.data();
     std::size_t reste = tampon_.size();
     while (reste > 0) {
@@ -41,4 +53,5 @@ void TSortie::vider() {
         reste -= static_cast<std::size_t>(n);
     }
     tampon_.clear();
+    converti_ = 0;
 }

@@ -8,22 +8,24 @@
 
 namespace {
 
-// Eight bytes at a time: this runs on every line of a batch.
-bool isAscii(std::string_view texte) {
-    constexpr uint64_t bitsHauts = 0x8080808080808080;
-    std::size_t i = 0;
-    uint64_t ou = 0;
+constexpr uint64_t kBitsHauts = 0x8080808080808080;
+
+// The first byte from 0x80 up at or after `debut`, eight bytes at a time.
+std::size_t premierOctetHaut(std::string_view texte, std::size_t debut = 0) {
+    std::size_t i = debut;
     for (; i + 8 <= texte.size(); i += 8) {
         uint64_t mot;
         std::memcpy(&mot, texte.data() + i, 8);
-        ou |= mot;
+        if ((mot & kBitsHauts) != 0)
+            break;
     }
     for (; i < texte.size(); ++i)
-        ou |= static_cast<unsigned char>(texte[i]);
-    return (ou & bitsHauts) == 0;
+        if (static_cast<unsigned char>(texte[i]) >= 0x80)
+            return i;
+    return std::string_view::npos;
 }
 
-iconv_t open(const char* vers, const char* depuis) {
+iconv_t ouvrir(const char* vers, const char* depuis) {
     const iconv_t cd = iconv_open(vers, depuis);
     if (cd == reinterpret_cast<iconv_t>(-1))
         throw std::system_error(errno, std::generic_category(),
@@ -33,7 +35,7 @@ iconv_t open(const char* vers, const char* depuis) {
 
 // Converts the whole text, appending to `sortie`; false on a byte sequence
 // that has no form in the target.
-bool convert(iconv_t cd, std::string_view texte, std::string& sortie, std::size_t facteur) {
+bool convertirTout(iconv_t cd, std::string_view texte, std::string& sortie, std::size_t facteur) {
     const std::size_t debut = sortie.size();
     sortie.resize(debut + texte.size() * facteur);
     char* entree = const_cast<char*>(texte.data());
@@ -50,32 +52,48 @@ bool convert(iconv_t cd, std::string_view texte, std::string& sortie, std::size_
 
 } // namespace
 
-Windows1252Converter::Windows1252Converter()
-    : depuisUtf8_(open("WINDOWS-1252", "UTF-8")), versUtf8_(open("UTF-8", "WINDOWS-1252")) {}
+Utf8VersWindows1252::Utf8VersWindows1252() : cd_(ouvrir("WINDOWS-1252", "UTF-8")) {}
 
-Windows1252Converter::~Windows1252Converter() {
-    iconv_close(versUtf8_);
-    iconv_close(depuisUtf8_);
+Utf8VersWindows1252::~Utf8VersWindows1252() {
+    iconv_close(cd_);
 }
 
-std::optional<std::string_view> Windows1252Converter::fromUtf8(std::string_view utf8,
+std::optional<std::string_view> Utf8VersWindows1252::convertir(std::string_view utf8,
                                                                std::string& tampon) {
-    if (isAscii(utf8))
+    if (premierOctetHaut(utf8) == std::string_view::npos)
         return utf8;
     // Each character takes at least as many bytes in UTF-8 as in Windows-1252.
     tampon.clear();
-    if (!convert(depuisUtf8_, utf8, tampon, 1))
+    if (!convertirTout(cd_, utf8, tampon, 1))
         return std::nullopt;
     return tampon;
 }
 
-void Windows1252Converter::appendUtf8(std::string& sortie, std::string_view windows1252) {
-    if (isAscii(windows1252)) {
-        sortie.append(windows1252);
-        return;
+Windows1252VersUtf8::Windows1252VersUtf8() {
+    const iconv_t cd = ouvrir("UTF-8", "WINDOWS-1252");
+    for (std::size_t i = 0; i < octetsHauts_.size(); ++i) {
+        const char octet = static_cast<char>(0x80 + i);
+        // The five bytes that Windows-1252 leaves undefined keep no form.
+        if (!convertirTout(cd, std::string_view(&octet, 1), octetsHauts_[i], 3))
+            octetsHauts_[i].clear();
     }
-    // Three bytes at most for each character (the euro sign); the engine
-    // writes no byte that Windows-1252 leaves undefined.
-    if (!convert(versUtf8_, windows1252, sortie, 3))
-        throw std::runtime_error("texte Windows-1252 invalide");
+    iconv_close(cd);
+}
+
+void Windows1252VersUtf8::convertir(std::string& texte, std::size_t debut) {
+    std::size_t haut = premierOctetHaut(texte, debut);
+    if (haut == std::string::npos)
+        return;
+    reste_.assign(texte, haut);
+    texte.resize(haut);
+    std::string_view reste = reste_;
+    while (!reste.empty()) {
+        const std::string& utf8 = octetsHauts_[static_cast<unsigned char>(reste[0]) - 0x80];
+        if (utf8.empty())
+            throw std::runtime_error("octet sans caract\xC3\xA8re en Windows-1252");
+        texte += utf8;
+        haut = premierOctetHaut(reste, 1);
+        texte.append(reste.substr(1, haut - 1));
+        reste.remove_prefix(haut == std::string_view::npos ? reste.size() : haut);
+    }
 }

@@ -1,30 +1,42 @@
 // The command line's edge between UTF-8 (its input and output, whatever the
 // locale) and the Windows-1252 bytes of the input reader and the engine.
-// glibc's iconv does the conversion; plain ASCII, nearly every line of a
-// batch, is copied as it is.
+// glibc's iconv does the conversions; plain ASCII, nearly all of a batch, is
+// left as it is.
 #pragma once
 
 #include <iconv.h>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
-class Windows1252Converter {
+class Utf8VersWindows1252 {
 public:
-    Windows1252Converter();
-    ~Windows1252Converter();
-    Windows1252Converter(const Windows1252Converter&) = delete;
-    Windows1252Converter& operator=(const Windows1252Converter&) = delete;
+    Utf8VersWindows1252();
+    ~Utf8VersWindows1252();
+    Utf8VersWindows1252(const Utf8VersWindows1252&) = delete;
+    Utf8VersWindows1252& operator=(const Utf8VersWindows1252&) = delete;
 
     // The Windows-1252 form of UTF-8 text: the text itself when it is ASCII,
     // otherwise converted into `tampon`. Nothing when the text is not UTF-8
     // or holds a character outside Windows-1252.
-    std::optional<std::string_view> fromUtf8(std::string_view utf8, std::string& tampon);
-    // Appends the UTF-8 form of Windows-1252 text.
-    void appendUtf8(std::string& sortie, std::string_view windows1252);
+    std::optional<std::string_view> convertir(std::string_view utf8, std::string& tampon);
 
 private:
-    iconv_t depuisUtf8_;
-    iconv_t versUtf8_;
+    iconv_t cd_;
+};
+
+class Windows1252VersUtf8 {
+public:
+    // The UTF-8 form of each byte from 0x80 up, asked of iconv once.
+    Windows1252VersUtf8();
+
+    // Turns the Windows-1252 bytes of `texte` from `debut` on into UTF-8, in
+    // place.
+    void convertir(std::string& texte, std::size_t debut);
+
+private:
+    std::array<std::string, 128> octetsHauts_;
+    std::string reste_;
 };

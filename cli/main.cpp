@@ -50,7 +50,7 @@ public:
                         ' ' + raison);
             if (mode_ == ModeInvalide::Abort)
                 return false;
-            tampon.append(texte);
+            sortie_.ajouterTelQuel(texte);
         }
         sortie_.finLigne();
         return true;
@@ -115,9 +115,10 @@ void lireEntreeStandard(TTraitement& traitement) {
 int executer(const TLigneCommande& ligneCommande) {
     TSortie sortie;
     if (ligneCommande.aide || ligneCommande.version) {
-        sortie.tampon() = ligneCommande.aide
-                              ? std::string(TexteAide)
-                              : "lettrane-cli (Lettrane) " + VersionNumerique() + "\n";
+        // Already UTF-8.
+        sortie.ajouterTelQuel(ligneCommande.aide
+                                  ? std::string(TexteAide)
+                                  : "lettrane-cli (Lettrane) " + VersionNumerique() + "\n");
         sortie.vider();
         return 0;
     }
