@@ -187,6 +187,26 @@ TEST(LettraneCli, Utf8WhateverTheLocale) {
     EXPECT_EQ(r.code, 0);
 }
 
+// Words with accents and input lines given back unchanged, mixed over many
+// buffers' worth of output: each is written once, in UTF-8.
+TEST(LettraneCli, AccentsAndLinesGivenBackAcrossBuffers) {
+    std::string entree, attendu;
+    for (int i = 0; i < 30'000; ++i) {
+        const char* const lignes[][2] = {
+            {"0", "z\u00e9ro"},
+            {"\u20ac\u00e9", "\u20ac\u00e9"},
+            {"1", "un"},
+            {"\xE9", "\xE9"},
+        };
+        const auto& l = lignes[i % 4];
+        entree += std::string(l[0]) + '\n';
+        attendu += std::string(l[1]) + '\n';
+    }
+    const Resultat r = lancer({"--invalid=ignore"}, entree);
+    EXPECT_TRUE(r.sortie == attendu);
+    EXPECT_EQ(r.code, 0);
+}
+
 TEST(LettraneCli, ClosedPipeEndsQuietly) {
     const Resultat normal = lancerEtFermerSortie({}, 1, false);
     EXPECT_EQ(normal.sortie, "z\u00e9ro\n");
