@@ -1,5 +1,6 @@
 #include "LigneCommande.h"
 
+#include "Citation.h"
 #include "ErreurUsage.h"
 
 #include <getopt.h>
@@ -40,10 +41,6 @@ constexpr std::array<option, 13> kOptions = {{
     {"version", no_argument, nullptr, optVersion},
     {nullptr, 0, nullptr, 0},
 }};
-
-std::string cite(std::string_view texte) {
-    return "\xC2\xAB " + std::string(texte) + " \xC2\xBB";
-}
 
 std::string nomOption(int val) {
     for (const option& o : kOptions)

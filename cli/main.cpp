@@ -1,6 +1,7 @@
 // lettrane-cli: numbers and amounts in French words, from the command line or
 // standard input, through the same input reader and engine as the window.
 #include "Aide.h"
+#include "Citation.h"
 #include "Constantes.h"
 #include "Conversion.h"
 #include "ErreurUsage.h"
@@ -23,10 +24,6 @@ namespace {
 
 constexpr int kSortieUsage = 1;
 constexpr int kSortieInvalide = 2;
-
-std::string cite(std::string_view texte) {
-    return "\xC2\xAB " + std::string(texte) + " \xC2\xBB";
-}
 
 void message(const std::string& texte) {
     const std::string ligne = "lettrane-cli: " + texte + "\n";
