@@ -7,6 +7,7 @@
 #include <iconv.h>
 
 #include <cfenv>
+#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -98,6 +99,40 @@ TEST(LireEntier, RejectsEverythingElse) {
     for (const char* texte : lignes)
         EXPECT_THROW(LireEntier(texte), EErreurSaisie) << texte;
     EXPECT_THROW(LireEntier(latin1("1\u00A0000")), EErreurSaisie);
+}
+
+// Decimal texts of every length, a byte sometimes spoilt, against the
+// standard library's reading of the same digits.
+TEST(LireEntier, AgreesWithFromCharsOnDecimalTexts) {
+    std::mt19937_64 hasard(42);
+    const auto entre = [&](int a, int b) {
+        return std::uniform_int_distribution<int>(a, b)(hasard);
+    };
+    for (int i = 0; i < 100'000; ++i) {
+        std::string chiffres;
+        for (int n = entre(1, 24); n > 0; --n)
+            chiffres += static_cast<char>('0' + entre(0, 9));
+        // A spoilt byte is never a sign or a hexadecimal prefix, which would
+        // make another number.
+        const auto octet = static_cast<char>(entre(1, 255));
+        if (entre(0, 3) == 0 && std::string_view("+-$xX").find(octet) == std::string_view::npos)
+            chiffres[static_cast<std::size_t>(entre(0, static_cast<int>(chiffres.size()) - 1))] =
+                octet;
+        const char signe = "\0+-"[entre(0, 2)];
+        const std::string texte = signe == 0 ? chiffres : signe + chiffres;
+
+        // from_chars takes no plus sign.
+        std::string_view lu = texte;
+        if (lu.starts_with('+'))
+            lu.remove_prefix(1);
+        int64_t attendu = 0;
+        const auto [fin, erreur] = std::from_chars(lu.data(), lu.data() + lu.size(), attendu);
+        const bool valide = erreur == std::errc{} && fin == lu.data() + lu.size();
+        if (valide)
+            EXPECT_EQ(LireEntier(texte), attendu) << texte;
+        else
+            EXPECT_THROW(LireEntier(texte), EErreurSaisie) << texte;
+    }
 }
 
 TEST(LireEntier, ReadsTheCleanedInputBox) {
