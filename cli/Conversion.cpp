@@ -27,8 +27,9 @@ constexpr const char* kMontantIncorrect = "n'est pas une valeur mon\xC3\xA9taire
 TConversion::TConversion(const TLigneCommande& ligneCommande)
     : mode_(ligneCommande.mode), lettres_(ligneCommande.lettres) {}
 
-const char* TConversion::convertir(std::string_view texte, std::string& sortie) {
-    const std::optional<std::string_view> windows1252 = depuisUtf8_.convertir(texte, windows1252_);
+const char* TConversion::convertir(std::string_view texte, std::string& sortie, bool ascii) {
+    const std::optional<std::string_view> windows1252 =
+        depuisUtf8_.convertir(texte, windows1252_, ascii);
     if (!windows1252)
         return kIllisible;
     const std::string_view propre = NettoyerSaisie(*windows1252, propre_);

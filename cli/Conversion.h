@@ -17,7 +17,8 @@ public:
     // Appends the Windows-1252 words of `texte` to `sortie` (nothing for a
     // blank text) and returns nullptr; or appends nothing and returns why the
     // text does not read, in French (UTF-8), to follow the quoted text.
-    const char* convertir(std::string_view texte, std::string& sortie);
+    // `ascii`: the caller knows that the text is plain ASCII.
+    const char* convertir(std::string_view texte, std::string& sortie, bool ascii = false);
 
 private:
     ModeCli mode_;

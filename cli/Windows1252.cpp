@@ -10,21 +10,6 @@ namespace {
 
 constexpr uint64_t kBitsHauts = 0x8080808080808080;
 
-// The first byte from 0x80 up at or after `debut`, eight bytes at a time.
-std::size_t premierOctetHaut(std::string_view texte, std::size_t debut = 0) {
-    std::size_t i = debut;
-    for (; i + 8 <= texte.size(); i += 8) {
-        uint64_t mot;
-        std::memcpy(&mot, texte.data() + i, 8);
-        if ((mot & kBitsHauts) != 0)
-            break;
-    }
-    for (; i < texte.size(); ++i)
-        if (static_cast<unsigned char>(texte[i]) >= 0x80)
-            return i;
-    return std::string_view::npos;
-}
-
 iconv_t ouvrir(const char* vers, const char* depuis) {
     const iconv_t cd = iconv_open(vers, depuis);
     if (cd == reinterpret_cast<iconv_t>(-1))
@@ -52,6 +37,21 @@ bool convertirTout(iconv_t cd, std::string_view texte, std::string& sortie, std:
 
 } // namespace
 
+// Eight bytes at a time.
+std::size_t premierOctetHaut(std::string_view texte, std::size_t debut) {
+    std::size_t i = debut;
+    for (; i + 8 <= texte.size(); i += 8) {
+        uint64_t mot;
+        std::memcpy(&mot, texte.data() + i, 8);
+        if ((mot & kBitsHauts) != 0)
+            break;
+    }
+    for (; i < texte.size(); ++i)
+        if (static_cast<unsigned char>(texte[i]) >= 0x80)
+            return i;
+    return std::string_view::npos;
+}
+
 Utf8VersWindows1252::Utf8VersWindows1252() : cd_(ouvrir("WINDOWS-1252", "UTF-8")) {}
 
 Utf8VersWindows1252::~Utf8VersWindows1252() {
@@ -59,8 +59,8 @@ Utf8VersWindows1252::~Utf8VersWindows1252() {
 }
 
 std::optional<std::string_view> Utf8VersWindows1252::convertir(std::string_view utf8,
-                                                               std::string& tampon) {
-    if (premierOctetHaut(utf8) == std::string_view::npos)
+                                                               std::string& tampon, bool ascii) {
+    if (ascii || premierOctetHaut(utf8) == std::string_view::npos)
         return utf8;
     // Each character takes at least as many bytes in UTF-8 as in Windows-1252.
     tampon.clear();

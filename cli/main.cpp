@@ -8,6 +8,7 @@
 #include "LecteurParti.h"
 #include "LigneCommande.h"
 #include "Sortie.h"
+#include "Windows1252.h"
 
 #include <unistd.h>
 
@@ -36,10 +37,11 @@ public:
     TTraitement(const TLigneCommande& ligneCommande, TSortie& sortie)
         : conversion_(ligneCommande), sortie_(sortie), mode_(ligneCommande.invalide) {}
 
-    // False when the run must stop here.
-    bool traiter(std::string_view texte, const char* origine, long numero) {
+    // False when the run must stop here. `ascii`: the text is known to be
+    // plain ASCII.
+    bool traiter(std::string_view texte, const char* origine, long numero, bool ascii = false) {
         std::string& tampon = sortie_.tampon();
-        const char* raison = conversion_.convertir(texte, tampon);
+        const char* raison = conversion_.convertir(texte, tampon, ascii);
         if (raison != nullptr) {
             invalide_ = true;
             if (mode_ != ModeInvalide::Ignore)
@@ -73,17 +75,24 @@ void lireArguments(const TLigneCommande& ligneCommande, TTraitement& traitement)
 }
 
 // Reads whatever the pipe holds and handles each complete line at once, so
-// that lines go through one by one when they come one by one.
+// that lines go through one by one when they come one by one. Whole stretches
+// of the buffer are checked for plain ASCII at once, which costs less than
+// checking each line.
 void lireEntreeStandard(TTraitement& traitement) {
     std::vector<char> entree(64 * 1024);
     std::size_t rempli = 0;
     long numero = 0;
     for (;;) {
+        const std::string_view lu(entree.data(), rempli);
         std::size_t debut = 0;
+        std::size_t octetHaut = premierOctetHaut(lu);
         while (const void* nl = std::memchr(entree.data() + debut, '\n', rempli - debut)) {
             const std::size_t fin =
                 static_cast<std::size_t>(static_cast<const char*>(nl) - entree.data());
-            if (!traitement.traiter({entree.data() + debut, fin - debut}, "ligne", ++numero))
+            if (octetHaut < debut)
+                octetHaut = premierOctetHaut(lu, debut);
+            if (!traitement.traiter(lu.substr(debut, fin - debut), "ligne", ++numero,
+                                    octetHaut > fin))
                 return;
             debut = fin + 1;
         }
