@@ -80,20 +80,30 @@ Windows1252VersUtf8::Windows1252VersUtf8() {
     iconv_close(cd);
 }
 
+// In place: the text grows by what the high bytes add, then each stretch
+// between them moves right once, from the end.
 void Windows1252VersUtf8::convertir(std::string& texte, std::size_t debut) {
-    std::size_t haut = premierOctetHaut(texte, debut);
-    if (haut == std::string::npos)
-        return;
-    reste_.assign(texte, haut);
-    texte.resize(haut);
-    std::string_view reste = reste_;
-    while (!reste.empty()) {
-        const std::string& utf8 = octetsHauts_[static_cast<unsigned char>(reste[0]) - 0x80];
+    positions_.clear();
+    std::size_t ajout = 0;
+    for (std::size_t i = premierOctetHaut(texte, debut); i != std::string::npos;
+         i = premierOctetHaut(texte, i + 1)) {
+        const std::string& utf8 = octetsHauts_[static_cast<unsigned char>(texte[i]) - 0x80];
         if (utf8.empty())
             throw std::runtime_error("octet sans caract\xC3\xA8re en Windows-1252");
-        texte += utf8;
-        haut = premierOctetHaut(reste, 1);
-        texte.append(reste.substr(1, haut - 1));
-        reste.remove_prefix(haut == std::string_view::npos ? reste.size() : haut);
+        positions_.push_back(i);
+        ajout += utf8.size() - 1;
+    }
+    if (positions_.empty())
+        return;
+    std::size_t fin = texte.size();
+    texte.resize(fin + ajout);
+    char* octets = texte.data();
+    for (auto p = positions_.rbegin(); p != positions_.rend(); ++p) {
+        const std::string& utf8 = octetsHauts_[static_cast<unsigned char>(octets[*p]) - 0x80];
+        const std::size_t apres = *p + 1;
+        std::memmove(octets + apres + ajout, octets + apres, fin - apres);
+        ajout -= utf8.size() - 1;
+        std::memcpy(octets + *p + ajout, utf8.data(), utf8.size());
+        fin = *p;
     }
 }

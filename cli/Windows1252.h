@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The first byte from 0x80 up at or after `debut`, or npos.
 std::size_t premierOctetHaut(std::string_view texte, std::size_t debut = 0);
@@ -43,5 +44,5 @@ public:
 
 private:
     std::array<std::string, 128> octetsHauts_;
-    std::string reste_;
+    std::vector<std::size_t> positions_;
 };
