@@ -28,8 +28,9 @@ TConversion::TConversion(const TLigneCommande& ligneCommande)
     : mode_(ligneCommande.mode), lettres_(ligneCommande.lettres) {}
 
 const char* TConversion::convertir(std::string_view texte, std::string& sortie, bool ascii) {
+    // ASCII reads the same in both.
     const std::optional<std::string_view> windows1252 =
-        depuisUtf8_.convertir(texte, windows1252_, ascii);
+        ascii ? texte : depuisUtf8_.convertir(texte, windows1252_);
     if (!windows1252)
         return kIllisible;
     const std::string_view propre = NettoyerSaisie(*windows1252, propre_);

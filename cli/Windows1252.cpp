@@ -59,8 +59,8 @@ Utf8VersWindows1252::~Utf8VersWindows1252() {
 }
 
 std::optional<std::string_view> Utf8VersWindows1252::convertir(std::string_view utf8,
-                                                               std::string& tampon, bool ascii) {
-    if (ascii || premierOctetHaut(utf8) == std::string_view::npos)
+                                                               std::string& tampon) {
+    if (premierOctetHaut(utf8) == std::string_view::npos)
         return utf8;
     // Each character takes at least as many bytes in UTF-8 as in Windows-1252.
     tampon.clear();

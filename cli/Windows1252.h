@@ -22,12 +22,10 @@ public:
     Utf8VersWindows1252(const Utf8VersWindows1252&) = delete;
     Utf8VersWindows1252& operator=(const Utf8VersWindows1252&) = delete;
 
-    // The Windows-1252 form of UTF-8 text: the text itself when it is ASCII
-    // (`ascii` when the caller knows it already), otherwise converted into
-    // `tampon`. Nothing when the text is not UTF-8 or holds a character
-    // outside Windows-1252.
-    std::optional<std::string_view> convertir(std::string_view utf8, std::string& tampon,
-                                              bool ascii = false);
+    // The Windows-1252 form of UTF-8 text: the text itself when it is ASCII,
+    // otherwise converted into `tampon`. Nothing when the text is not UTF-8
+    // or holds a character outside Windows-1252.
+    std::optional<std::string_view> convertir(std::string_view utf8, std::string& tampon);
 
 private:
     iconv_t cd_;
