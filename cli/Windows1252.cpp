@@ -1,38 +1,83 @@
 #include "Windows1252.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
-#include <system_error>
 
 namespace {
 
+// The characters of bytes 0x80 to 0x9F; 0 where the code page defines none.
+// From 0xA0 up, each byte is the character of the same code.
+constexpr std::array<char32_t, 32> kDe80A9F = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, //
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,      //
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, //
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178, //
+};
+
 constexpr uint64_t kBitsHauts = 0x8080808080808080;
 
-iconv_t ouvrir(const char* vers, const char* depuis) {
-    const iconv_t cd = iconv_open(vers, depuis);
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        throw std::system_error(errno, std::generic_category(),
-                                std::string("iconv ") + depuis + " -> " + vers);
-    return cd;
+// The byte of a character in Windows-1252, or nothing.
+std::optional<char> octetDe(char32_t caractere) {
+    if (caractere < 0x80 || (caractere >= 0xA0 && caractere <= 0xFF))
+        return static_cast<char>(caractere);
+    const auto trouve = std::find(kDe80A9F.begin(), kDe80A9F.end(), caractere);
+    if (caractere == 0 || trouve == kDe80A9F.end())
+        return std::nullopt;
+    return static_cast<char>(0x80 + (trouve - kDe80A9F.begin()));
 }
 
-// Converts the whole text, appending to `sortie`; false on a byte sequence
-// that has no form in the target.
-bool convertirTout(iconv_t cd, std::string_view texte, std::string& sortie, std::size_t facteur) {
-    const std::size_t debut = sortie.size();
-    sortie.resize(debut + texte.size() * facteur);
-    char* entree = const_cast<char*>(texte.data());
-    std::size_t resteEntree = texte.size();
-    char* ecrit = sortie.data() + debut;
-    std::size_t resteSortie = texte.size() * facteur;
-    const std::size_t n = iconv(cd, &entree, &resteEntree, &ecrit, &resteSortie);
-    const bool reussi = n != static_cast<std::size_t>(-1) && resteEntree == 0;
-    sortie.resize(static_cast<std::size_t>(ecrit - sortie.data()));
-    // Back to the initial state after a failure in the middle of a sequence.
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    return reussi;
+std::string enUtf8(char32_t c) {
+    std::string utf8;
+    if (c < 0x80) {
+        utf8 += static_cast<char>(c);
+    } else if (c < 0x800) {
+        utf8 += static_cast<char>(0xC0 | c >> 6);
+        utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        utf8 += static_cast<char>(0xE0 | c >> 12);
+        utf8 += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return utf8;
+}
+
+// The next character of UTF-8 text, or nothing for a malformed sequence
+// (a stray or missing continuation byte, an overlong form, a surrogate, or
+// beyond U+10FFFF).
+std::optional<char32_t> lireCaractere(std::string_view& texte) {
+    const auto premier = static_cast<unsigned char>(texte[0]);
+    std::size_t longueur = 0;
+    char32_t c = 0;
+    if (premier < 0x80) {
+        longueur = 1;
+        c = premier;
+    } else if (premier >= 0xC2 && premier <= 0xDF) {
+        longueur = 2;
+        c = premier & 0x1F;
+    } else if (premier >= 0xE0 && premier <= 0xEF) {
+        longueur = 3;
+        c = premier & 0x0F;
+    } else if (premier >= 0xF0 && premier <= 0xF4) {
+        longueur = 4;
+        c = premier & 0x07;
+    } else {
+        return std::nullopt;
+    }
+    if (texte.size() < longueur)
+        return std::nullopt;
+    for (std::size_t i = 1; i < longueur; ++i) {
+        const auto suite = static_cast<unsigned char>(texte[i]);
+        if ((suite & 0xC0) != 0x80)
+            return std::nullopt;
+        c = c << 6 | (suite & 0x3F);
+    }
+    constexpr std::array<char32_t, 5> minimum = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < minimum[longueur] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        return std::nullopt;
+    texte.remove_prefix(longueur);
+    return c;
 }
 
 } // namespace
@@ -52,32 +97,29 @@ std::size_t premierOctetHaut(std::string_view texte, std::size_t debut) {
     return std::string_view::npos;
 }
 
-Utf8VersWindows1252::Utf8VersWindows1252() : cd_(ouvrir("WINDOWS-1252", "UTF-8")) {}
-
-Utf8VersWindows1252::~Utf8VersWindows1252() {
-    iconv_close(cd_);
-}
-
 std::optional<std::string_view> Utf8VersWindows1252::convertir(std::string_view utf8,
-                                                               std::string& tampon) {
+                                                               std::string& tampon) const {
     if (premierOctetHaut(utf8) == std::string_view::npos)
         return utf8;
-    // Each character takes at least as many bytes in UTF-8 as in Windows-1252.
     tampon.clear();
-    if (!convertirTout(cd_, utf8, tampon, 1))
-        return std::nullopt;
+    while (!utf8.empty()) {
+        const std::optional<char32_t> caractere = lireCaractere(utf8);
+        if (!caractere)
+            return std::nullopt;
+        const std::optional<char> octet = octetDe(*caractere);
+        if (!octet)
+            return std::nullopt;
+        tampon += *octet;
+    }
     return tampon;
 }
 
 Windows1252VersUtf8::Windows1252VersUtf8() {
-    const iconv_t cd = ouvrir("UTF-8", "WINDOWS-1252");
     for (std::size_t i = 0; i < octetsHauts_.size(); ++i) {
-        const char octet = static_cast<char>(0x80 + i);
-        // The five bytes that Windows-1252 leaves undefined keep no form.
-        if (!convertirTout(cd, std::string_view(&octet, 1), octetsHauts_[i], 3))
-            octetsHauts_[i].clear();
+        const char32_t c = i < kDe80A9F.size() ? kDe80A9F[i] : static_cast<char32_t>(0x80 + i);
+        if (c != 0)
+            octetsHauts_[i] = enUtf8(c);
     }
-    iconv_close(cd);
 }
 
 // In place: the text grows by what the high bytes add, then each stretch

@@ -1,10 +1,10 @@
 // The command line's edge between UTF-8 (its input and output, whatever the
 // locale) and the Windows-1252 bytes of the input reader and the engine.
-// glibc's iconv does the conversions; plain ASCII, nearly all of a batch, is
-// left as it is.
+// The code page's table is written out here rather than asked of iconv,
+// whose Windows-1252 module is absent where the tests run under an emulator
+// (and under WebAssembly). Plain ASCII, nearly all of a batch, is left as it
+// is.
 #pragma once
-
-#include <iconv.h>
 
 #include <array>
 #include <optional>
@@ -17,30 +17,21 @@ std::size_t premierOctetHaut(std::string_view texte, std::size_t debut = 0);
 
 class Utf8VersWindows1252 {
 public:
-    Utf8VersWindows1252();
-    ~Utf8VersWindows1252();
-    Utf8VersWindows1252(const Utf8VersWindows1252&) = delete;
-    Utf8VersWindows1252& operator=(const Utf8VersWindows1252&) = delete;
-
     // The Windows-1252 form of UTF-8 text: the text itself when it is ASCII,
     // otherwise converted into `tampon`. Nothing when the text is not UTF-8
     // or holds a character outside Windows-1252.
-    std::optional<std::string_view> convertir(std::string_view utf8, std::string& tampon);
-
-private:
-    iconv_t cd_;
+    std::optional<std::string_view> convertir(std::string_view utf8, std::string& tampon) const;
 };
 
 class Windows1252VersUtf8 {
 public:
-    // The UTF-8 form of each byte from 0x80 up, asked of iconv once.
     Windows1252VersUtf8();
 
     // Turns the Windows-1252 bytes of `texte` from `debut` on into UTF-8, in
-    // place.
+    // place. Throws on a byte that Windows-1252 leaves undefined.
     void convertir(std::string& texte, std::size_t debut);
 
 private:
-    std::array<std::string, 128> octetsHauts_;
+    std::array<std::string, 128> octetsHauts_; // the UTF-8 of each byte from 0x80 up
     std::vector<std::size_t> positions_;
 };

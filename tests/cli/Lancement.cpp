@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sstream>
 #include <stdexcept>
 
 extern char** environ;
@@ -75,7 +76,12 @@ void ecrireTout(int fd, const std::string& texte) {
 // Starts the program with the given descriptors as its 0, 1 and 2.
 pid_t demarrer(const std::vector<std::string>& arguments, int entree, int sortie, int erreurs,
                bool ignorerSigpipe = false) {
-    std::vector<std::string> textes{LETTRANE_CLI};
+    // In a cross build the emulator that runs the tests comes first.
+    std::vector<std::string> textes;
+    std::istringstream lanceur(LETTRANE_TEST_LAUNCHER);
+    for (std::string mot; lanceur >> mot;)
+        textes.push_back(mot);
+    textes.push_back(LETTRANE_CLI);
     textes.insert(textes.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& t : textes)
@@ -97,7 +103,7 @@ pid_t demarrer(const std::vector<std::string>& arguments, int entree, int sortie
     posix_spawnattr_setflags(&attributs, POSIX_SPAWN_SETSIGDEF);
 
     pid_t pid = 0;
-    const int erreur = posix_spawn(&pid, argv[0], &actions, &attributs, argv.data(), environ);
+    const int erreur = posix_spawnp(&pid, argv[0], &actions, &attributs, argv.data(), environ);
     posix_spawnattr_destroy(&attributs);
     posix_spawn_file_actions_destroy(&actions);
     if (erreur != 0)

@@ -207,6 +207,22 @@ TEST(LettraneCli, AccentsAndLinesGivenBackAcrossBuffers) {
     EXPECT_EQ(r.code, 0);
 }
 
+// Which characters read as Windows-1252 (and then fail as numbers), and which
+// make their line unreadable.
+TEST(LettraneCli, Windows1252RepertoireOnInput) {
+    const std::string lisibles[] = {"\u20ac", "\u201a", "\u2030", "\u0178",
+                                    "\u017e", "\u00a0", "\u00e9", "\u00ff"};
+    const std::string illisibles[] = {"\u0081",   "\u0100",       "\u2009",   "\U0001F600",
+                                      "\xC0\x80", "\xED\xA0\x80", "\xE2\x82", "\xF5\x80\x80\x80"};
+    for (const std::string& c : lisibles)
+        EXPECT_EQ(lancer({c}).erreurs, "lettrane-cli: argument 1 : \u00ab " + c +
+                                           " \u00bb n'est pas un nombre entier correct\n");
+    for (const std::string& c : illisibles)
+        EXPECT_EQ(lancer({c}).erreurs, "lettrane-cli: argument 1 : \u00ab " + c +
+                                           " \u00bb contient un caract\u00e8re que Lettrane ne "
+                                           "sait pas lire\n");
+}
+
 TEST(LettraneCli, ClosedPipeEndsQuietly) {
     const Resultat normal = lancerEtFermerSortie({}, 1, false);
     EXPECT_EQ(normal.sortie, "z\u00e9ro\n");

@@ -4,7 +4,6 @@
 #include "../common/SaisiesCommunes.h"
 
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <cfenv>
 #include <charconv>
@@ -441,25 +440,10 @@ TEST(Saisie, FailuresCarryTheWindowsMessage) {
               latin1("Ceci n'est pas une valeur monétaire correcte..."));
 }
 
-// UTF-8 to the window's Windows-1252, as its edge converts what is typed.
-std::string windows1252(const std::string& utf8) {
-    const iconv_t cd = iconv_open("WINDOWS-1252", "UTF-8");
-    std::string sortie(utf8.size(), '\0');
-    char* entree = const_cast<char*>(utf8.data());
-    std::size_t resteEntree = utf8.size(), resteSortie = sortie.size();
-    char* ecrit = sortie.data();
-    const std::size_t n = iconv(cd, &entree, &resteEntree, &ecrit, &resteSortie);
-    iconv_close(cd);
-    if (n == static_cast<std::size_t>(-1))
-        throw std::runtime_error("not Windows-1252: " + utf8);
-    sortie.resize(sortie.size() - resteSortie);
-    return sortie;
-}
-
 // The table that the command line's test also goes through.
 TEST(Saisie, CommonTableOfTypedTexts) {
     for (const SaisieCommune& s : lireSaisiesCommunes()) {
-        const std::string propre = NettoyerSaisie(windows1252(s.texte));
+        const std::string propre = NettoyerSaisie(latin1(s.texte));
         const auto lire = [&] {
             return s.mode == "entier" ? LireEntier(propre) : LireMontant(propre, ',');
         };
