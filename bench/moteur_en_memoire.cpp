@@ -1,6 +1,7 @@
-// The batch benchmark's floor: the engine alone on the values of a file
-// already read and parsed in memory, so that the time of lettrane-cli on the
-// same file shows what reading, parsing and writing add.
+// The batch benchmark's floor: the engine's appending core alone, with one
+// reused buffer as lettrane-cli has, on the values of a file already read and
+// parsed in memory, so that the time of lettrane-cli on the same file shows
+// what reading, parsing and writing add.
 //
 //   moteur_en_memoire FILE   prints the CPU seconds and ns per value
 #include "OutilsNombresEnLettres.h"
@@ -34,9 +35,13 @@ int main(int argc, char** argv) {
 
     const TOptionsLettres options{};
     std::size_t octets = 0;
+    std::string mots;
     const double debut = secondesCpu();
-    for (const int64_t v : valeurs)
-        octets += NombreEnLettres(v, options).size() + 1;
+    for (const int64_t v : valeurs) {
+        mots.clear();
+        AjouterNombreEnLettres(mots, v, options);
+        octets += mots.size() + 1;
+    }
     const double duree = secondesCpu() - debut;
     std::printf("%.3f s, %.1f ns per value, %zu values, %zu bytes of words\n", duree,
                 duree * 1e9 / static_cast<double>(valeurs.size()), valeurs.size(), octets);

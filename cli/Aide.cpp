@@ -21,6 +21,10 @@ Mots :
       --nonante       quatre-vingt-dix devient nonante
       --belgique      comme --septante --nonante
       --suisse        comme --septante --huitante --nonante
+      --rectifiee     orthographe rectifiée de 1990 : un trait d'union entre
+                        tous les mots du nombre (vingt-et-un, deux-cents)
+      --ordinal       l'ordinal (premier, vingt et unième) d'un nombre entier
+                        de 1 ou plus
 
 Valeurs illisibles :
       --invalid=MODE  abort (par défaut) : message, arrêt, code de sortie 2 ;
@@ -45,5 +49,10 @@ Exemples :
       deux millions d'euros et cinquante centimes
   lettrane-cli --feminin 21
       vingt et une
+  lettrane-cli --rectifiee 1971
+      mille-neuf-cent-soixante-et-onze
+  lettrane-cli --ordinal 80 --feminin 1
+      quatre-vingtième
+      première
   cut -f3 factures.tsv | lettrane-cli --euro --invalid=warn > montants.txt
 )";

@@ -7,25 +7,17 @@
 
 namespace {
 
-// The currencies' names, as the window writes them.
-struct NomsMonnaie {
-    const char* uniteSingulier;
-    const char* unitePluriel;
-    const char* centimeSingulier;
-    const char* centimePluriel;
-};
-constexpr NomsMonnaie kEuro{"euro", "euros", "centime", "centimes"};
-constexpr NomsMonnaie kFranc{"franc", "francs", "centime", "centimes"};
-
 // Bytes that are not UTF-8, or a character that Windows-1252 lacks.
 constexpr const char* kIllisible = "contient un caract\xC3\xA8re que Lettrane ne sait pas lire";
 constexpr const char* kEntierIncorrect = "n'est pas un nombre entier correct";
 constexpr const char* kMontantIncorrect = "n'est pas une valeur mon\xC3\xA9taire correcte";
+constexpr const char* kSansOrdinal = "n'a pas d'ordinal (1 ou plus)";
 
 } // namespace
 
 TConversion::TConversion(const TLigneCommande& ligneCommande)
-    : mode_(ligneCommande.mode), lettres_(ligneCommande.lettres) {}
+    : mode_(ligneCommande.mode), lettres_(ligneCommande.lettres),
+      orthographe_(ligneCommande.orthographe), ordinal_(ligneCommande.ordinal) {}
 
 const char* TConversion::convertir(std::string_view texte, std::string& sortie, bool ascii) {
     // ASCII reads the same in both.
@@ -38,17 +30,21 @@ const char* TConversion::convertir(std::string_view texte, std::string& sortie, 
         return nullptr;
     try {
         if (mode_ == ModeCli::Entier) {
-            sortie += NombreEnLettres(LireEntier(propre), lettres_);
+            const int64_t valeur = LireEntier(propre);
+            if (!ordinal_)
+                AjouterNombreEnLettres(sortie, valeur, lettres_, orthographe_);
+            else if (valeur >= 1)
+                AjouterOrdinalEnLettres(sortie, valeur, lettres_, orthographe_);
+            else
+                return kSansOrdinal;
             return nullptr;
         }
         // Both separators are the decimal one, as the window's key filter makes them.
         montant_.assign(propre);
         std::replace(montant_.begin(), montant_.end(), '.', ',');
-        const int64_t montant = LireMontant(montant_, ',');
-        const NomsMonnaie& noms = mode_ == ModeCli::Euro ? kEuro : kFranc;
-        sortie += MontantEnLettres(montant, false, false, lettres_.V70, lettres_.V80, lettres_.V80S,
-                                   lettres_.V90, noms.uniteSingulier, noms.unitePluriel,
-                                   noms.centimeSingulier, noms.centimePluriel);
+        AjouterMontantEnLettres(sortie, LireMontant(montant_, ','),
+                                mode_ == ModeCli::Euro ? MonnaieEuro : MonnaieFranc, lettres_,
+                                orthographe_);
         return nullptr;
     } catch (const EErreurSaisie&) {
         return mode_ == ModeCli::Entier ? kEntierIncorrect : kMontantIncorrect;

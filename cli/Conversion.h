@@ -23,6 +23,8 @@ public:
 private:
     ModeCli mode_;
     TOptionsLettres lettres_;
+    TOrthographe orthographe_;
+    bool ordinal_;
     Utf8VersWindows1252 depuisUtf8_;
     std::string windows1252_;
     std::string propre_;

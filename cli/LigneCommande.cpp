@@ -21,12 +21,14 @@ enum Option : int {
     optNonante,
     optBelgique,
     optSuisse,
+    optRectifiee,
+    optOrdinal,
     optInvalid,
     optHelp,
     optVersion,
 };
 
-constexpr std::array<option, 13> kOptions = {{
+constexpr std::array<option, 15> kOptions = {{
     {"euro", no_argument, nullptr, optEuro},
     {"franc", no_argument, nullptr, optFranc},
     {"feminin", no_argument, nullptr, optFeminin},
@@ -36,6 +38,8 @@ constexpr std::array<option, 13> kOptions = {{
     {"nonante", no_argument, nullptr, optNonante},
     {"belgique", no_argument, nullptr, optBelgique},
     {"suisse", no_argument, nullptr, optSuisse},
+    {"rectifiee", no_argument, nullptr, optRectifiee},
+    {"ordinal", no_argument, nullptr, optOrdinal},
     {"invalid", required_argument, nullptr, optInvalid},
     {"help", no_argument, nullptr, optHelp},
     {"version", no_argument, nullptr, optVersion},
@@ -134,6 +138,12 @@ TLigneCommande LireLigneCommande(int argc, char** argv) {
         case optSuisse:
             ligne.lettres.V70 = ligne.lettres.V80S = ligne.lettres.V90 = true;
             break;
+        case optRectifiee:
+            ligne.orthographe = TOrthographe::Rectifiee1990;
+            break;
+        case optOrdinal:
+            ligne.ordinal = true;
+            break;
         case optInvalid:
             ligne.invalide = lireModeInvalide(optarg);
             break;
@@ -159,5 +169,7 @@ TLigneCommande LireLigneCommande(int argc, char** argv) {
     ligne.mode = euro ? ModeCli::Euro : franc ? ModeCli::Franc : ModeCli::Entier;
     if (ligne.lettres.Feminin && ligne.mode != ModeCli::Entier)
         throw EErreurUsage("--feminin ne vaut que pour les nombres entiers");
+    if (ligne.ordinal && ligne.mode != ModeCli::Entier)
+        throw EErreurUsage("--ordinal ne vaut que pour les nombres entiers");
     return ligne;
 }

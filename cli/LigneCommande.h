@@ -21,6 +21,8 @@ enum class ModeInvalide {
 struct TLigneCommande {
     ModeCli mode = ModeCli::Entier;
     TOptionsLettres lettres;
+    TOrthographe orthographe = TOrthographe::Traditionnelle;
+    bool ordinal = false; // whole numbers only
     ModeInvalide invalide = ModeInvalide::Abort;
     bool aide = false;
     bool version = false;

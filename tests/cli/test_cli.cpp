@@ -77,6 +77,19 @@ TEST(LettraneCli, ModesAndWordingFlags) {
         {{"--franc", "1,01"}, "un franc et un centime\n"},
         {{"--franc", "--septante", "71"}, "septante et un francs et z\u00e9ro centime\n"},
         {{"--euro", "1,40995"}, "un euro et quarante et un centimes\n"},
+        // The 1990 spelling in every mode, and ordinals.
+        {{"--rectifiee", "21", "1971", "200000000", "--", "-21"},
+         "vingt-et-un\nmille-neuf-cent-soixante-et-onze\ndeux-cents millions\nmoins "
+         "vingt-et-un\n"},
+        {{"--rectifiee", "--euro", "2300,51"},
+         "deux-mille-trois-cents euros et cinquante-et-un centimes\n"},
+        {{"--ordinal", "1", "21", "80", "200", "1000000"},
+         "premier\nvingt et uni\u00e8me\nquatre-vingti\u00e8me\ndeux "
+         "centi\u00e8me\nmillioni\u00e8me\n"},
+        {{"--ordinal", "--feminin", "1"}, "premi\u00e8re\n"},
+        {{"--ordinal", "--belgique", "71", "90"}, "septante et uni\u00e8me\nnonanti\u00e8me\n"},
+        {{"--ordinal", "--rectifiee", "21", "201"},
+         "vingt-et-uni\u00e8me\ndeux-cent-uni\u00e8me\n"},
         // Options and values in any order, and unique abbreviations.
         {{"71", "--sept"}, "septante et un\n"},
     };
@@ -102,6 +115,8 @@ TEST(LettraneCli, UsageErrorsExitOneWithAHint) {
          "--octante et --huitante s'excluent (--suisse comprend --huitante)"},
         {{"--euro", "--franc", "1"}, "--euro et --franc s'excluent"},
         {{"--euro", "--feminin", "1"}, "--feminin ne vaut que pour les nombres entiers"},
+        {{"--ordinal", "--euro", "1"}, "--ordinal ne vaut que pour les nombres entiers"},
+        {{"--franc", "--ordinal", "1"}, "--ordinal ne vaut que pour les nombres entiers"},
         {{"--bidule", "1"}, "option non reconnue ou ambigu\u00eb \u00ab --bidule \u00bb"},
         {{"--s", "1"}, "option non reconnue ou ambigu\u00eb \u00ab --s \u00bb"},
         {{"-5"},
@@ -127,7 +142,7 @@ TEST(LettraneCli, HelpAndVersion) {
     EXPECT_TRUE(aide.sortie.starts_with("Usage : lettrane-cli [OPTION]... [VALEUR]...\n"));
     for (const char* option :
          {"--euro", "--franc", "--feminin", "--septante", "--octante", "--huitante", "--nonante",
-          "--belgique", "--suisse", "--invalid=MODE", "Exemples"})
+          "--belgique", "--suisse", "--rectifiee", "--ordinal", "--invalid=MODE", "Exemples"})
         EXPECT_NE(aide.sortie.find(option), std::string::npos) << option;
 
     // The version stamped in the executable's own note.
@@ -162,6 +177,14 @@ TEST(LettraneCli, InvalidInputModes) {
         EXPECT_EQ(r.erreurs, l.erreurs) << mode;
         EXPECT_EQ(r.code, l.code) << mode;
     }
+
+    // There is no ordinal of 0 or of a negative value.
+    const Resultat ordinal = lancer({"--ordinal", "--invalid=fail"}, "2\n0\n-3\n");
+    EXPECT_EQ(ordinal.sortie, "deuxi\u00e8me\n0\n-3\n");
+    EXPECT_EQ(ordinal.erreurs,
+              "lettrane-cli: ligne 2 : \u00ab 0 \u00bb n'a pas d'ordinal (1 ou plus)\n"
+              "lettrane-cli: ligne 3 : \u00ab -3 \u00bb n'a pas d'ordinal (1 ou plus)\n");
+    EXPECT_EQ(ordinal.code, 2);
 
     // Values given as arguments are named by their rank; amounts have their message.
     const Resultat arguments = lancer({"--euro", "--invalid=fail", "1", "1,2,3"});
