@@ -2,7 +2,8 @@
 //   LETTRANE_WEB=build-web node tests/web/page.test.mjs
 // The page is served from a static server on 127.0.0.1; the browser may reach
 // nothing else. Skipped (with a line saying why) when playwright-core
-// (npm ci in tests/web) or Chromium is missing.
+// (npm ci in tests/web) or Chromium is missing, unless LETTRANE_WEB_STRICT is
+// set, as CI sets it: then that is a failure.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
@@ -15,8 +16,9 @@ const dossier = resolve(process.env.LETTRANE_WEB ?? 'build-web');
 const playwright = await loadPlaywright();
 const executable = process.env.CHROMIUM ?? '/usr/bin/chromium';
 if (!playwright || !existsSync(executable)) {
-    console.log(`LETTRANE-SKIP: ${playwright ? `no Chromium at ${executable}` : 'playwright-core missing (npm ci in tests/web)'}`);
-    process.exit(0);
+    const raison = playwright ? `no Chromium at ${executable}` : 'playwright-core missing (npm ci in tests/web)';
+    console.log(`LETTRANE-SKIP: ${raison}`);
+    process.exit(process.env.LETTRANE_WEB_STRICT ? 1 : 0);
 }
 
 const ENTIER_INCORRECT = "Ceci n'est pas un nombre entier correct...";
