@@ -195,6 +195,8 @@ describe('typing', () => {
         // The separator counts against the 19 characters like a digit.
         await retype(page, '123456789012345678.9');
         assert.equal(await c.saisie.inputValue(), '123456789012345678,');
+        await retype(page, '1234567890123456789.');
+        assert.equal(await c.saisie.inputValue(), '1234567890123456789');
         await page.context().close();
     });
 
