@@ -18,7 +18,7 @@ import { chromiumOptions, loadPlaywright, serveFolder } from '../../tests/web/na
 const dossier = resolve(process.argv[2] ?? 'build-web');
 const playwright = await loadPlaywright();
 if (!playwright) throw new Error('playwright-core missing: npm ci --prefix tests/web');
-const serveur = await serveFolder(dossier);
+const serveur = await serveFolder(dossier, { isole: true });
 const navigateur = await playwright.chromium.launch(chromiumOptions(process.env.CHROMIUM ?? '/usr/bin/chromium'));
 const contexte = await navigateur.newContext({ locale: 'fr-FR' });
 await contexte.route((url) => url.origin !== serveur.origine, (route) => route.abort());
@@ -43,6 +43,7 @@ const mediane = (v) => {
 
 // Weight and first words.
 const premiers = [];
+const chargements = [];
 let fichiers = [];
 for (let i = 0; i < 21; i++) {
     const page = await contexte.newPage();
@@ -51,7 +52,11 @@ for (let i = 0; i < 21; i++) {
     await page.waitForFunction(() => window.premiersMots !== undefined);
     await page.waitForLoadState('networkidle');
     if (i === 0) fichiers = [...new Set(serveur.demandes)]; // the first load also warms the browser up
-    else premiers.push(await page.evaluate(() => window.premiersMots));
+    else {
+        premiers.push(await page.evaluate(() => window.premiersMots));
+        chargements.push(await page.evaluate(() =>
+            performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd));
+    }
     await page.close();
 }
 
@@ -68,7 +73,8 @@ for (const chemin of fichiers) {
 console.log(`  total            ${String(brut).padStart(7)} B  ${String(compresse).padStart(6)} B gzipped ` +
     `(${(compresse / 1024).toFixed(1)} KiB)`);
 console.log(`First words after navigation: median ${mediane(premiers).toFixed(1)} ms, ` +
-    `slowest ${Math.max(...premiers).toFixed(1)} ms (${premiers.length} loads)`);
+    `slowest ${Math.max(...premiers).toFixed(1)} ms (${premiers.length} loads; ` +
+    `the document itself is loaded at ${mediane(chargements).toFixed(1)} ms)`);
 
 // Keystroke to words.
 const page = await contexte.newPage();
@@ -94,9 +100,10 @@ for (let i = 0; i < 500; i++) {
     await page.keyboard.press(String(i % 10));
 }
 const durees = await page.evaluate(() => window.durees);
+const isole = await page.evaluate(() => window.crossOriginIsolated);
 console.log(`Keystroke to words: median ${(mediane(durees) * 1000).toFixed(0)} µs, ` +
     `slowest ${Math.max(...durees).toFixed(2)} ms (${durees.length} keystrokes; ` +
-    'the timer counts in steps of 0.1 ms or coarser)');
+    `clock steps of ${isole ? '5 µs' : '0.1 ms'})`);
 
 await navigateur.close();
 await serveur.close();

@@ -45,7 +45,12 @@ const TYPES = {
 };
 
 // Serves the files of `dossier` (GET only) and notes each path asked for.
-export function serveFolder(dossier) {
+// `isole` asks for cross-origin isolation, under which the page's clock
+// counts in microseconds rather than tenths of a millisecond.
+export function serveFolder(dossier, { isole = false } = {}) {
+    const entetes = isole
+        ? { 'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' }
+        : {};
     const racine = normalize(dossier + sep);
     const demandes = [];
     const serveur = createServer(async (requete, reponse) => {
@@ -59,7 +64,7 @@ export function serveFolder(dossier) {
         }
         try {
             const contenu = await readFile(fichier);
-            reponse.writeHead(200, { 'Content-Type': type, 'Cache-Control': 'no-store' }).end(contenu);
+            reponse.writeHead(200, { 'Content-Type': type, 'Cache-Control': 'no-store', ...entetes }).end(contenu);
         } catch {
             reponse.writeHead(404).end();
         }
