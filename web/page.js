@@ -167,7 +167,9 @@
     }
 
     function FormActivate() {
-        const onglet = Number.parseInt(Stockage.lire('ONGLET') ?? '0', 10) || 0;
+        // A value that is not a whole number reads as 0.
+        const texte = Stockage.lire('ONGLET') ?? '';
+        const onglet = /^[+-]?\d+$/.test(texte) ? Number(texte) : 0;
         const index = onglet >= 0 && onglet < onglets.length ? onglet : 0;
         selectTab(index);
         SetMode(index);

@@ -395,7 +395,7 @@ describe('remembered state', () => {
     });
 
     test('a remembered tab out of range, or unreadable, gives the first tab and stays as it was', async () => {
-        for (const onglet of ['3', '-1', 'abc']) {
+        for (const onglet of ['3', '-1', 'abc', '2abc']) {
             const page = await openPage({ ONGLET: onglet });
             const c = controls(page);
             assert.equal(await c.onglet('Nombre entier').getAttribute('aria-selected'), 'true', onglet);
