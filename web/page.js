@@ -191,10 +191,12 @@
         onglets[(cible + onglets.length) % onglets.length].focus();
     }
 
+    // A short note beside the button, read out by screen readers too.
+    let finAnnonce = 0;
     function announce(texte) {
         copie.textContent = texte;
-        clearTimeout(announce.minuterie);
-        announce.minuterie = setTimeout(() => {
+        clearTimeout(finAnnonce);
+        finAnnonce = setTimeout(() => {
             copie.textContent = '';
         }, 2000);
     }
