@@ -18,6 +18,13 @@ function(lettrane_add_test name)
         lettrane_add_version_note(${name})
     endif()
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+    # What a test puts before a program of ours that it starts: nothing, or
+    # in a cross build the emulator that runs the tests themselves.
+    list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " lanceur)
+    if(lanceur)
+        string(APPEND lanceur " ")
+    endif()
+    target_compile_definitions(${name} PRIVATE LETTRANE_TEST_LAUNCHER="${lanceur}")
     if(ARG_QT)
         target_link_libraries(${name} PRIVATE Qt6::Test)
         add_test(NAME ${name} COMMAND ${name})

@@ -6,16 +6,11 @@
 // the window shows in its error box.
 #pragma once
 
+#include "ErreurConfiguration.h"
+
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 #include <string>
-
-// A failed read or write of the settings file.
-class EErreurConfiguration : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 class TConfiguration {
 public:

@@ -1,17 +1,28 @@
 #include "SettingsFile.h"
 
-#include "ClassConfiguration.h"
+#include "ErreurConfiguration.h"
+#include "Leftovers.h"
+#include "LinkTarget.h"
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace detail {
 
 namespace {
+
+// The real file is under 200 bytes; anything this big is not ours, and
+// reading it whole would only cost memory and time at every rewrite.
+constexpr off_t kMaxSize = 1024 * 1024;
+
+// The reason given for a path that names a FIFO, a device or a socket.
+constexpr char kNotRegular[] = "Not a regular file";
 
 // The system's description of an error, in English whatever the locale the
 // window has set, so the message stays plain ASCII inside our Windows-1252 text.
@@ -21,21 +32,49 @@ std::string describe(int erreur) {
     return "Unknown error " + std::to_string(erreur);
 }
 
+[[noreturn]] void failOpen(const std::string& chemin, const std::string& raison) {
+    throw EErreurConfiguration("Impossible d'ouvrir le fichier \"" + chemin + "\". " + raison);
+}
 [[noreturn]] void failOpen(const std::string& chemin, int erreur) {
-    throw EErreurConfiguration("Impossible d'ouvrir le fichier \"" + chemin + "\". " +
-                               describe(erreur));
+    failOpen(chemin, describe(erreur));
 }
 
-[[noreturn]] void failCreate(const std::string& chemin, int erreur) {
+[[noreturn]] void failCreate(const std::string& chemin, const std::string& raison) {
     throw EErreurConfiguration("Impossible de cr\xE9"
                                "er le fichier \"" +
-                               chemin + "\". " + describe(erreur));
+                               chemin + "\". " + raison);
+}
+[[noreturn]] void failCreate(const std::string& chemin, int erreur) {
+    failCreate(chemin, describe(erreur));
 }
 
 [[noreturn]] void failWrite() {
     throw EErreurConfiguration("Erreur d'\xE9"
                                "criture dans le flux");
 }
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return fd_; }
+    void reset(int fd) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = fd;
+    }
+    // Closing reports write errors that some file systems keep until then.
+    bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
+
+private:
+    int fd_;
+};
 
 bool writeAll(int fd, const std::string& contenu) {
     std::size_t ecrits = 0;
@@ -50,55 +89,86 @@ bool writeAll(int fd, const std::string& contenu) {
     return true;
 }
 
-// Closes the descriptor and removes the new file unless it was put in place.
-class TemporaryFile {
-public:
-    TemporaryFile(std::string chemin, int fd) : chemin_(std::move(chemin)), fd_(fd) {}
-    ~TemporaryFile() {
-        if (fd_ >= 0)
-            ::close(fd_);
-        if (!chemin_.empty())
-            ::unlink(chemin_.c_str());
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-    int fd() const { return fd_; }
-    const std::string& path() const { return chemin_; }
-    bool close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-    void keep() { chemin_.clear(); }
-
-private:
-    std::string chemin_;
-    int fd_;
-};
-
-// A name beside the settings file that no other file has; O_EXCL also makes a
-// new file honour the umask, which mkstemp would not.
-TemporaryFile createBeside(const std::string& chemin, mode_t mode) {
-    const std::string base = chemin + "." + std::to_string(::getpid()) + ".";
-    for (int essai = 0;; ++essai) {
-        std::string nom = base + std::to_string(essai);
-        const int fd = ::open(nom.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0)
-            return TemporaryFile(std::move(nom), fd);
-        if (errno != EEXIST || essai == 99)
-            failCreate(chemin, errno);
-    }
+std::string folderOf(const std::string& chemin) {
+    const auto barre = chemin.rfind('/');
+    return barre == std::string::npos ? "." : chemin.substr(0, barre + 1);
 }
 
-void syncFolderOf(const std::string& chemin) {
-    const auto barre = chemin.rfind('/');
-    const std::string dossier = barre == std::string::npos ? "." : chemin.substr(0, barre + 1);
-    const int fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
+// The new content, written beside the file it replaces. Where the file
+// system offers it the new file has no name until just before it takes the
+// old one's place (no call replaces a name with an unnamed file), so only a
+// process killed between those two steps leaves a copy behind. Otherwise it
+// has a temporary name from the start. Copies of killed processes go at the
+// next write; a failed write removes its own.
+class NewFile {
+public:
+    NewFile(std::string cible, mode_t mode) : cible_(std::move(cible)), fd_(openUnnamed(mode)) {
+        if (fd_.get() < 0)
+            createNamed(mode);
     }
+    ~NewFile() {
+        if (!nom_.empty())
+            ::unlink(nom_.c_str());
+    }
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+
+    int fd() const { return fd_.get(); }
+
+    void putInPlace() {
+        if (nom_.empty())
+            linkBeside();
+        if (!fd_.close())
+            failWrite();
+        if (::rename(nom_.c_str(), cible_.c_str()) != 0)
+            failCreate(cible_, errno);
+        nom_.clear();
+    }
+
+private:
+    int openUnnamed(mode_t mode) const {
+        return ::open(folderOf(cible_).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    }
+
+    // O_EXCL makes the new file honour the umask, which mkstemp would not.
+    void createNamed(mode_t mode) {
+        for (int essai = 0;; ++essai) {
+            std::string nom = temporaryName(cible_, ::getpid(), essai);
+            const int fd = ::open(nom.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            if (fd >= 0) {
+                fd_.reset(fd);
+                nom_ = std::move(nom);
+                return;
+            }
+            if (errno != EEXIST || essai == 99)
+                failCreate(cible_, errno);
+        }
+    }
+
+    // The unnamed file gets its name through its entry in /proc, as only
+    // privileged processes may link a bare descriptor.
+    void linkBeside() {
+        const std::string source = "/proc/self/fd/" + std::to_string(fd_.get());
+        for (int essai = 0;; ++essai) {
+            std::string nom = temporaryName(cible_, ::getpid(), essai);
+            if (::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, nom.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+                nom_ = std::move(nom);
+                return;
+            }
+            if (errno != EEXIST || essai == 99)
+                failCreate(cible_, errno);
+        }
+    }
+
+    std::string cible_;
+    Descriptor fd_;
+    std::string nom_;
+};
+
+void syncFolderOf(const std::string& chemin) {
+    Descriptor dossier(::open(folderOf(chemin).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dossier.get() >= 0)
+        ::fsync(dossier.get());
 }
 
 } // namespace
@@ -118,40 +188,66 @@ std::string executableFolder() {
 }
 
 std::optional<std::string> loadFile(const std::string& chemin) {
-    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    // Without O_NONBLOCK a FIFO in the file's place would hold the start-up
+    // until some other program opened it for writing.
+    Descriptor fd(::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return std::nullopt;
         failOpen(chemin, errno);
     }
+    struct stat etat {};
+    if (::fstat(fd.get(), &etat) != 0)
+        failOpen(chemin, errno);
+    if (S_ISDIR(etat.st_mode))
+        failOpen(chemin, EISDIR);
+    if (!S_ISREG(etat.st_mode))
+        failOpen(chemin, kNotRegular);
+    if (etat.st_size > kMaxSize)
+        failOpen(chemin, EFBIG);
+
+    // The file may grow while it is read: the limit holds for what is read.
     std::string contenu;
     char tampon[4096];
     for (;;) {
-        const ssize_t n = ::read(fd, tampon, sizeof tampon);
+        const ssize_t n = ::read(fd.get(), tampon, sizeof tampon);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0) {
-            const int erreur = errno;
-            ::close(fd);
-            failOpen(chemin, erreur);
-        }
+        if (n < 0)
+            failOpen(chemin, errno);
         if (n == 0)
             break;
         contenu.append(tampon, static_cast<std::size_t>(n));
+        if (contenu.size() > static_cast<std::size_t>(kMaxSize))
+            failOpen(chemin, EFBIG);
     }
-    ::close(fd);
     return contenu;
 }
 
 void replaceFile(const std::string& chemin, const std::string& contenu) {
-    // Putting a new file in place needs only the folder to be writable; a
-    // read-only settings file must still refuse the change.
-    struct stat ancien {};
-    const bool existe = ::stat(chemin.c_str(), &ancien) == 0;
-    if (existe && ::faccessat(AT_FDCWD, chemin.c_str(), W_OK, AT_EACCESS) != 0)
-        failCreate(chemin, errno);
+    // A link stays a link: the file it leads to is the one replaced, in its
+    // own folder.
+    std::string cible;
+    try {
+        cible = linkTarget(chemin);
+    } catch (const std::system_error& e) {
+        failCreate(chemin, e.code().value());
+    }
 
-    TemporaryFile nouveau = createBeside(chemin, existe ? S_IRUSR | S_IWUSR : 0644);
+    // Putting a new file in place needs only the folder to be writable; a
+    // read-only settings file must still refuse the change, and a FIFO or a
+    // device in its place is left alone.
+    struct stat ancien {};
+    const bool existe = ::stat(cible.c_str(), &ancien) == 0;
+    if (existe && S_ISDIR(ancien.st_mode))
+        failCreate(cible, EISDIR);
+    if (existe && !S_ISREG(ancien.st_mode))
+        failCreate(cible, kNotRegular);
+    if (existe && ::faccessat(AT_FDCWD, cible.c_str(), W_OK, AT_EACCESS) != 0)
+        failCreate(cible, errno);
+
+    removeLeftovers(cible);
+    NewFile nouveau(cible, existe ? S_IRUSR | S_IWUSR : 0644);
     if (existe) {
         // The replacement keeps the old file's permissions, and its owner when
         // we may give it (running as root); neither is worth failing for.
@@ -161,12 +257,10 @@ void replaceFile(const std::string& chemin, const std::string& contenu) {
         }
     }
 
-    if (!writeAll(nouveau.fd(), contenu) || ::fsync(nouveau.fd()) != 0 || !nouveau.close())
+    if (!writeAll(nouveau.fd(), contenu) || ::fsync(nouveau.fd()) != 0)
         failWrite();
-    if (::rename(nouveau.path().c_str(), chemin.c_str()) != 0)
-        failCreate(chemin, errno);
-    nouveau.keep();
-    syncFolderOf(chemin);
+    nouveau.putInPlace();
+    syncFolderOf(cible);
 }
 
 } // namespace detail

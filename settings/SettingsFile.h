@@ -11,10 +11,12 @@ namespace detail {
 // The running executable's folder, with its final "/".
 std::string executableFolder();
 
-// The file's bytes, or nothing when there is no file at that path.
+// The file's bytes, or nothing when there is no file at that path. Only a
+// regular file of at most 1 MiB is read; opening never waits.
 std::optional<std::string> loadFile(const std::string& chemin);
 
 // Writes the bytes to a new file beside it, then puts that file in its place.
+// When the path is a symbolic link, the file it leads to is replaced.
 void replaceFile(const std::string& chemin, const std::string& contenu);
 
 } // namespace detail

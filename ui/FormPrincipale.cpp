@@ -206,12 +206,13 @@ void TPrincipaleForm::FormCreate(const CreateurConfiguration& creerConfiguration
 // A settings file that exists but cannot be read is reported, then left
 // alone: the run goes on with the defaults, and its changes go to a stand-in
 // file in a private temporary folder, so that the unread file is never
-// overwritten and no further error box follows.
+// overwritten and no further error box follows. Any failure counts, so that
+// the window never runs without a configuration.
 std::unique_ptr<TConfiguration>
 TPrincipaleForm::openConfiguration(const CreateurConfiguration& creer) {
     try {
         return creer();
-    } catch (const EErreurConfiguration&) {
+    } catch (...) {
         showFailure(std::current_exception());
     }
     dossierSecours = std::make_unique<QTemporaryDir>();

@@ -45,8 +45,8 @@ void writeToPipe(int fd, const std::string& texte) {
 
 } // namespace
 
-TemporaryFolder::TemporaryFolder() {
-    std::string modele = (fs::temp_directory_path() / "lettrane-settings-XXXXXX").string();
+TemporaryFolder::TemporaryFolder(const fs::path& parent) {
+    std::string modele = (parent / "lettrane-settings-XXXXXX").string();
     if (::mkdtemp(modele.data()) == nullptr)
         throw std::runtime_error("mkdtemp failed for " + modele);
     chemin_ = modele;

@@ -21,11 +21,12 @@
         }                                                                                          \
     } while (0)
 
-// A new empty folder under the system's temporary folder, removed with
-// everything in it whatever permissions a test left on it.
+// A new empty folder under the system's temporary folder (or another one),
+// removed with everything in it whatever permissions a test left on it.
 class TemporaryFolder {
 public:
-    TemporaryFolder();
+    explicit TemporaryFolder(
+        const std::filesystem::path& parent = std::filesystem::temp_directory_path());
     ~TemporaryFolder();
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;

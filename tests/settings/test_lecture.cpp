@@ -149,9 +149,12 @@ TEST(ConfigurationReading, DefaultPathIsBesideTheExecutableNotInTheCurrentFolder
     const std::filesystem::path chemin = c.Chemin();
     EXPECT_TRUE(chemin.is_absolute());
     EXPECT_EQ(chemin.filename(), "Lettrane.ini");
+    // The link's text, not the file it leads to: under user-mode emulation
+    // only the text names the emulated program.
+    const auto executable = std::filesystem::read_symlink("/proc/self/exe");
     bool executableLaDedans = false;
     for (const auto& entree : std::filesystem::directory_iterator(chemin.parent_path()))
-        executableLaDedans |= std::filesystem::equivalent(entree.path(), "/proc/self/exe");
+        executableLaDedans |= std::filesystem::equivalent(entree.path(), executable);
     EXPECT_TRUE(executableLaDedans) << chemin;
     EXPECT_TRUE(ailleurs.names().empty());
 }

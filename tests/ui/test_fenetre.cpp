@@ -20,6 +20,7 @@
 
 #include <array>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -32,6 +33,9 @@ const QString InviteFrancs = QStringLiteral("Entrez une valeur monétaire en fra
 // The option boxes in the order of the settings: Féminin, Septante, Octante,
 // Huitante, Nonante. Their ticks read as a string such as "01000".
 enum Option { Feminin, Septante, Octante, Huitante, Nonante };
+
+// What stands in the settings file's place when it cannot be read.
+enum FichierIllisible { Dossier, Fifo, LienDevZero, TropGros };
 
 // The window and its controls, found by their names.
 struct Fenetre {
@@ -518,26 +522,61 @@ private slots:
         QVERIFY(!QFileInfo::exists(sousDossier));
     }
 
-    // A folder in the file's place cannot be read: one message, then the
-    // defaults, and the folder is left as it was.
+    // A settings file that cannot be read (a folder, a FIFO that would block,
+    // a device that never ends, a file far too big for one): one message,
+    // then the defaults, and the file is left as it was.
+    void unreadableSettingsFile_data() {
+        QTest::addColumn<int>("sorte");
+        QTest::addColumn<QString>("raison");
+        QTest::newRow("folder") << int(Dossier) << QStringLiteral("Is a directory.");
+        QTest::newRow("FIFO") << int(Fifo) << QStringLiteral("Not a regular file.");
+        QTest::newRow("link to /dev/zero")
+            << int(LienDevZero) << QStringLiteral("Not a regular file.");
+        QTest::newRow("over 1 MiB") << int(TropGros) << QStringLiteral("File too large.");
+    }
+
     void unreadableSettingsFile() {
-        QVERIFY(QDir().mkpath(chemin()));
+        QFETCH(int, sorte);
+        const QByteArray nom = QFile::encodeName(chemin());
+        switch (sorte) {
+        case Dossier:
+            QVERIFY(QDir().mkpath(chemin()));
+            break;
+        case Fifo:
+            QCOMPARE(::mkfifo(nom.constData(), 0644), 0);
+            break;
+        case LienDevZero:
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), chemin()));
+            break;
+        case TropGros:
+            ecrireFichier(chemin(), "[GENERAL]\r\nV70=1\r\n" + QByteArray(1024 * 1024, ';'));
+            break;
+        }
+        struct stat avant {};
+        QCOMPARE(::lstat(nom.constData(), &avant), 0);
+
         const auto f = ouvrir();
         QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages[0].startsWith(
-                     QStringLiteral("Impossible d'ouvrir le fichier \"%1\". ").arg(chemin())),
-                 qPrintable(messages[0]));
-        QVERIFY(messages[0].endsWith(u'.'));
+        QFETCH(QString, raison);
+        QCOMPARE(messages[0],
+                 QStringLiteral("Impossible d'ouvrir le fichier \"%1\". %2").arg(chemin(), raison));
 
         QCOMPARE(f->form->windowTitle(), u"Lettrane v.1.0.0.7 - Brevanne");
+        QCOMPARE(f->onglets->currentIndex(), 0);
+        QCOMPARE(f->coches(), u"00000");
         QCOMPARE(f->memo->toPlainText(), u"zéro");
         f->taper(QStringLiteral("71"));
         f->cliquer(Septante);
         f->choisirOnglet(1);
         QCOMPARE(f->memo->toPlainText(), u"zéro euro et zéro centime");
         QCOMPARE(messages.size(), 1);
-        QVERIFY(QFileInfo(chemin()).isDir());
-        QVERIFY(QDir(chemin()).isEmpty());
+
+        struct stat apres {};
+        QCOMPARE(::lstat(nom.constData(), &apres), 0);
+        QCOMPARE(apres.st_mode, avant.st_mode);
+        QCOMPARE(apres.st_size, avant.st_size);
+        if (sorte == Dossier)
+            QVERIFY(QDir(chemin()).isEmpty());
     }
 
     void copyButton_data() {

@@ -13,8 +13,9 @@ struct Sortie {
     int statut = -1;
 };
 
+// A cross build runs the programs through the emulator that runs the tests.
 Sortie executer(const std::string& programme) {
-    std::string commande = "'";
+    std::string commande = LETTRANE_TEST_LAUNCHER "'";
     for (const char c : programme)
         commande += c == '\'' ? std::string("'\\''") : std::string(1, c);
     commande += "' 2>&1";
