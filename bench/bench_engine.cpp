@@ -1,9 +1,13 @@
-// Throughput of the engine next to ICU's French spellout on the same values.
+// Throughput of the engine next to ICU's French spellout and std::to_chars on
+// the same values.
 //
 //   build/bench/bench_engine
 //
 // Each iteration converts one value of a fixed random set spread over every
-// magnitude; the closing lines give ns per conversion and the ratios.
+// magnitude; the closing lines give ns per conversion and the ratios. The
+// appending core writes into one reused buffer, as a batch does; the named
+// functions return a new text each time. std::to_chars, which writes the
+// digits alone, is the floor.
 #include "OutilsNombresEnLettres.h"
 
 #include <benchmark/benchmark.h>
@@ -11,6 +15,8 @@
 #include <unicode/rbnf.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -31,6 +37,8 @@ std::vector<int64_t> valeurs(int chiffresMax) {
         for (int c = 0; c < chiffres && c < 18; ++c)
             plafond *= 10;
         x = static_cast<int64_t>(chiffres == 19 ? alea() >> 1 : alea() % plafond);
+        // Ordinals start at 1; every benchmark sees the same values.
+        x = std::max<int64_t>(x, 1);
     }
     return v;
 }
@@ -69,6 +77,66 @@ void Lettrane_MontantEnLettres(benchmark::State& state) {
     }
 }
 
+// The appending core into one reused buffer.
+template <TOrthographe orthographe> void ajouterNombre(benchmark::State& state) {
+    const auto& v = choisir(state);
+    std::string texte;
+    texte.reserve(1024);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        texte.clear();
+        AjouterNombreEnLettres(texte, v[i++ & 4095], {}, orthographe);
+        benchmark::DoNotOptimize(texte.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+void Lettrane_AjouterNombre(benchmark::State& state) {
+    ajouterNombre<TOrthographe::Traditionnelle>(state);
+}
+void Lettrane_AjouterNombre1990(benchmark::State& state) {
+    ajouterNombre<TOrthographe::Rectifiee1990>(state);
+}
+
+void Lettrane_AjouterOrdinal(benchmark::State& state) {
+    const auto& v = choisir(state);
+    std::string texte;
+    texte.reserve(1024);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        texte.clear();
+        AjouterOrdinalEnLettres(texte, v[i++ & 4095], {});
+        benchmark::DoNotOptimize(texte.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+void Lettrane_AjouterMontant(benchmark::State& state) {
+    const auto& v = choisir(state);
+    std::string texte;
+    texte.reserve(1024);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        texte.clear();
+        AjouterMontantEnLettres(texte, v[i++ & 4095], MonnaieEuro, {});
+        benchmark::DoNotOptimize(texte.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+// The digits alone, into a reused buffer.
+void Std_ToChars(benchmark::State& state) {
+    const auto& v = choisir(state);
+    char chiffres[24];
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto fin = std::to_chars(chiffres, chiffres + sizeof chiffres, v[i++ & 4095]).ptr;
+        benchmark::DoNotOptimize(chiffres);
+        benchmark::DoNotOptimize(fin);
+        benchmark::ClobberMemory();
+    }
+}
+
 // ICU's spellout on the same values; with `enOctets`, its result is also
 // turned into a UTF-8 byte string, which is what ours returns.
 template <bool enOctets> void icuSpellout(benchmark::State& state) {
@@ -100,8 +168,13 @@ void ICU_SpelloutUtf8(benchmark::State& state) {
     icuSpellout<true>(state);
 }
 
+BENCHMARK(Lettrane_AjouterNombre)->Arg(15)->Arg(19);
+BENCHMARK(Lettrane_AjouterNombre1990)->Arg(15)->Arg(19);
+BENCHMARK(Lettrane_AjouterOrdinal)->Arg(15)->Arg(19);
+BENCHMARK(Lettrane_AjouterMontant)->Arg(15)->Arg(19);
 BENCHMARK(Lettrane_NombreEnLettres)->Arg(15)->Arg(19);
 BENCHMARK(Lettrane_MontantEnLettres)->Arg(15)->Arg(19);
+BENCHMARK(Std_ToChars)->Arg(15)->Arg(19);
 BENCHMARK(ICU_Spellout)->Arg(15)->Arg(19);
 BENCHMARK(ICU_SpelloutUtf8)->Arg(15)->Arg(19);
 
@@ -112,7 +185,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& r : runs)
             if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                ns[r.benchmark_name()] = r.GetAdjustedRealTime();
+                ns[r.benchmark_name()] = r.GetAdjustedCPUTime();
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -130,24 +203,32 @@ int main(int argc, char** argv) {
             const auto it = releve.ns.find(std::string(nom) + "/" + plage);
             return it == releve.ns.end() ? 0.0 : it->second;
         };
+        const double coeur = temps("Lettrane_AjouterNombre");
+        const double rectifiee = temps("Lettrane_AjouterNombre1990");
+        const double ordinal = temps("Lettrane_AjouterOrdinal");
+        const double ajoutMontant = temps("Lettrane_AjouterMontant");
         const double nombre = temps("Lettrane_NombreEnLettres");
         const double montant = temps("Lettrane_MontantEnLettres");
+        const double chiffres = temps("Std_ToChars");
         const double icu = temps("ICU_Spellout");
         const double icuUtf8 = temps("ICU_SpelloutUtf8");
-        if (nombre <= 0 || montant <= 0)
+        if (coeur <= 0)
             continue;
-        std::printf("\nValues of up to %s digits:\n", plage);
-        std::printf("  NombreEnLettres   %8.1f ns per conversion\n", nombre);
-        std::printf("  MontantEnLettres  %8.1f ns per conversion (%.2f x NombreEnLettres)\n",
-                    montant, montant / nombre);
-        if (icu > 0)
-            std::printf("  ICU spellout fr   %8.1f ns per conversion (NombreEnLettres is %.1f "
-                        "times faster)\n",
-                        icu, icu / nombre);
-        if (icuUtf8 > 0)
-            std::printf("  ICU, as UTF-8     %8.1f ns per conversion (NombreEnLettres is %.1f "
-                        "times faster)\n",
-                        icuUtf8, icuUtf8 / nombre);
+        const auto ligne = [](const char* nom, double ns, const char* note, double rapport) {
+            if (ns > 0)
+                std::printf("  %-24s %8.1f ns per conversion (%s %.2f)\n", nom, ns, note, rapport);
+        };
+        std::printf("\nValues of up to %s digits (ratios against AjouterNombreEnLettres):\n",
+                    plage);
+        std::printf("  %-24s %8.1f ns per conversion\n", "AjouterNombreEnLettres", coeur);
+        ligne("  1990 spelling", rectifiee, "x", rectifiee / coeur);
+        ligne("AjouterOrdinalEnLettres", ordinal, "x", ordinal / coeur);
+        ligne("AjouterMontantEnLettres", ajoutMontant, "x", ajoutMontant / coeur);
+        ligne("NombreEnLettres", nombre, "x", nombre / coeur);
+        ligne("MontantEnLettres", montant, "x", montant / coeur);
+        ligne("std::to_chars", chiffres, "the core takes x", coeur / chiffres);
+        ligne("ICU spellout fr", icu, "the core is faster x", icu / coeur);
+        ligne("ICU, as UTF-8", icuUtf8, "the core is faster x", icuUtf8 / coeur);
     }
     return 0;
 }

@@ -6,6 +6,7 @@
 // Each iteration sends Shift+Left, which selects the last digit, then a digit
 // that replaces it, alternately 6 and 7: one conversion per iteration. The
 // "AndPaint" runs also let the window repaint before the next key.
+#include "DataModuleCompareVersion.h"
 #include "FormPrincipale.h"
 
 #include <benchmark/benchmark.h>
@@ -33,6 +34,9 @@ void sendKey(QWidget* controle, Qt::Key touche, Qt::KeyboardModifiers modifieurs
 // euros with two decimals that fits in Edit1.
 void Frappe(benchmark::State& state, int mode, bool repeindre) {
     QTemporaryDir dossier;
+    // The start-up update check stays on this machine, where nothing should
+    // listen on the discard port: it is refused at once.
+    TCompareVersionDataModule::ServeurVersion() = {"127.0.0.1", 9};
     TPrincipaleForm fenetre(dossier.filePath(QStringLiteral("Lettrane.ini")).toStdString());
     fenetre.SetSeparateurDecimal(u',');
     auto* edit = fenetre.findChild<QLineEdit*>(QStringLiteral("Edit1"));

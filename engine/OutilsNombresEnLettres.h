@@ -1,15 +1,21 @@
-// French words for whole numbers and for amounts of money.
+// French words for whole numbers, ordinals and amounts of money.
 //
-// The window hands the engine a signed 64-bit value (or an amount counted in
-// ten-thousandths of a unit) and gets back the words as Windows-1252 bytes:
+// Callers hand the engine a signed 64-bit value (or an amount counted in
+// ten-thousandths of a unit) and get back the words as Windows-1252 bytes:
 // «zéro» is "z\xE9ro". The engine keeps no state and never fails, so any
 // thread may call it. Every larger number is built down a ladder of scale
 // words (trillion, milliard, million, mille, cent) to the groups below 100.
+// The Ajouter... functions append to a caller's buffer, so that a batch
+// reuses one buffer; the functions returning a new text call them.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+// Spelling of compound numbers: traditional, or the 1990 rectified spelling
+// (hyphens between every numeral word).
+enum class TOrthographe { Traditionnelle, Rectifiee1990 };
 
 // The five wording flags, in this order. V80 wins over V80S when both are set.
 struct TOptionsLettres {
@@ -50,3 +56,32 @@ std::string MontantEnLettres(int64_t montant, bool femininUnites, bool femininCe
                              bool v80, bool v80S, bool v90, std::string_view uniteSingulier,
                              std::string_view unitePluriel, std::string_view centimeSingulier,
                              std::string_view centimePluriel);
+
+// The names and genders of a currency.
+struct TMonnaie {
+    std::string_view uniteSingulier, unitePluriel, centimeSingulier, centimePluriel;
+    bool femininUnites = false, femininCentimes = false;
+};
+// euro/euros and franc/francs with centime/centimes, all masculine, as the
+// window has always written them.
+extern const TMonnaie MonnaieEuro;
+extern const TMonnaie MonnaieFranc;
+
+// Appending core: appends the words to `sortie` (Windows-1252 bytes), never
+// allocates when `sortie` already has the capacity. The named functions call it.
+// A batch that keeps a few hundred bytes to spare in its buffer (reserve) has
+// the words written straight into it, without a copy.
+void AjouterNombreEnLettres(std::string& sortie, int64_t valeur, TOptionsLettres options,
+                            TOrthographe orthographe = TOrthographe::Traditionnelle);
+// The amount as MontantEnLettres writes it, with the currency's names and
+// genders; options.Feminin is ignored.
+void AjouterMontantEnLettres(std::string& sortie, int64_t montant /* ten-thousandths */,
+                             const TMonnaie& monnaie, TOptionsLettres options,
+                             TOrthographe orthographe = TOrthographe::Traditionnelle);
+
+// Ordinals: valeur >= 1 only; for 0 or a negative value nothing is appended
+// (callers check first). options.Feminin turns «premier» into «première».
+void AjouterOrdinalEnLettres(std::string& sortie, int64_t valeur, TOptionsLettres options,
+                             TOrthographe orthographe = TOrthographe::Traditionnelle);
+std::string OrdinalEnLettres(int64_t valeur, TOptionsLettres options,
+                             TOrthographe orthographe = TOrthographe::Traditionnelle);

@@ -4,9 +4,14 @@
 #include "Constantes.h"
 #include "OutilsNombresEnLettres.h"
 #include "Saisie.h"
+#include "ServeurWeb.h"
 #include "Texte.h"
+#include "ThreadCompareVersion.h"
 
+#include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
@@ -14,9 +19,12 @@
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleFactory>
@@ -24,17 +32,18 @@
 #include <QTextDocument>
 #include <QTextOption>
 #include <QTimer>
+#include <QUrl>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
 namespace {
 
-// The maker's home page, which the logo names and opens.
-constexpr char AdressePageAccueil[] = "http://www.brevanne.fr/";
-
 const std::string MessageEntierIncorrect = "Ceci n'est pas un nombre entier correct...";
 const std::string MessageMonetaireIncorrect = "Ceci n'est pas une valeur mon\xE9taire correcte...";
+const std::string TexteVerificationVersion = "V\xE9rification de nouvelle version au d\xE9marrage";
+const std::string TexteNouvelleVersion = "Une nouvelle version est disponible. Cliquez ici !";
 
 constexpr std::array<const char*, 3> Onglets = {
     "Nombre entier",
@@ -64,6 +73,11 @@ QChar systemDecimalSeparator() {
     if (separateur.size() == 1 && toWindows1252(separateur) != "?")
         return separateur.at(0);
     return u'.';
+}
+
+// Web pages open in the user's browser; whether one opened is not our concern.
+void openWebPage(const std::string& adresse) {
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(adresse)));
 }
 
 // An error box's text ends with a full stop unless it already ends with one
@@ -128,7 +142,21 @@ TPrincipaleForm::TPrincipaleForm(const CreateurConfiguration& creerConfiguration
     for (const char* onglet : Onglets)
         ui.TabControl1->addTab(QString::fromUtf8(onglet));
     ui.Image1->setToolTip(QStringLiteral("Allez sur le site ") +
-                          QString::fromLatin1(AdressePageAccueil));
+                          fromWindows1252(AdressePageAccueil()));
+    ui.Image1->installEventFilter(this);
+    ui.lblVersion->installEventFilter(this);
+    // Tabs change only when the user picks one, never on a stray scroll.
+    ui.TabControl1->installEventFilter(this);
+
+    // The window's own menu: right-click on its free area, the Menu key or
+    // Shift+F10. Its items come in the order they are added.
+    MenuSysteme = new QMenu(this);
+    for (const QKeySequence& touche :
+         {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)})
+        connect(new QShortcut(touche, this), &QShortcut::activated, this, [this] {
+            const QWidget* cible = focusWidget() ? focusWidget() : this;
+            showMenu(cible->mapToGlobal(cible->rect().center()));
+        });
 
     // Memo1 reads as part of the window: its background is the dialog colour.
     ui.Memo1->viewport()->setBackgroundRole(QPalette::Window);
@@ -151,6 +179,9 @@ TPrincipaleForm::TPrincipaleForm(const CreateurConfiguration& creerConfiguration
 
 TPrincipaleForm::~TPrincipaleForm() {
     ui.Edit1->removeEventFilter(this);
+    ui.TabControl1->removeEventFilter(this);
+    ui.Image1->removeEventFilter(this);
+    ui.lblVersion->removeEventFilter(this);
     FormDestroy();
 }
 
@@ -198,8 +229,9 @@ void TPrincipaleForm::FormCreate(const CreateurConfiguration& creerConfiguration
     runHandler([&] {
         Configuration = openConfiguration(creerConfiguration);
         setWindowTitle(fromWindows1252(TitreApplication()));
-        // To come here: the system-menu item that switches the start-up update check.
-        // To come here: the start-up update check, when Configuration->CheckVersion().
+        AjouterMenuSysteme();
+        if (Configuration->CheckVersion())
+            VerifierNouvelleVersion();
     });
 }
 
@@ -328,6 +360,92 @@ void TPrincipaleForm::BitBtn1Click() {
     QGuiApplication::clipboard()->setText(ui.Memo1->toPlainText());
 }
 
+void TPrincipaleForm::Image1Click() {
+    openWebPage(AdressePageAccueil());
+}
+
+// ---------------------------------------------------------------------------
+// The menu item of the start-up update check
+
+void TPrincipaleForm::AjouterMenuSysteme() {
+    MenuSysteme->addSeparator();
+    itemVerificationVersion = MenuSysteme->addAction(fromWindows1252(TexteVerificationVersion));
+    itemVerificationVersion->setCheckable(true);
+    connect(itemVerificationVersion, &QAction::triggered, this, [this] {
+        // The mark follows the setting alone: undo the toggle of the click,
+        // so that a failed write leaves it as it was.
+        itemVerificationVersion->setChecked(!itemVerificationVersion->isChecked());
+        BasculerVerificationVersion();
+    });
+    ActualiserMenuSysteme();
+}
+
+void TPrincipaleForm::ActualiserMenuSysteme() {
+    itemVerificationVersion->setChecked(Configuration->CheckVersion());
+}
+
+void TPrincipaleForm::BasculerVerificationVersion() {
+    runHandler([this] {
+        Configuration->SetCheckVersion(!Configuration->CheckVersion());
+        ActualiserMenuSysteme();
+        if (Configuration->CheckVersion())
+            VerifierNouvelleVersion();
+    });
+}
+
+void TPrincipaleForm::contextMenuEvent(QContextMenuEvent* e) {
+    showMenu(e->globalPos());
+}
+
+void TPrincipaleForm::showMenu(const QPoint& position) {
+    if (!MenuSysteme->isEmpty())
+        MenuSysteme->popup(position);
+}
+
+// ---------------------------------------------------------------------------
+// The update check and its notice
+
+void TPrincipaleForm::VerifierNouvelleVersion() {
+    LancerCompareVersion(VersionNumerique(), {this, [this](TResultatVersion resultat) {
+                                                  ResultatCompareVersion(resultat);
+                                              }});
+}
+
+void TPrincipaleForm::ResultatCompareVersion(TResultatVersion resultat) {
+    if (resultat == rvNouvelle)
+        AfficherNouvelleVersion();
+}
+
+void TPrincipaleForm::AfficherNouvelleVersion() {
+    ui.lblVersion->setVisible(true);
+    ui.lblVersion->setText(fromWindows1252(TexteNouvelleVersion));
+    lblVersionClick = &TPrincipaleForm::OuvrirPageTelechargement;
+    placeNotice();
+}
+
+void TPrincipaleForm::OuvrirPageTelechargement() {
+    openWebPage(AdressePageTelechargement());
+}
+
+// The notice keeps the right edge and the top of its place, and is only as
+// wide as its text, so that it leaves the tabs free. When the text does not
+// fit beside the last tab, it wraps onto more lines.
+void TPrincipaleForm::placeNotice() {
+    QLabel* notice = ui.lblVersion;
+    const QRect place = notice->geometry();
+    const int droite = place.x() + place.width();
+    const QRect dernierOnglet = ui.TabControl1->tabRect(ui.TabControl1->count() - 1);
+    const int ecart = notice->fontMetrics().averageCharWidth();
+    const int finOnglets =
+        ui.TabControl1->mapTo(notice->parentWidget(), dernierOnglet.topRight()).x() + 1 + ecart;
+    const int largeurTexte =
+        notice->fontMetrics().horizontalAdvance(notice->text()) + 2 * notice->margin() + 1;
+    const int largeur = std::min(largeurTexte, droite - finOnglets);
+    notice->setWordWrap(largeur < largeurTexte);
+    const int hauteur = std::max(place.height(), notice->heightForWidth(largeur));
+    notice->setGeometry(droite - largeur, place.y(), largeur, hauteur);
+}
+
 // ---------------------------------------------------------------------------
 // Input modes and the live conversion
 
@@ -435,31 +553,69 @@ void TPrincipaleForm::FiltrerMonetaire(QChar& touche) {
 }
 
 bool TPrincipaleForm::eventFilter(QObject* objet, QEvent* e) {
-    if (objet == ui.Edit1 && e->type() == QEvent::KeyPress && filtreEdit1)
-        return filterKeystroke(*static_cast<QKeyEvent*>(e));
+    if (objet == ui.Edit1 && filtreEdit1) {
+        if (e->type() == QEvent::KeyPress)
+            return filterKeystroke(*static_cast<QKeyEvent*>(e));
+        if (e->type() == QEvent::InputMethod)
+            return filterCommit(*static_cast<QInputMethodEvent*>(e));
+    }
+    if (objet == ui.TabControl1 && e->type() == QEvent::Wheel)
+        return true;
+    if (e->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton &&
+        static_cast<QWidget*>(objet)->rect().contains(
+            static_cast<QMouseEvent*>(e)->position().toPoint())) {
+        if (objet == ui.Image1)
+            Image1Click();
+        else if (objet == ui.lblVersion && lblVersionClick)
+            (this->*lblVersionClick)();
+    }
     return QWidget::eventFilter(objet, e);
 }
 
-// Only a key that the edit would type as text reaches the filter: printable
-// text without Ctrl. Navigation, Delete and shortcuts such as Ctrl+V go to the
-// edit untouched. A changed character is inserted in place of the key, through
-// the edit, so that the selection and the length limit still hold.
-bool TPrincipaleForm::filterKeystroke(const QKeyEvent& frappe) {
-    const QString texte = frappe.text();
-    const auto modifieurs = frappe.modifiers() & ~Qt::KeypadModifier;
-    if (texte.isEmpty() || !texte.at(0).isPrint() || modifieurs == Qt::ControlModifier ||
-        modifieurs == (Qt::ControlModifier | Qt::ShiftModifier))
-        return false;
-
+// Codes below 0x20 and 0x7F are editing keys (Backspace, Delete, Enter), not
+// characters: they pass as they are. Every other character goes through the
+// mode's filter, surrogates and invisible characters included.
+QString TPrincipaleForm::filterText(const QString& texte, bool& change) {
     QString admis;
-    bool change = false;
+    change = false;
     for (const QChar caractere : texte) {
         QChar touche = caractere;
-        (this->*filtreEdit1)(touche);
+        if (touche.unicode() >= 0x20 && touche.unicode() != 0x7F)
+            (this->*filtreEdit1)(touche);
         change = change || touche != caractere;
         if (!touche.isNull())
             admis += touche;
     }
+    return admis;
+}
+
+// Text that an input method commits (dead keys, compose, on-screen
+// keyboards) is filtered as typed text is, and goes on in its filtered form.
+bool TPrincipaleForm::filterCommit(const QInputMethodEvent& saisie) {
+    bool change = false;
+    const QString admis = filterText(saisie.commitString(), change);
+    if (!change)
+        return false;
+    QInputMethodEvent filtre(saisie.preeditString(), saisie.attributes());
+    filtre.setCommitString(admis, saisie.replacementStart(), saisie.replacementLength());
+    QCoreApplication::sendEvent(ui.Edit1, &filtre);
+    return true;
+}
+
+// Every key that carries text reaches the filter, except shortcuts with Ctrl
+// such as Ctrl+V. Navigation keys carry none and go to the edit untouched. A
+// changed character is inserted in place of the key, through the edit, so
+// that the selection and the length limit still hold.
+bool TPrincipaleForm::filterKeystroke(const QKeyEvent& frappe) {
+    const QString texte = frappe.text();
+    const auto modifieurs = frappe.modifiers() & ~Qt::KeypadModifier;
+    if (texte.isEmpty() || modifieurs == Qt::ControlModifier ||
+        modifieurs == (Qt::ControlModifier | Qt::ShiftModifier))
+        return false;
+
+    bool change = false;
+    const QString admis = filterText(texte, change);
     if (!change)
         return false;
     if (!admis.isEmpty())

@@ -3,7 +3,9 @@
 // Every change of Edit1 is cleaned and parsed (Saisie), worded by the engine
 // (OutilsNombresEnLettres) and shown in Memo1. The tab and the five option
 // boxes are written to the window's TConfiguration at each change and brought
-// back once, when the window is first activated.
+// back once, when the window is first activated. Update checks
+// (ThreadCompareVersion) report to ResultatCompareVersion, which shows the
+// notice; the context menu switches the start-up check.
 #pragma once
 
 #include "ui_FormPrincipale.h"
@@ -12,13 +14,18 @@
 #include <QString>
 #include <QWidget>
 
+#include "CompareVersions.h"
+
 #include <exception>
 #include <functional>
 #include <memory>
 #include <string>
 
+class QAction;
 class QCheckBox;
+class QInputMethodEvent;
 class QKeyEvent;
+class QMenu;
 class QTemporaryDir;
 class TConfiguration;
 
@@ -44,8 +51,14 @@ public:
     // a test can record the messages instead of waiting on a dialog.
     static std::function<void(QWidget* parent, const QString& message)> AfficherErreur;
 
+    // Starts one update check, which reports to ResultatCompareVersion.
+    void VerifierNouvelleVersion();
+    // An update check's result: rvNouvelle shows the notice, the rest nothing.
+    void ResultatCompareVersion(TResultatVersion resultat);
+
 protected:
     bool event(QEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* objet, QEvent* e) override;
 
@@ -67,6 +80,18 @@ private:
     void chk80SClick();
     void chk90Click();
     void BitBtn1Click();
+    void Image1Click();
+
+    // The context menu's item that switches the start-up update check.
+    void AjouterMenuSysteme();
+    void ActualiserMenuSysteme();
+    void BasculerVerificationVersion();
+    void showMenu(const QPoint& position);
+
+    // The new-version notice.
+    void AfficherNouvelleVersion();
+    void OuvrirPageTelechargement();
+    void placeNotice();
 
     // Input modes and the live conversion.
     void SetMode(int nouveauMode);
@@ -82,6 +107,8 @@ private:
     void edit1Changed();
     void rerunConversion();
     bool filterKeystroke(const QKeyEvent& frappe);
+    bool filterCommit(const QInputMethodEvent& saisie);
+    QString filterText(const QString& texte, bool& change);
     void activateOnce();
     void selectTab(int index);
     void setTick(QCheckBox* boite, bool coche);
@@ -100,6 +127,11 @@ private:
     // What SetMode attached to Edit1: none until the first call.
     GestionnaireChangement changementEdit1 = nullptr;
     FiltreTouche filtreEdit1 = nullptr;
+
+    QMenu* MenuSysteme = nullptr;
+    QAction* itemVerificationVersion = nullptr;
+    // What a click on lblVersion does: nothing until the notice is shown.
+    void (TPrincipaleForm::*lblVersionClick)() = nullptr;
 
     QChar separateurDecimal;
     bool activationFaite = false;

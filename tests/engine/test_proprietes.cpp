@@ -2,6 +2,8 @@
 // came from, agree as French agreement wants, and are cleanly spaced.
 #include "OutilsNombresEnLettres.h"
 
+#include "Relecture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,86 +15,7 @@
 
 namespace {
 
-std::vector<std::string> mots(const std::string& texte) {
-    std::vector<std::string> resultat;
-    std::string mot;
-    for (char c : texte) {
-        if (c == ' ' || c == '-') {
-            resultat.push_back(mot);
-            mot.clear();
-        } else {
-            mot += c;
-        }
-    }
-    resultat.push_back(mot);
-    return resultat;
-}
-
-const std::map<std::string, uint64_t, std::less<>> kNombres = {
-    {"un", 1},        {"une", 1},        {"deux", 2},      {"trois", 3},     {"quatre", 4},
-    {"cinq", 5},      {"six", 6},        {"sept", 7},      {"huit", 8},      {"neuf", 9},
-    {"dix", 10},      {"onze", 11},      {"douze", 12},    {"treize", 13},   {"quatorze", 14},
-    {"quinze", 15},   {"seize", 16},     {"vingt", 20},    {"vingts", 20},   {"trente", 30},
-    {"quarante", 40}, {"cinquante", 50}, {"soixante", 60}, {"septante", 70}, {"octante", 80},
-    {"huitante", 80}, {"nonante", 90},
-};
-
-const std::map<std::string, uint64_t, std::less<>> kEchelles = {
-    {"mille", 1'000},
-    {"million", 1'000'000},
-    {"millions", 1'000'000},
-    {"milliard", 1'000'000'000},
-    {"milliards", 1'000'000'000},
-    {"trillion", 1'000'000'000'000'000'000},
-    {"trillions", 1'000'000'000'000'000'000},
-};
-
-bool estEchelle(std::string_view mot) {
-    return kEchelles.count(mot) != 0;
-}
-
-// Reads French number words back into a value, independently of how the
-// engine builds them: a scale word multiplies everything written since the
-// last larger scale word ("un million mille milliards" is 1 001 000 × 10^9).
-uint64_t relire(const std::string& texte) {
-    if (texte == "z\xE9ro")
-        return 0;
-    struct Morceau {
-        uint64_t valeur, echelle;
-    };
-    std::vector<Morceau> pile;
-    uint64_t groupe = 0;
-    std::string precedent;
-    for (const auto& mot : mots(texte)) {
-        if (mot == "et" || mot == "de") {
-            continue;
-        } else if (mot == "cent" || mot == "cents") {
-            groupe = (groupe == 0 ? 1 : groupe) * 100;
-        } else if ((mot == "vingt" || mot == "vingts") && precedent == "quatre") {
-            groupe += 80 - 4;
-        } else if (auto n = kNombres.find(mot); n != kNombres.end()) {
-            groupe += n->second;
-        } else if (auto e = kEchelles.find(mot); e != kEchelles.end()) {
-            uint64_t somme = groupe;
-            bool seul = groupe == 0; // "mille" alone counts one
-            while (!pile.empty() && pile.back().echelle < e->second) {
-                somme += pile.back().valeur;
-                pile.pop_back();
-                seul = false;
-            }
-            if (seul)
-                somme = 1;
-            pile.push_back({somme * e->second, e->second});
-            groupe = 0;
-        } else {
-            ADD_FAILURE() << "unknown word \"" << mot << "\" in \"" << texte << '"';
-        }
-        precedent = mot;
-    }
-    for (const auto& m : pile)
-        groupe += m.valeur;
-    return groupe;
-}
+using namespace relecture;
 
 // Checks spacing, the bytes used and the agreement rules; returns the first
 // fault found, or an empty text.

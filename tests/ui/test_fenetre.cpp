@@ -1,16 +1,22 @@
 // The main window driven through its controls: typing, pasting, tabs, option
 // boxes and "Copier", with its settings file in a temporary folder and its
 // error box replaced by a recorder.
+#include "DataModuleCompareVersion.h"
 #include "FormPrincipale.h"
+#include "ServeurHttpLocal.h"
+#include "ServeurWeb.h"
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -120,6 +126,17 @@ private:
     QString texte;
 };
 
+// Stands in for the user's browser: keeps the addresses it is asked to open.
+class Navigateur : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> adresses;
+
+public slots:
+    void ouvrir(const QUrl& adresse) { adresses << adresse; }
+};
+
 } // namespace
 
 class TestPrincipaleForm : public QObject {
@@ -148,12 +165,26 @@ class TestPrincipaleForm : public QObject {
         return fenetre;
     }
 
+    // The window's menu, once the given action has opened it.
+    template <typename Action> static QMenu* ouvrirMenu(Fenetre& f, Action ouvrirLeMenu) {
+        auto* menu = f.form->findChild<QMenu*>();
+        f.form->activateWindow();
+        if (!QTest::qWaitFor([&f] { return QApplication::activeWindow() == f.form.get(); }))
+            return nullptr;
+        ouvrirLeMenu();
+        const bool visible = QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000);
+        menu->close();
+        return visible ? menu : nullptr;
+    }
+
     static QString erreurCreation(const QString& cheminFichier) {
         return QStringLiteral("Impossible de créer le fichier \"%1\". ").arg(cheminFichier);
     }
 
 private slots:
     void initTestCase() {
+        // The start-up checks of these windows find nothing listening.
+        TCompareVersionDataModule::ServeurVersion() = {"127.0.0.1", ServeurHttpLocal::portFerme()};
         TPrincipaleForm::AfficherErreur = [this](QWidget*, const QString& message) {
             messages << message;
         };
@@ -626,7 +657,8 @@ private slots:
         QCOMPARE(version->toolTip(), u"Cliquez ici pour accéder à la page de téléchargement.");
         QCOMPARE(f->copier->toolTip(), u"Copie le résultat dans le presse-papier");
         QCOMPARE(f->trouver<QLabel>("Image1")->toolTip(),
-                 u"Allez sur le site http://www.brevanne.fr/");
+                 QStringLiteral("Allez sur le site ") +
+                     QString::fromStdString(AdressePageAccueil()));
 
         QStringList ordre;
         for (QWidget* w = f->edit; ordre.size() < 8; w = w->nextInFocusChain())
@@ -634,6 +666,236 @@ private slots:
                 ordre << w->objectName();
         QCOMPARE(ordre, (QStringList{"Edit1", "Memo1", "BitBtn1", "chkFeminin", "chk70", "chk90",
                                      "chk80S", "chk80"}));
+    }
+
+    // -----------------------------------------------------------------------
+    // The update check's notice, the logo and the menu item
+
+    void noticeShownAndClicked() {
+        ServeurHttpLocal serveur({"HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\n1.0.0.8\r\n"});
+        TCompareVersionDataModule::ServeurVersion() = {"127.0.0.1", serveur.port()};
+        Navigateur navigateur;
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &navigateur, "ouvrir");
+
+        const auto f = ouvrir();
+        auto* notice = f->trouver<QLabel>("lblVersion");
+        const QRect place = notice->geometry();
+        // Until a check finds a newer version, a click there does nothing.
+        QTest::mouseClick(f->form.get(), Qt::LeftButton, {},
+                          notice->mapTo(f->form.get(), QPoint(200, 8)));
+        QVERIFY(navigateur.adresses.isEmpty());
+
+        QVERIFY(QTest::qWaitFor([notice] { return notice->isVisible(); }));
+        QCOMPARE(notice->text(), u"Une nouvelle version est disponible. Cliquez ici !");
+        QCOMPARE(notice->toolTip(), u"Cliquez ici pour accéder à la page de téléchargement.");
+        QCOMPARE(notice->geometry().right(), place.right());
+        QCOMPARE(notice->y(), place.y());
+        // The whole text shows, and no tab lies under it.
+        QVERIFY(notice->height() >= notice->heightForWidth(notice->width()));
+        QVERIFY(notice->width() >= notice->fontMetrics().horizontalAdvance(notice->text()) ||
+                notice->wordWrap());
+        const QRect noticeFenetre(notice->mapTo(f->form.get(), QPoint()), notice->size());
+        for (int i = 0; i < f->onglets->count(); ++i) {
+            const QRect onglet = f->onglets->tabRect(i);
+            QVERIFY(!noticeFenetre.intersects(
+                QRect(f->onglets->mapTo(f->form.get(), onglet.topLeft()), onglet.size())));
+        }
+        QVERIFY(noticeFenetre.bottom() < f->groupe->mapTo(f->form.get(), QPoint()).y());
+
+        QTest::mouseClick(notice, Qt::LeftButton, {}, notice->rect().center());
+        QTest::mouseClick(notice, Qt::LeftButton, {}, notice->rect().center());
+        const QUrl telechargement(QString::fromStdString(AdressePageTelechargement()));
+        QCOMPARE(navigateur.adresses, (QList<QUrl>{telechargement, telechargement}));
+        QCOMPARE(telechargement.path(), u"/index.php");
+        QCOMPARE(telechargement.query(), u"option=content&task=view&id=32&Itemid=41");
+
+        // The last tab stays whole and takes its clicks.
+        f->choisirOnglet(2);
+        QCOMPARE(f->groupe->title(), InviteFrancs);
+
+        // A second newer result changes nothing more.
+        const QRect montree = notice->geometry();
+        f->form->VerifierNouvelleVersion();
+        f->form->VerifierNouvelleVersion();
+        QVERIFY(QTest::qWaitFor([&] { return serveur.requetes().size() == 3; }));
+        QTest::qWait(100);
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->geometry(), montree);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    }
+
+    void logoOpensHomePage() {
+        Navigateur navigateur;
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &navigateur, "ouvrir");
+        const auto f = ouvrir();
+        QTest::mouseClick(f->trouver<QLabel>("Image1"), Qt::LeftButton);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QCOMPARE(navigateur.adresses,
+                 QList<QUrl>{QUrl(QString::fromStdString(AdressePageAccueil()))});
+        QCOMPARE(navigateur.adresses[0].path(), u"/");
+        QCOMPARE(f->memo->toPlainText(), u"zéro");
+    }
+
+    // The item is the menu's last, after a separator; its mark is the
+    // setting, and switching it on starts a check.
+    void menuItemSwitchesTheCheck() {
+        ServeurHttpLocal serveur({"HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n"});
+        TCompareVersionDataModule::ServeurVersion() = {"127.0.0.1", serveur.port()};
+        ecrireFichier(chemin(), "[GENERAL]\r\nCHECK_VERSION=1\r\n");
+        const auto f = ouvrir();
+        QVERIFY(QTest::qWaitFor([&] { return serveur.requetes().size() == 1; }));
+
+        QMenu* menu = ouvrirMenu(*f, [&] {
+            QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(300, 200),
+                                   f->form->mapToGlobal(QPoint(300, 200)));
+            QCoreApplication::sendEvent(f->form.get(), &clic);
+        });
+        QVERIFY(menu);
+        const QList<QAction*> items = menu->actions();
+        QVERIFY(items.size() >= 2);
+        QVERIFY(items[items.size() - 2]->isSeparator());
+        QAction* item = items.last();
+        QCOMPARE(item->text(), u"Vérification de nouvelle version au démarrage");
+        QVERIFY(item->isCheckable());
+        QVERIFY(item->isChecked());
+
+        item->trigger();
+        QVERIFY(!item->isChecked());
+        QVERIFY(lireFichier().contains("CHECK_VERSION=0\r\n"));
+        QTest::qWait(100);
+        QCOMPARE(serveur.requetes().size(), std::size_t{1});
+
+        item->trigger();
+        QVERIFY(item->isChecked());
+        QVERIFY(lireFichier().contains("CHECK_VERSION=1\r\n"));
+        QVERIFY(QTest::qWaitFor([&] { return serveur.requetes().size() == 2; }));
+        QVERIFY(messages.isEmpty());
+
+        // From the keyboard too.
+        QVERIFY(ouvrirMenu(*f, [&] { QTest::keyClick(f->edit, Qt::Key_Menu); }));
+        QVERIFY(ouvrirMenu(*f, [&] { QTest::keyClick(f->edit, Qt::Key_F10, Qt::ShiftModifier); }));
+    }
+
+    void noFileMarkedAndChecked() {
+        ServeurHttpLocal serveur({"HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n"});
+        TCompareVersionDataModule::ServeurVersion() = {"127.0.0.1", serveur.port()};
+        const auto f = ouvrir();
+        QVERIFY(f->form->findChild<QMenu*>()->actions().last()->isChecked());
+        QVERIFY(QTest::qWaitFor([&] { return serveur.requetes().size() == 1; }));
+        QVERIFY(!QFileInfo::exists(chemin()));
+    }
+
+    // A failed write: the error box, the mark as it was, no check.
+    void menuItemFailedWrite() {
+        ServeurHttpLocal serveur({"HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n"});
+        TCompareVersionDataModule::ServeurVersion() = {"127.0.0.1", serveur.port()};
+        const QString sousDossier = dossier->filePath(QStringLiteral("parti"));
+        QVERIFY(QDir().mkpath(sousDossier));
+        const QString cheminFichier = sousDossier + QStringLiteral("/Lettrane.ini");
+        ecrireFichier(cheminFichier, "[GENERAL]\r\nCHECK_VERSION=0\r\n");
+        Fenetre f(cheminFichier, u',');
+        QVERIFY(f.montrer());
+        QVERIFY(QDir(sousDossier).removeRecursively());
+        QAction* item = f.form->findChild<QMenu*>()->actions().last();
+        QVERIFY(!item->isChecked());
+
+        item->trigger();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].startsWith(erreurCreation(cheminFichier)), qPrintable(messages[0]));
+        QVERIFY(!item->isChecked());
+        QTest::qWait(100);
+        QVERIFY(serveur.requetes().empty());
+    }
+
+    // -----------------------------------------------------------------------
+    // Regressions
+
+    // A scroll over the tabs used to switch them, resetting the input and
+    // rewriting the file.
+    void wheelOverTabsChangesNothing() {
+        const auto f = ouvrir();
+        f->taper(QStringLiteral("42"));
+        for (const int sens : {-120, 120, -120}) {
+            QWheelEvent roulette(QPointF(f->onglets->tabRect(1).center()),
+                                 f->onglets->mapToGlobal(QPointF(f->onglets->tabRect(1).center())),
+                                 QPoint(), QPoint(0, sens), Qt::NoButton, Qt::NoModifier,
+                                 Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(f->onglets, &roulette);
+        }
+        QCOMPARE(f->onglets->currentIndex(), 0);
+        QCOMPARE(f->edit->text(), u"42");
+        QVERIFY(!QFileInfo::exists(chemin()));
+    }
+
+    void filterTypedCharacters_data() {
+        QTest::addColumn<int>("onglet");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("attendu");
+
+        const QString soft = QString(QChar(0x00AD));
+        const QString zwnj = QString(QChar(0x200C));
+        const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+        const QString prive = QString(QChar(0xE000));
+        for (const int onglet : {0, 1}) {
+            const char* mode = onglet == 0 ? "whole number" : "euro";
+            QTest::addRow("%s: soft hyphen", mode) << onglet << soft << "0";
+            QTest::addRow("%s: zero-width non-joiner", mode) << onglet << zwnj << "0";
+            QTest::addRow("%s: emoji", mode) << onglet << emoji << "0";
+            QTest::addRow("%s: private use", mode) << onglet << prive << "0";
+        }
+    }
+
+    // Every typed character but the editing codes goes through the mode's
+    // filter, whether it comes from a key or from an input method.
+    void filterTypedCharacters() {
+        QFETCH(int, onglet);
+        QFETCH(QString, texte);
+        QFETCH(QString, attendu);
+
+        const auto f = ouvrir();
+        f->choisirOnglet(onglet);
+        f->edit->end(false);
+        QTestEventList touches;
+        touches.append(new ToucheAvecTexte(Qt::Key_unknown, texte));
+        touches.simulate(f->edit);
+        QCOMPARE(f->edit->text(), attendu);
+
+        QInputMethodEvent saisie;
+        saisie.setCommitString(texte);
+        QCoreApplication::sendEvent(f->edit, &saisie);
+        QCOMPARE(f->edit->text(), attendu);
+    }
+
+    void filterInputMethodCommits_data() {
+        QTest::addColumn<int>("onglet");
+        QTest::addColumn<QString>("commit");
+        QTest::addColumn<QString>("attendu");
+
+        QTest::newRow("euro: a composed point becomes the separator") << 1 << "."
+                                                                      << "0,";
+        QTest::newRow("euro: digits and letters") << 1 << "1a2"
+                                                  << "012";
+        QTest::newRow("whole number: digits pass") << 0 << "75"
+                                                   << "075";
+        QTest::newRow("whole number: point swallowed") << 0 << "."
+                                                       << "0";
+    }
+
+    void filterInputMethodCommits() {
+        QFETCH(int, onglet);
+        QFETCH(QString, commit);
+        QFETCH(QString, attendu);
+
+        const auto f = ouvrir();
+        f->choisirOnglet(onglet);
+        f->edit->end(false);
+        QInputMethodEvent saisie;
+        saisie.setCommitString(commit);
+        QCoreApplication::sendEvent(f->edit, &saisie);
+        QCOMPARE(f->edit->text(), attendu);
+        // Editing keys still pass.
+        QTest::keyClick(f->edit, Qt::Key_Backspace);
+        QCOMPARE(f->edit->text(), attendu.chopped(1));
     }
 };
 

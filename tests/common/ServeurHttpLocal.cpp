@@ -1,0 +1,104 @@
+#include "ServeurHttpLocal.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <stdexcept>
+
+namespace {
+
+// A socket bound to 127.0.0.1 on a port the system picks.
+int boundLoopbackSocket(uint16_t& port) {
+    const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (s < 0)
+        throw std::runtime_error("socket");
+    sockaddr_in adresse{};
+    adresse.sin_family = AF_INET;
+    adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t taille = sizeof adresse;
+    if (::bind(s, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) != 0 ||
+        ::getsockname(s, reinterpret_cast<sockaddr*>(&adresse), &taille) != 0) {
+        ::close(s);
+        throw std::runtime_error("bind");
+    }
+    port = ntohs(adresse.sin_port);
+    return s;
+}
+
+bool readable(int s, int millisecondes) {
+    pollfd attente{s, POLLIN, 0};
+    return ::poll(&attente, 1, millisecondes) > 0;
+}
+
+} // namespace
+
+ServeurHttpLocal::ServeurHttpLocal(Script script) : script(std::move(script)) {
+    ecoute = boundLoopbackSocket(port_);
+    if (::listen(ecoute, 8) != 0) {
+        ::close(ecoute);
+        throw std::runtime_error("listen");
+    }
+    fil = std::thread(&ServeurHttpLocal::serve, this);
+}
+
+ServeurHttpLocal::~ServeurHttpLocal() {
+    arret = true;
+    fil.join();
+    ::close(ecoute);
+}
+
+uint16_t ServeurHttpLocal::portFerme() {
+    uint16_t port = 0;
+    ::close(boundLoopbackSocket(port));
+    return port;
+}
+
+std::vector<std::string> ServeurHttpLocal::requetes() const {
+    const std::lock_guard garde(verrou);
+    return recues;
+}
+
+void ServeurHttpLocal::serve() {
+    while (!arret) {
+        if (!readable(ecoute, 20))
+            continue;
+        const int connexion = ::accept4(ecoute, nullptr, nullptr, SOCK_CLOEXEC);
+        if (connexion < 0)
+            continue;
+        answer(connexion);
+        ::close(connexion);
+    }
+}
+
+void ServeurHttpLocal::answer(int connexion) {
+    std::string requete;
+    char octets[4096];
+    while (!arret && requete.find("\r\n\r\n") == std::string::npos) {
+        if (!readable(connexion, 20))
+            continue;
+        const ssize_t lus = ::recv(connexion, octets, sizeof octets, 0);
+        if (lus <= 0)
+            break;
+        requete.append(octets, static_cast<std::size_t>(lus));
+    }
+    {
+        const std::lock_guard garde(verrou);
+        recues.push_back(requete);
+    }
+    if (script.attenteMs > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(script.attenteMs));
+    for (std::size_t envoyes = 0; envoyes < script.reponse.size();) {
+        const ssize_t n = ::send(connexion, script.reponse.data() + envoyes,
+                                 script.reponse.size() - envoyes, MSG_NOSIGNAL);
+        if (n <= 0)
+            return;
+        envoyes += static_cast<std::size_t>(n);
+    }
+    while (script.garderOuvert && !arret)
+        if (readable(connexion, 20) && ::recv(connexion, octets, sizeof octets, 0) <= 0)
+            break;
+}

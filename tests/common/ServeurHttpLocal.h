@@ -1,0 +1,42 @@
+// A scripted HTTP server on 127.0.0.1 for the update-check tests: it answers
+// every connection with the same raw bytes and keeps the raw requests.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+class ServeurHttpLocal {
+public:
+    struct Script {
+        std::string reponse;       // sent as is once the request has arrived
+        bool garderOuvert = false; // then hold the connection until the end
+        int attenteMs = 0;         // a pause before the response
+    };
+
+    explicit ServeurHttpLocal(Script script);
+    ~ServeurHttpLocal();
+    ServeurHttpLocal(const ServeurHttpLocal&) = delete;
+    ServeurHttpLocal& operator=(const ServeurHttpLocal&) = delete;
+
+    uint16_t port() const { return port_; }
+    std::vector<std::string> requetes() const;
+
+    // A loopback port on which nothing listens: connections are refused.
+    static uint16_t portFerme();
+
+private:
+    void serve();
+    void answer(int connexion);
+
+    Script script;
+    int ecoute = -1;
+    uint16_t port_ = 0;
+    std::atomic<bool> arret{false};
+    mutable std::mutex verrou;
+    std::vector<std::string> recues;
+    std::thread fil;
+};

@@ -1,0 +1,228 @@
+#include "ThreadCompareVersion.h"
+
+#include "DataModuleCompareVersion.h"
+
+#include <QCoreApplication>
+
+#include <pthread.h>
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <memory>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// A hand-off that the main thread dropped because the program is ending.
+class CheckAbandoned : public std::exception {};
+
+// One call handed to the main thread, which the worker waits for. The main
+// thread marks it done once the call has run, or abandoned when it drops the
+// event unrun at the end of the program. Every wait and every field shared by
+// the two threads goes through atomics of our own, so that the
+// ThreadSanitizer sees the whole hand-off.
+class HandOffEvent : public QEvent {
+public:
+    enum Etat { EnAttente, Fait, Abandonne };
+    struct Etape {
+        const std::function<void()>* appel = nullptr;
+        std::exception_ptr echec;
+        std::atomic<int> etat{EnAttente};
+    };
+
+    static QEvent::Type typeEvenement() {
+        static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return type;
+    }
+
+    explicit HandOffEvent(std::shared_ptr<Etape> etape)
+        : QEvent(typeEvenement()), etape(std::move(etape)) {}
+    HandOffEvent(const HandOffEvent&) = delete;
+    HandOffEvent& operator=(const HandOffEvent&) = delete;
+    ~HandOffEvent() override {
+        (void)publie.load(std::memory_order_acquire);
+        finish(Abandonne);
+    }
+
+    // Called by the worker once the event is complete, just before posting.
+    void publish() { publie.store(true, std::memory_order_release); }
+
+    void run() {
+        (void)publie.load(std::memory_order_acquire);
+        try {
+            (*etape->appel)();
+        } catch (...) {
+            etape->echec = std::current_exception();
+        }
+        finish(Fait);
+    }
+
+private:
+    void finish(int fin) {
+        int attendu = EnAttente;
+        if (etape->etat.compare_exchange_strong(attendu, fin, std::memory_order_acq_rel))
+            etape->etat.notify_one();
+    }
+
+    std::shared_ptr<Etape> etape;
+    std::atomic<bool> publie{false};
+};
+
+// Child of the application object: owns the checks' threads and data
+// modules, and runs their hand-offs. When the application object goes, it
+// drops the hand-offs still waiting, so that every worker ends at once and is
+// waited for; the data modules not yet freed go with it.
+class RunningChecks : public QObject {
+public:
+    // Used on the main thread only.
+    static RunningChecks& instance() {
+        static QPointer<RunningChecks> checks;
+        QCoreApplication* application = QCoreApplication::instance();
+        if (!application)
+            throw std::logic_error("update check without an application object");
+        if (!checks)
+            checks = new RunningChecks(application);
+        return *checks;
+    }
+
+    TCompareVersionDataModule* adopt(std::unique_ptr<TCompareVersionDataModule> module) {
+        modules.push_back(std::move(module));
+        return modules.back().get();
+    }
+
+    void release(TCompareVersionDataModule* module) {
+        std::erase_if(modules, [module](const auto& m) { return m.get() == module; });
+    }
+
+    ~RunningChecks() override {
+        for (QObject* enfant : children())
+            if (auto* fil = qobject_cast<QThread*>(enfant))
+                while (!fil->wait(QDeadlineTimer(10)))
+                    QCoreApplication::removePostedEvents(this, HandOffEvent::typeEvenement());
+    }
+
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() != HandOffEvent::typeEvenement())
+            return QObject::event(e);
+        static_cast<HandOffEvent*>(e)->run();
+        return true;
+    }
+
+private:
+    explicit RunningChecks(QObject* application) : QObject(application) {}
+
+    std::vector<std::unique_ptr<TCompareVersionDataModule>> modules;
+};
+
+// A check's thread is a child of the owner from its creation to its end.
+RunningChecks& owner(const QObject* fil) {
+    return *static_cast<RunningChecks*>(fil->parent());
+}
+
+// Runs the call on the main thread and waits for it. On the main thread it
+// runs at once; from a worker it is posted to the main thread, which runs it
+// when it next processes its events, and the call's exception is raised
+// again in the worker.
+void synchronize(QObject* principal, const std::function<void()>& appel) {
+    if (QThread::currentThread() == principal->thread()) {
+        appel();
+        return;
+    }
+    auto etape = std::make_shared<HandOffEvent::Etape>();
+    etape->appel = &appel;
+    auto* evenement = new HandOffEvent(etape);
+    evenement->publish();
+    QCoreApplication::postEvent(principal, evenement);
+
+    int etat = HandOffEvent::EnAttente;
+    while ((etat = etape->etat.load(std::memory_order_acquire)) == HandOffEvent::EnAttente)
+        etape->etat.wait(HandOffEvent::EnAttente, std::memory_order_acquire);
+    if (etat == HandOffEvent::Abandonne)
+        throw CheckAbandoned();
+    if (etape->echec)
+        std::rethrow_exception(etape->echec);
+}
+
+// Characters of code 0x20 or below go at both ends.
+std::string trimmed(std::string_view texte) {
+    const auto blanc = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
+    while (!texte.empty() && blanc(texte.front()))
+        texte.remove_prefix(1);
+    while (!texte.empty() && blanc(texte.back()))
+        texte.remove_suffix(1);
+    return std::string(texte);
+}
+
+} // namespace
+
+void LancerCompareVersion(const std::string& version, TResultatVersionEvent surResultat) {
+    auto* fil = new TCompareVersionThread;
+    fil->FVersionLocale = trimmed(version);
+    fil->FOnResultat = std::move(surResultat);
+    QObject::connect(fil, &QThread::finished, fil, &QObject::deleteLater);
+    fil->start(QThread::LowestPriority);
+}
+
+TCompareVersionThread::TCompareVersionThread() : QThread(&RunningChecks::instance()) {
+    setObjectName(QStringLiteral("Compare Version"));
+    synchronize(parent(), [this] { CreerDataModule(); });
+}
+
+TCompareVersionThread::~TCompareVersionThread() = default;
+
+void TCompareVersionThread::run() {
+    // The name debuggers show; Linux allows 15 characters.
+    pthread_setname_np(pthread_self(), "Compare Version");
+    try {
+        synchronize(parent(), [this] { RecupererVersionServeur(); });
+        ComparerEtNotifier();
+    } catch (const CheckAbandoned&) {
+        return; // the program is ending: its end frees the data module
+    } catch (...) {
+        // A failure of the fetch ends the body; it is reported nowhere.
+    }
+    // The body's end: the data module goes, on the main thread.
+    try {
+        synchronize(parent(), [this] { LibererDataModule(); });
+    } catch (...) {
+    }
+}
+
+void TCompareVersionThread::CreerDataModule() {
+    FDataModule = owner(this).adopt(std::make_unique<TCompareVersionDataModule>());
+}
+
+void TCompareVersionThread::RecupererVersionServeur() {
+    FVersionServeur = trimmed(FDataModule->LireVersionServeur());
+}
+
+void TCompareVersionThread::ComparerEtNotifier() {
+    try {
+        FResultat = FVersionServeur.empty() || FVersionLocale.empty()
+                        ? rvEchec
+                        : CompareVersions(FVersionServeur, FVersionLocale);
+    } catch (const std::exception&) {
+        FResultat = rvEchec;
+    }
+    try {
+        synchronize(parent(), [this] { NotifierResultat(); });
+    } catch (const CheckAbandoned&) {
+        throw;
+    } catch (...) {
+        // The callback's own failures end here too.
+    }
+}
+
+void TCompareVersionThread::NotifierResultat() {
+    if (!FOnResultat.Vide() && FOnResultat.Objet)
+        FOnResultat.Methode(FResultat);
+}
+
+void TCompareVersionThread::LibererDataModule() {
+    owner(this).release(FDataModule);
+    FDataModule = nullptr;
+}

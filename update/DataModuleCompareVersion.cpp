@@ -1,0 +1,99 @@
+#include "DataModuleCompareVersion.h"
+
+#include "ReponseHttp.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <string_view>
+
+namespace {
+
+void initialiseCurlOnce() {
+    static const bool fait = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    (void)fait;
+}
+
+struct CurlDeleter {
+    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+    void operator()(curl_slist* liste) const { curl_slist_free_all(liste); }
+};
+
+size_t onHeaderLine(char* octets, size_t, size_t taille, void* reponse) {
+    return static_cast<TReponseHttp*>(reponse)->AjouterLigne({octets, taille})
+               ? taille
+               : CURL_WRITEFUNC_ERROR;
+}
+
+size_t onBody(char* octets, size_t, size_t taille, void* reponse) {
+    return static_cast<TReponseHttp*>(reponse)->AjouterCorps({octets, taille})
+               ? taille
+               : CURL_WRITEFUNC_ERROR;
+}
+
+// The request's lines after the request line, in this order. libcurl sends
+// its Host line first of all, as HTTP/1.1 prefers.
+std::unique_ptr<curl_slist, CurlDeleter> requestHeaders(const TServeurWeb& serveur) {
+    std::string hote = "Host: " + serveur.Hote;
+    if (serveur.Port != 80)
+        hote += ':' + std::to_string(serveur.Port);
+    curl_slist* liste = nullptr;
+    for (const std::string& ligne :
+         {std::string("Content-Type: text/html"), hote, std::string("Accept: text/html, */*"),
+          std::string("User-Agent: Mozilla/3.0 (compatible; Indy Library)")}) {
+        curl_slist* suite = curl_slist_append(liste, ligne.c_str());
+        if (!suite) {
+            curl_slist_free_all(liste);
+            return nullptr;
+        }
+        liste = suite;
+    }
+    return std::unique_ptr<curl_slist, CurlDeleter>(liste);
+}
+
+bool configure(CURL* curl, const std::string& adresse, curl_slist* entetes, TReponseHttp& reponse) {
+    constexpr long Limite = static_cast<long>(TReponseHttp::TailleCorpsMax);
+    const long delai = static_cast<long>(TCompareVersionDataModule::DelaiMaximal.count());
+    return curl_easy_setopt(curl, CURLOPT_URL, adresse.c_str()) == CURLE_OK &&
+           curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http") == CURLE_OK &&
+           curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1) == CURLE_OK &&
+           // No proxy, whatever the environment says.
+           curl_easy_setopt(curl, CURLOPT_PROXY, "") == CURLE_OK &&
+           curl_easy_setopt(curl, CURLOPT_NOPROXY, "*") == CURLE_OK &&
+           curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L) == CURLE_OK &&
+           // The body is taken byte for byte, whatever its Content-Encoding.
+           curl_easy_setopt(curl, CURLOPT_HTTP_CONTENT_DECODING, 0L) == CURLE_OK &&
+           curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, delai) == CURLE_OK &&
+           curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, delai) == CURLE_OK &&
+           curl_easy_setopt(curl, CURLOPT_MAXFILESIZE, Limite) == CURLE_OK &&
+           curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
+           curl_easy_setopt(curl, CURLOPT_HTTPHEADER, entetes) == CURLE_OK &&
+           curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, onHeaderLine) == CURLE_OK &&
+           curl_easy_setopt(curl, CURLOPT_HEADERDATA, &reponse) == CURLE_OK &&
+           curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody) == CURLE_OK &&
+           curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reponse) == CURLE_OK;
+}
+
+} // namespace
+
+TServeurWeb& TCompareVersionDataModule::ServeurVersion() {
+    static TServeurWeb serveur = ServeurWeb();
+    return serveur;
+}
+
+TCompareVersionDataModule::TCompareVersionDataModule() : serveur(ServeurVersion()) {}
+
+TCompareVersionDataModule::TCompareVersionDataModule(TServeurWeb serveur)
+    : serveur(std::move(serveur)) {}
+
+std::string TCompareVersionDataModule::LireVersionServeur() {
+    initialiseCurlOnce();
+    const std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    const auto entetes = requestHeaders(serveur);
+    TReponseHttp reponse;
+    if (!curl || !entetes ||
+        !configure(curl.get(), AdresseWeb(serveur, CheminFichierVersion), entetes.get(), reponse) ||
+        curl_easy_perform(curl.get()) != CURLE_OK || !reponse.Reussie())
+        return {};
+    return reponse.Corps();
+}

@@ -1,0 +1,95 @@
+#include "ReponseHttp.h"
+
+#include <optional>
+
+namespace {
+
+std::string_view withoutLineEnding(std::string_view ligne) {
+    if (ligne.ends_with('\n'))
+        ligne.remove_suffix(1);
+    if (ligne.ends_with('\r'))
+        ligne.remove_suffix(1);
+    return ligne;
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// «HTTP/1.1 200 OK»: the three digits after the protocol and one space, then
+// a space or the end. Anything else has no numeric code.
+std::optional<int> statusCode(std::string_view ligne) {
+    if (!ligne.starts_with("HTTP/"))
+        return std::nullopt;
+    const auto espace = ligne.find(' ');
+    if (espace == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view reste = ligne.substr(espace + 1);
+    if (reste.size() < 3 || !isDigit(reste[0]) || !isDigit(reste[1]) || !isDigit(reste[2]) ||
+        (reste.size() > 3 && reste[3] != ' '))
+        return std::nullopt;
+    return (reste[0] - '0') * 100 + (reste[1] - '0') * 10 + (reste[2] - '0');
+}
+
+bool isLocation(std::string_view ligne) {
+    constexpr std::string_view Nom = "location";
+    const auto deuxPoints = ligne.find(':');
+    if (deuxPoints == std::string_view::npos)
+        return false;
+    std::string_view nom = ligne.substr(0, deuxPoints);
+    while (!nom.empty() && (nom.back() == ' ' || nom.back() == '\t'))
+        nom.remove_suffix(1);
+    if (nom.size() != Nom.size())
+        return false;
+    for (std::size_t i = 0; i < Nom.size(); ++i) {
+        const char c = nom[i];
+        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != Nom[i])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool TReponseHttp::fail() {
+    etat = Etat::Echec;
+    corps.clear();
+    return false;
+}
+
+bool TReponseHttp::AjouterLigne(std::string_view ligneRecue) {
+    const std::string_view ligne = withoutLineEnding(ligneRecue);
+    if (ligne.size() > LongueurLigneMax)
+        return fail();
+
+    switch (etat) {
+    case Etat::LigneStatut: {
+        const std::optional<int> code = statusCode(ligne);
+        // 100 Continue is skipped; every other code but a 2xx fails.
+        if (!code || (*code != 100 && (*code < 200 || *code > 299)))
+            return fail();
+        etat = *code == 100 ? Etat::EntetesInformation : Etat::Entetes;
+        return true;
+    }
+    case Etat::EntetesInformation:
+    case Etat::Entetes:
+        if (isLocation(ligne))
+            return fail();
+        if (ligne.empty())
+            etat = etat == Etat::EntetesInformation ? Etat::LigneStatut : Etat::Corps;
+        return true;
+    case Etat::Corps:
+        // Trailer lines of a chunked body.
+        return !isLocation(ligne) || fail();
+    case Etat::Echec:
+        break;
+    }
+    return fail();
+}
+
+bool TReponseHttp::AjouterCorps(std::string_view octets) {
+    if (etat != Etat::Corps || octets.size() > TailleCorpsMax - corps.size())
+        return fail();
+    corps.append(octets);
+    return true;
+}

@@ -1,0 +1,23 @@
+// The maker's web server: the version file, the download page and the home
+// page, all plain HTTP on port 80. The host is fixed at build time
+// (LETTRANE_SERVER_HOST).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct TServeurWeb {
+    std::string Hote;
+    uint16_t Port = 80;
+};
+
+const TServeurWeb& ServeurWeb();
+
+constexpr char CheminFichierVersion[] = "/current_version/lettrane.txt";
+constexpr char CheminPageTelechargement[] = "/index.php?option=content&task=view&id=32&Itemid=41";
+constexpr char CheminPageAccueil[] = "/";
+
+// «http://host/path», with «:port» after the host unless it is 80.
+std::string AdresseWeb(const TServeurWeb& serveur, const char* chemin);
+std::string AdressePageTelechargement();
+std::string AdressePageAccueil();
