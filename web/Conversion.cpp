@@ -7,36 +7,26 @@
 
 namespace {
 
-struct NomsMonnaie {
-    std::string_view uniteSingulier, unitePluriel;
-};
-constexpr NomsMonnaie kEuro{"euro", "euros"};
-constexpr NomsMonnaie kFranc{"franc", "francs"};
-
 char separatorByte(std::string_view separateurLocale) {
     const std::string octets = utf8ToWindows1252(separateurLocale);
     return octets.size() == 1 && octets[0] != '?' ? octets[0] : '.';
 }
 
-std::string wordAmount(std::string_view saisie, const TOptionsLettres& options, char separateur,
-                       const NomsMonnaie& monnaie) {
-    const int64_t montant = LireMontant(saisie, separateur);
-    return MontantEnLettres(montant, false, false, options.V70, options.V80, options.V80S,
-                            options.V90, monnaie.uniteSingulier, monnaie.unitePluriel, "centime",
-                            "centimes");
-}
-
 std::string words(TModeSaisie mode, std::string_view saisie, const TOptionsLettres& options,
                   char separateur) {
+    std::string mots;
     switch (mode) {
     case TModeSaisie::Entier:
-        return NombreEnLettres(LireEntier(saisie), options);
+        AjouterNombreEnLettres(mots, LireEntier(saisie), options);
+        break;
     case TModeSaisie::Euros:
-        return wordAmount(saisie, options, separateur, kEuro);
+        AjouterMontantEnLettres(mots, LireMontant(saisie, separateur), MonnaieEuro, options);
+        break;
     case TModeSaisie::Francs:
-        return wordAmount(saisie, options, separateur, kFranc);
+        AjouterMontantEnLettres(mots, LireMontant(saisie, separateur), MonnaieFranc, options);
+        break;
     }
-    return {};
+    return mots;
 }
 
 } // namespace
