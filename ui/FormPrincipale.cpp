@@ -40,8 +40,6 @@
 
 namespace {
 
-const std::string MessageEntierIncorrect = "Ceci n'est pas un nombre entier correct...";
-const std::string MessageMonetaireIncorrect = "Ceci n'est pas une valeur mon\xE9taire correcte...";
 const std::string TexteVerificationVersion = "V\xE9rification de nouvelle version au d\xE9marrage";
 const std::string TexteNouvelleVersion = "Une nouvelle version est disponible. Cliquez ici !";
 
@@ -479,13 +477,15 @@ void TPrincipaleForm::SetMode(int nouveauMode) {
     ui.Edit1->selectAll();
 }
 
+// A failure other than unreadable input, such as running out of memory, goes
+// to the error box like any handler's.
 void TPrincipaleForm::edit1Changed() {
-    if (changementEdit1)
-        (this->*changementEdit1)();
+    runHandler([this] { rerunConversion(); });
 }
 
 void TPrincipaleForm::rerunConversion() {
-    edit1Changed();
+    if (changementEdit1)
+        (this->*changementEdit1)();
 }
 
 std::string TPrincipaleForm::LireSaisie() const {
@@ -508,8 +508,8 @@ void TPrincipaleForm::ConvertirEntier() {
                                       ui.chk80->isChecked(), ui.chk80S->isChecked(),
                                       ui.chk90->isChecked()};
         AfficherResultat(NombreEnLettres(valeur, options));
-    } catch (const std::exception&) {
-        AfficherResultat(MessageEntierIncorrect);
+    } catch (const EErreurSaisie& e) {
+        AfficherResultat(e.what());
     }
 }
 
@@ -532,8 +532,8 @@ void TPrincipaleForm::convertAmount(const char* uniteSingulier, const char* unit
                                           ui.chk80->isChecked(), ui.chk80S->isChecked(),
                                           ui.chk90->isChecked(), uniteSingulier, unitePluriel,
                                           "centime", "centimes"));
-    } catch (const std::exception&) {
-        AfficherResultat(MessageMonetaireIncorrect);
+    } catch (const EErreurSaisie& e) {
+        AfficherResultat(e.what());
     }
 }
 
