@@ -18,10 +18,15 @@ import { chromiumOptions, loadPlaywright, serveFolder } from '../../tests/web/na
 const dossier = resolve(process.argv[2] ?? 'build-web');
 const playwright = await loadPlaywright();
 if (!playwright) throw new Error('playwright-core missing: npm ci --prefix tests/web');
-const serveur = await serveFolder(dossier, { isole: true });
+// The keystrokes are timed on a cross-origin isolated copy of the page, whose
+// clock is finer; isolation costs a process of its own at each navigation, so
+// the loads are timed without it.
+const serveur = await serveFolder(dossier);
+const serveurIsole = await serveFolder(dossier, { isole: true });
 const navigateur = await playwright.chromium.launch(chromiumOptions(process.env.CHROMIUM ?? '/usr/bin/chromium'));
 const contexte = await navigateur.newContext({ locale: 'fr-FR' });
-await contexte.route((url) => url.origin !== serveur.origine, (route) => route.abort());
+await contexte.route((url) => url.origin !== serveur.origine && url.origin !== serveurIsole.origine,
+    (route) => route.abort());
 
 // Notes when the output element first holds text, from the page's first line
 // of script on; performance.now() counts from the start of navigation.
@@ -78,7 +83,7 @@ console.log(`First words after navigation: median ${mediane(premiers).toFixed(1)
 
 // Keystroke to words.
 const page = await contexte.newPage();
-await page.goto(serveur.origine + '/index.html');
+await page.goto(serveurIsole.origine + '/index.html');
 await page.waitForFunction(() => !document.getElementById('Edit1').readOnly);
 await page.keyboard.type('9223372036854775807');
 await page.evaluate(() => {
@@ -107,3 +112,4 @@ console.log(`Keystroke to words: median ${(mediane(durees) * 1000).toFixed(0)} Â
 
 await navigateur.close();
 await serveur.close();
+await serveurIsole.close();
