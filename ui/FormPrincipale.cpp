@@ -42,7 +42,9 @@ namespace {
 
 const std::string MessageEntierIncorrect = "Ceci n'est pas un nombre entier correct...";
 const std::string MessageMonetaireIncorrect = "Ceci n'est pas une valeur mon\xE9taire correcte...";
-const std::string TexteOrthographe1990 = "Orthographe rectifi\xE9" "e (1990)";
+// Two pieces, so that the "e" is no hex digit of the escape before it.
+const std::string TexteOrthographe1990 = "Orthographe rectifi\xE9"
+                                         "e (1990)";
 const std::string TexteVerificationVersion = "V\xE9rification de nouvelle version au d\xE9marrage";
 const std::string TexteNouvelleVersion = "Une nouvelle version est disponible. Cliquez ici !";
 
