@@ -1,5 +1,7 @@
 #include "IniStore.h"
 
+#include "SignedInteger.h"
+
 #include <algorithm>
 
 namespace detail {
@@ -36,16 +38,6 @@ std::optional<std::string_view> keyOf(std::string_view ligne) {
     if (egal == std::string_view::npos)
         return std::nullopt;
     return ligne.substr(0, egal);
-}
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 } // namespace
@@ -148,56 +140,14 @@ std::string IniStore::text() const {
 }
 
 int32_t readInteger(std::optional<std::string_view> texte, int32_t defaut) {
+    // Spaces may come first, and eight hexadecimal digits at most fill the 32
+    // bits: from 80000000 up they are negative.
+    constexpr IntegerRule regle{32, true, HexDigits::All};
     if (!texte)
         return defaut;
-    // A leading "0x" needs no rewriting as "$": it is one of the accepted
-    // hexadecimal prefixes wherever it stands.
-    std::string_view s = *texte;
-    while (!s.empty() && s.front() == ' ')
-        s.remove_prefix(1);
-    bool negatif = false;
-    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
-        negatif = s.front() == '-';
-        s.remove_prefix(1);
-    }
-
-    bool hexa = false;
-    if (!s.empty() && (s.front() == '$' || s.front() == 'x' || s.front() == 'X')) {
-        hexa = true;
-        s.remove_prefix(1);
-    } else if (s.size() >= 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
-        hexa = true;
-        s.remove_prefix(2);
-    }
-    if (s.empty())
-        return defaut;
-
-    if (hexa) {
-        if (s.size() > 8)
-            return defaut;
-        uint32_t valeur = 0;
-        for (const char c : s) {
-            const int chiffre = hexDigit(c);
-            if (chiffre < 0)
-                return defaut;
-            valeur = valeur << 4 | static_cast<uint32_t>(chiffre);
-        }
-        // Eight digits fill the 32 bits: from 80000000 up they are negative.
-        return static_cast<int32_t>(negatif ? 0u - valeur : valeur);
-    }
-
-    constexpr int64_t limite = int64_t{1} << 31;
-    int64_t valeur = 0;
-    for (const char c : s) {
-        if (c < '0' || c > '9')
-            return defaut;
-        valeur = valeur * 10 + (c - '0');
-        if (valeur > limite)
-            return defaut;
-    }
-    if (!negatif && valeur == limite)
-        return defaut;
-    return static_cast<int32_t>(negatif ? -valeur : valeur);
+    if (const auto valeur = parseSignedInteger(*texte, regle))
+        return static_cast<int32_t>(*valeur);
+    return defaut;
 }
 
 } // namespace detail

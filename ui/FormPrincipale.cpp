@@ -40,8 +40,6 @@
 
 namespace {
 
-const std::string MessageEntierIncorrect = "Ceci n'est pas un nombre entier correct...";
-const std::string MessageMonetaireIncorrect = "Ceci n'est pas une valeur mon\xE9taire correcte...";
 // Two pieces, so that the "e" is no hex digit of the escape before it.
 const std::string TexteOrthographe1990 = "Orthographe rectifi\xE9"
                                          "e (1990)";
@@ -499,13 +497,15 @@ void TPrincipaleForm::SetMode(int nouveauMode) {
     ui.Edit1->selectAll();
 }
 
+// A failure other than unreadable input, such as running out of memory, goes
+// to the error box like any handler's.
 void TPrincipaleForm::edit1Changed() {
-    if (changementEdit1)
-        (this->*changementEdit1)();
+    runHandler([this] { rerunConversion(); });
 }
 
 void TPrincipaleForm::rerunConversion() {
-    edit1Changed();
+    if (changementEdit1)
+        (this->*changementEdit1)();
 }
 
 std::string TPrincipaleForm::LireSaisie() const {
@@ -537,8 +537,8 @@ void TPrincipaleForm::ConvertirEntier() {
         std::string mots;
         AjouterNombreEnLettres(mots, valeur, options, spelling());
         AfficherResultat(mots);
-    } catch (const std::exception&) {
-        AfficherResultat(MessageEntierIncorrect);
+    } catch (const EErreurSaisie& e) {
+        AfficherResultat(e.what());
     }
 }
 
@@ -563,8 +563,8 @@ void TPrincipaleForm::convertAmount(const TMonnaie& monnaie) {
         std::string mots;
         AjouterMontantEnLettres(mots, montant, monnaie, options, spelling());
         AfficherResultat(mots);
-    } catch (const std::exception&) {
-        AfficherResultat(MessageMonetaireIncorrect);
+    } catch (const EErreurSaisie& e) {
+        AfficherResultat(e.what());
     }
 }
 

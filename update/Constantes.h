@@ -5,15 +5,11 @@
 // one before it creates the window. Texts are Windows-1252 bytes.
 #pragma once
 
+#include "ErreurVersion.h"
+
 #include <array>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
-
-class EErreurVersion : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // Major, minor, release, build of the file version stamped into an ELF file.
 // Throws EErreurVersion when the file cannot be read, is not ELF, carries no

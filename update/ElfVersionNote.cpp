@@ -1,6 +1,6 @@
 #include "ElfVersionNote.h"
 
-#include "Constantes.h"
+#include "ErreurVersion.h"
 
 #include <elf.h>
 #include <fcntl.h>

@@ -1,0 +1,58 @@
+#include "Aide.h"
+
+const char* const TexteAide = R"(Usage : lettrane-cli [OPTION]... [VALEUR]...
+Écrit chaque VALEUR en toutes lettres, en français, une ligne par valeur.
+Sans VALEUR, lit l'entrée standard ligne par ligne (une ligne vide donne une
+ligne vide). Entrée et sortie en UTF-8.
+
+Par défaut, les valeurs sont des nombres entiers de -9223372036854775808 à
+9223372036854775807, en décimal ou en hexadécimal ($FF, 0xFF).
+
+Montants :
+      --euro          montants en euros, arrondis au dix-millième (« , » ou
+                        « . » avant les décimales, exposant permis : 1,5e3)
+      --franc         montants en francs
+
+Mots :
+      --feminin       « une » pour un « un » final (nombres entiers seulement)
+      --septante      soixante-dix devient septante
+      --octante       quatre-vingts devient octante
+      --huitante      quatre-vingts devient huitante
+      --nonante       quatre-vingt-dix devient nonante
+      --belgique      comme --septante --nonante
+      --suisse        comme --septante --huitante --nonante
+      --rectifiee     orthographe rectifiée de 1990 : un trait d'union entre
+                        tous les mots du nombre (vingt-et-un, deux-cents)
+      --ordinal       l'ordinal (premier, vingt et unième) d'un nombre entier
+                        de 1 ou plus
+
+Valeurs illisibles :
+      --invalid=MODE  abort (par défaut) : message, arrêt, code de sortie 2 ;
+                      fail : message, la ligne telle quelle, code 2 à la fin ;
+                      warn : message, la ligne telle quelle, code 0 ;
+                      ignore : la ligne telle quelle, sans message, code 0
+
+      --help          affiche cette aide et quitte
+      --version       affiche la version et quitte
+
+« -- » termine les options : lettrane-cli -- -5 écrit « moins cinq ».
+Code de sortie : 0 si tout va bien, 1 pour une erreur d'usage, 2 pour une
+valeur illisible.
+
+Exemples :
+  lettrane-cli 1971
+      mille neuf cent soixante et onze
+  lettrane-cli --belgique 71 97
+      septante et un
+      nonante-sept
+  lettrane-cli --euro 2000000,5
+      deux millions d'euros et cinquante centimes
+  lettrane-cli --feminin 21
+      vingt et une
+  lettrane-cli --rectifiee 1971
+      mille-neuf-cent-soixante-et-onze
+  lettrane-cli --ordinal 80 --feminin 1
+      quatre-vingtième
+      première
+  cut -f3 factures.tsv | lettrane-cli --euro --invalid=warn > montants.txt
+)";

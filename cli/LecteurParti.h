@@ -1,0 +1,5 @@
+// The reader of standard output has gone (a closed pipe, as with "| head -1"):
+// the program then ends quietly.
+#pragma once
+
+struct ELecteurParti {};

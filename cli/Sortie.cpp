@@ -1,0 +1,57 @@
+#include "Sortie.h"
+
+#include "LecteurParti.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace {
+
+constexpr std::size_t kTailleTampon = 64 * 1024;
+
+} // namespace
+
+TSortie::TSortie() : terminal_(isatty(STDOUT_FILENO) == 1) {
+    tampon_.reserve(kTailleTampon + 4096);
+}
+
+void TSortie::convertirEnAttente() {
+    versUtf8_.convertir(tampon_, converti_);
+    converti_ = tampon_.size();
+}
+
+void TSortie::ajouterTelQuel(std::string_view octets) {
+    convertirEnAttente();
+    tampon_.append(octets);
+    converti_ = tampon_.size();
+}
+
+void TSortie::finLigne() {
+    tampon_ += '\n';
+    if (terminal_ || tampon_.size() >= kTailleTampon)
+        vider();
+}
+
+void TSortie::vider() {
+    convertirEnAttente();
+    const char* debut = tampon_.data();
+    std::size_t reste = tampon_.size();
+    while (reste > 0) {
+        const ssize_t n = write(STDOUT_FILENO, debut, reste);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            if (errno == EPIPE)
+                throw ELecteurParti{};
+            throw std::system_error(errno, std::generic_category(),
+                                    "\xC3\xA9"
+                                    "criture");
+        }
+        debut += n;
+        reste -= static_cast<std::size_t>(n);
+    }
+    tampon_.clear();
+    converti_ = 0;
+}

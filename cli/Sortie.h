@@ -1,0 +1,32 @@
+// Standard output for lettrane-cli: one buffer, written out when it fills,
+// after every line when the output is a terminal, and at the end. The words
+// go in as the engine writes them, in Windows-1252, and are turned into UTF-8
+// a whole buffer at a time just before they are written. A closed pipe
+// throws ELecteurParti.
+#pragma once
+
+#include "Windows1252.h"
+
+#include <string>
+#include <string_view>
+
+class TSortie {
+public:
+    TSortie();
+
+    // The buffer to append a line's Windows-1252 words to; `finLigne` then
+    // ends the line.
+    std::string& tampon() { return tampon_; }
+    // Bytes written exactly as they are, such as an input line given back.
+    void ajouterTelQuel(std::string_view octets);
+    void finLigne();
+    void vider();
+
+private:
+    void convertirEnAttente();
+
+    std::string tampon_;
+    std::size_t converti_ = 0; // the bytes before this are UTF-8 already
+    Windows1252VersUtf8 versUtf8_;
+    bool terminal_;
+};

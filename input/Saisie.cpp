@@ -1,0 +1,181 @@
+#include "Saisie.h"
+
+#include "SignedInteger.h"
+
+#include <array>
+#include <limits>
+
+const char* const MessageEntierIncorrect = "Ceci n'est pas un nombre entier correct...";
+const char* const MessageMonetaireIncorrect = "Ceci n'est pas une valeur mon\xE9taire correcte...";
+
+namespace {
+
+// The input box holds a cleaned text: no space may come before the sign.
+constexpr IntegerRule kRegleEntier{64, false, HexDigits::Significant};
+
+constexpr uint64_t kPlusGrandPositif = std::numeric_limits<int64_t>::max();
+constexpr uint64_t kPlusGrandNegatif = kPlusGrandPositif + 1;
+
+// 10^19 is the largest power of ten below 2^64.
+constexpr int kPuissanceMax = 19;
+
+constexpr std::array<uint64_t, kPuissanceMax + 1> kPuissancesDeDix = [] {
+    std::array<uint64_t, kPuissanceMax + 1> puissances{};
+    uint64_t p = 1;
+    for (uint64_t& puissance : puissances) {
+        puissance = p;
+        p *= 10;
+    }
+    return puissances;
+}();
+
+// Reads the text from left to right; every failure carries the amount's message.
+class Lecteur {
+public:
+    explicit Lecteur(std::string_view texte) : texte_(texte) {}
+
+    bool fini() const { return pos_ == texte_.size(); }
+    bool prendre(char c) {
+        if (fini() || texte_[pos_] != c)
+            return false;
+        ++pos_;
+        return true;
+    }
+    bool prendreChiffre(unsigned& chiffre) {
+        if (fini() || texte_[pos_] < '0' || texte_[pos_] > '9')
+            return false;
+        chiffre = static_cast<unsigned>(texte_[pos_] - '0');
+        ++pos_;
+        return true;
+    }
+    // True for "-", false for "+" or no sign.
+    bool prendreSigne() {
+        if (prendre('-'))
+            return true;
+        prendre('+');
+        return false;
+    }
+    [[noreturn]] static void echouer() { throw EErreurSaisie(MessageMonetaireIncorrect); }
+    void exigerFin() const {
+        if (!fini())
+            echouer();
+    }
+
+private:
+    std::string_view texte_;
+    std::size_t pos_ = 0;
+};
+
+// The exponent stops growing once it reaches 500: a digit after that point
+// makes the whole text invalid, and no digits at all mean 0.
+int lireExposant(Lecteur& lecteur) {
+    const bool negatif = lecteur.prendreSigne();
+    int exposant = 0;
+    unsigned chiffre = 0;
+    while (exposant < 500 && lecteur.prendreChiffre(chiffre))
+        exposant = exposant * 10 + static_cast<int>(chiffre);
+    if (lecteur.prendreChiffre(chiffre))
+        lecteur.echouer();
+    return negatif ? -exposant : exposant;
+}
+
+// entier × 10^echelle, rounded once to the nearest integer, halves to even,
+// or nothing when that is above the maximum.
+bool arrondirALEchelle(uint64_t entier, int64_t echelle, uint64_t maximum, uint64_t& resultat) {
+    if (echelle >= 0) {
+        // Even 1 × 10^20 is beyond 2^64.
+        if (echelle > kPuissanceMax)
+            return false;
+        const uint64_t puissance = kPuissancesDeDix[static_cast<std::size_t>(echelle)];
+        if (entier > maximum / puissance)
+            return false;
+        resultat = entier * puissance;
+        return true;
+    }
+    // An integer below 2^64 < 5 × 10^19 divided by 10^20 or more is under one half.
+    if (echelle < -kPuissanceMax) {
+        resultat = 0;
+        return true;
+    }
+    const uint64_t diviseur = kPuissancesDeDix[static_cast<std::size_t>(-echelle)];
+    uint64_t quotient = entier / diviseur;
+    const uint64_t reste = entier % diviseur;
+    const uint64_t complement = diviseur - reste;
+    if (reste > complement || (reste == complement && quotient % 2 == 1))
+        ++quotient;
+    resultat = quotient;
+    return quotient <= maximum;
+}
+
+} // namespace
+
+std::string_view NettoyerSaisie(std::string_view texte, std::string& tampon) {
+    const auto blanc = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
+    while (!texte.empty() && blanc(texte.front()))
+        texte.remove_prefix(1);
+    while (!texte.empty() && blanc(texte.back()))
+        texte.remove_suffix(1);
+    if (texte.find(' ') == std::string_view::npos)
+        return texte;
+    tampon.clear();
+    for (std::size_t espace; (espace = texte.find(' ')) != std::string_view::npos;) {
+        tampon.append(texte.substr(0, espace));
+        texte.remove_prefix(espace + 1);
+    }
+    tampon.append(texte);
+    return tampon;
+}
+
+std::string NettoyerSaisie(std::string_view texte) {
+    std::string tampon;
+    return std::string(NettoyerSaisie(texte, tampon));
+}
+
+int64_t LireEntier(std::string_view texte) {
+    if (const auto valeur = parseSignedInteger(texte, kRegleEntier))
+        return *valeur;
+    throw EErreurSaisie(MessageEntierIncorrect);
+}
+
+int64_t LireMontant(std::string_view texte, char separateurDecimal) {
+    Lecteur lecteur(texte);
+    const bool negatif = lecteur.prendreSigne();
+
+    // The digits on both sides of the separator make one integer; leading
+    // zeros add nothing to it, and one beyond 2^64 - 1 fails.
+    uint64_t entier = 0;
+    int64_t decimales = 0;
+    bool chiffreOuSeparateur = false;
+    bool apresSeparateur = false;
+    for (;;) {
+        unsigned chiffre = 0;
+        if (lecteur.prendreChiffre(chiffre)) {
+            if (entier > (std::numeric_limits<uint64_t>::max() - chiffre) / 10)
+                lecteur.echouer();
+            entier = entier * 10 + chiffre;
+            if (apresSeparateur)
+                ++decimales;
+        } else if (!apresSeparateur && lecteur.prendre(separateurDecimal)) {
+            apresSeparateur = true;
+        } else {
+            break;
+        }
+        chiffreOuSeparateur = true;
+    }
+    if (!chiffreOuSeparateur)
+        lecteur.echouer();
+    int exposant = 0;
+    if (lecteur.prendre('E') || lecteur.prendre('e'))
+        exposant = lireExposant(lecteur);
+    lecteur.exigerFin();
+
+    if (entier == 0)
+        return 0;
+    // Counted in ten-thousandths, the amount is entier × 10^(exposant - decimales + 4).
+    uint64_t magnitude = 0;
+    if (!arrondirALEchelle(entier, exposant - decimales + 4,
+                           negatif ? kPlusGrandNegatif : kPlusGrandPositif, magnitude))
+        lecteur.echouer();
+    // Negating in unsigned arithmetic keeps 2^63 as the smallest value.
+    return static_cast<int64_t>(negatif ? uint64_t{0} - magnitude : magnitude);
+}

@@ -1,0 +1,36 @@
+// Reading what the user put in the input box, without any widget.
+//
+// The window (and the command line) cleans the text with NettoyerSaisie, then
+// reads it with LireEntier (whole-number mode) or LireMontant (money modes)
+// and hands the value to the engine. Texts are Windows-1252 bytes; a text that
+// does not read throws EErreurSaisie, whose message the window shows.
+#pragma once
+
+#include "ErreurSaisie.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The messages of the two failures, in Windows-1252.
+extern const char* const MessageEntierIncorrect; // "Ceci n'est pas un nombre entier correct..."
+extern const char* const
+    MessageMonetaireIncorrect; // "Ceci n'est pas une valeur monétaire correcte..."
+
+// Strips every byte up to 0x20 from both ends, then removes every space left
+// inside. Other bytes, such as the non-breaking space 0xA0, stay.
+std::string NettoyerSaisie(std::string_view texte);
+// The same without allocating, for a batch of texts: a part of `texte` when
+// no space is left inside it, otherwise the text cleaned into `tampon`, a
+// buffer the caller keeps.
+std::string_view NettoyerSaisie(std::string_view texte, std::string& tampon);
+
+// A signed 64-bit whole number: an optional sign, then decimal digits or a
+// hexadecimal number ("$", "x", "X", "0x" or "0X" and at most 16 significant
+// digits, read as the bits of the value).
+int64_t LireEntier(std::string_view texte);
+
+// A decimal number with the given separator and an optional exponent, as a
+// count of ten-thousandths rounded once, half to even. Its digits, separator
+// left out, must form an integer below 2^64; the result is exact.
+int64_t LireMontant(std::string_view texte, char separateurDecimal);

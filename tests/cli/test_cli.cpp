@@ -1,0 +1,300 @@
+#include "Lancement.h"
+
+#include "../common/SaisiesCommunes.h"
+
+#include "OutilsNombresEnLettres.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+const std::string kAstuce =
+    "Saisissez \u00ab lettrane-cli --help \u00bb pour plus d'informations.\n";
+
+// The engine's Windows-1252 words in UTF-8.
+std::string utf8(const std::string& windows1252) {
+    std::string texte;
+    for (const char c : windows1252) {
+        const auto octet = static_cast<unsigned char>(c);
+        if (octet < 0x80) {
+            texte += c;
+        } else {
+            EXPECT_GE(octet, 0xA0) << "a byte the engine never writes";
+            texte += static_cast<char>(0xC0 | octet >> 6);
+            texte += static_cast<char>(0x80 | (octet & 0x3F));
+        }
+    }
+    return texte;
+}
+
+TEST(LettraneCli, ValuesAsArgumentsAndOnStandardInput) {
+    const Resultat arguments = lancer({"0", "21", "1971"});
+    EXPECT_EQ(arguments.sortie, "z\u00e9ro\nvingt et un\nmille neuf cent soixante et onze\n");
+    EXPECT_EQ(arguments.erreurs, "");
+    EXPECT_EQ(arguments.code, 0);
+
+    // A blank line gives a blank line; a last line may lack its newline;
+    // CR LF line ends are cleaned like any low byte at the end.
+    const Resultat entree = lancer({}, "0\n\n  1 000 \r\n\t-2\n80");
+    EXPECT_EQ(entree.sortie, "z\u00e9ro\n\nmille\nmoins deux\nquatre-vingts\n");
+    EXPECT_EQ(entree.erreurs, "");
+    EXPECT_EQ(entree.code, 0);
+
+    EXPECT_EQ(lancer({}, "").sortie, "");
+}
+
+TEST(LettraneCli, ModesAndWordingFlags) {
+    const struct {
+        Arguments arguments;
+        std::string attendu;
+    } lignes[] = {
+        {{"9223372036854775807"},
+         "neuf trillions deux cent vingt-trois millions trois cent soixante-douze mille "
+         "trente-six milliards huit cent cinquante-quatre millions sept cent soixante-quinze "
+         "mille huit cent sept\n"},
+        {{"--", "-9223372036854775808"},
+         "moins neuf trillions deux cent vingt-trois millions trois cent soixante-douze mille "
+         "trente-six milliards huit cent cinquante-quatre millions sept cent soixante-quinze "
+         "mille huit cent huit\n"},
+        {{"--", "-5"}, "moins cinq\n"},
+        {{"$FF", "0x10"}, "deux cent cinquante-cinq\nseize\n"},
+        {{"--feminin", "21", "1"}, "vingt et une\nune\n"},
+        {{"--septante", "71"}, "septante et un\n"},
+        {{"--octante", "80", "81"}, "octante\noctante et un\n"},
+        {{"--huitante", "80"}, "huitante\n"},
+        {{"--nonante", "91"}, "nonante et un\n"},
+        {{"--belgique", "71", "80", "97"}, "septante et un\nquatre-vingts\nnonante-sept\n"},
+        {{"--suisse", "71", "80", "97"}, "septante et un\nhuitante\nnonante-sept\n"},
+        {{"--euro", "2000000,5"}, "deux millions d'euros et cinquante centimes\n"},
+        {{"--euro", "1.5", "1,5"},
+         "un euro et cinquante centimes\nun euro et cinquante centimes\n"},
+        {{"--franc", "1,01"}, "un franc et un centime\n"},
+        {{"--franc", "--septante", "71"}, "septante et un francs et z\u00e9ro centime\n"},
+        {{"--euro", "1,40995"}, "un euro et quarante et un centimes\n"},
+        // The 1990 spelling in every mode, and ordinals.
+        {{"--rectifiee", "21", "1971", "200000000", "--", "-21"},
+         "vingt-et-un\nmille-neuf-cent-soixante-et-onze\ndeux-cents millions\nmoins "
+         "vingt-et-un\n"},
+        {{"--rectifiee", "--euro", "2300,51"},
+         "deux-mille-trois-cents euros et cinquante-et-un centimes\n"},
+        {{"--ordinal", "1", "21", "80", "200", "1000000"},
+         "premier\nvingt et uni\u00e8me\nquatre-vingti\u00e8me\ndeux "
+         "centi\u00e8me\nmillioni\u00e8me\n"},
+        {{"--ordinal", "--feminin", "1"}, "premi\u00e8re\n"},
+        {{"--ordinal", "--belgique", "71", "90"}, "septante et uni\u00e8me\nnonanti\u00e8me\n"},
+        {{"--ordinal", "--rectifiee", "21", "201"},
+         "vingt-et-uni\u00e8me\ndeux-cent-uni\u00e8me\n"},
+        // Options and values in any order, and unique abbreviations.
+        {{"71", "--sept"}, "septante et un\n"},
+    };
+    for (const auto& l : lignes) {
+        const Resultat r = lancer(l.arguments);
+        std::string texte;
+        for (const auto& a : l.arguments)
+            texte += a + ' ';
+        EXPECT_EQ(r.sortie, l.attendu) << texte;
+        EXPECT_EQ(r.erreurs, "") << texte;
+        EXPECT_EQ(r.code, 0) << texte;
+    }
+}
+
+TEST(LettraneCli, UsageErrorsExitOneWithAHint) {
+    const struct {
+        Arguments arguments;
+        std::string message;
+    } lignes[] = {
+        {{"--octante", "--huitante", "80"},
+         "--octante et --huitante s'excluent (--suisse comprend --huitante)"},
+        {{"--suisse", "--octante", "80"},
+         "--octante et --huitante s'excluent (--suisse comprend --huitante)"},
+        {{"--euro", "--franc", "1"}, "--euro et --franc s'excluent"},
+        {{"--euro", "--feminin", "1"}, "--feminin ne vaut que pour les nombres entiers"},
+        {{"--ordinal", "--euro", "1"}, "--ordinal ne vaut que pour les nombres entiers"},
+        {{"--franc", "--ordinal", "1"}, "--ordinal ne vaut que pour les nombres entiers"},
+        {{"--bidule", "1"}, "option non reconnue ou ambigu\u00eb \u00ab --bidule \u00bb"},
+        {{"--s", "1"}, "option non reconnue ou ambigu\u00eb \u00ab --s \u00bb"},
+        {{"-5"},
+         "option non reconnue \u00ab -5 \u00bb ; pour une valeur n\u00e9gative, "
+         "\u00e9crivez \u00ab -- -5 \u00bb"},
+        {{"--invalid"}, "l'option \u00ab --invalid \u00bb demande un argument"},
+        {{"--invalid=jamais", "1"},
+         "mode invalide pour --invalid : \u00ab jamais \u00bb (abort, fail, warn ou ignore)"},
+        {{"--euro=2", "1"}, "l'option \u00ab --euro \u00bb ne prend pas d'argument"},
+    };
+    for (const auto& l : lignes) {
+        const Resultat r = lancer(l.arguments);
+        EXPECT_EQ(r.code, 1) << l.message;
+        EXPECT_EQ(r.sortie, "") << l.message;
+        EXPECT_EQ(r.erreurs, "lettrane-cli: " + l.message + "\n" + kAstuce);
+    }
+}
+
+TEST(LettraneCli, HelpAndVersion) {
+    const Resultat aide = lancer({"--help"});
+    EXPECT_EQ(aide.code, 0);
+    EXPECT_EQ(aide.erreurs, "");
+    EXPECT_TRUE(aide.sortie.starts_with("Usage : lettrane-cli [OPTION]... [VALEUR]...\n"));
+    for (const char* option :
+         {"--euro", "--franc", "--feminin", "--septante", "--octante", "--huitante", "--nonante",
+          "--belgique", "--suisse", "--rectifiee", "--ordinal", "--invalid=MODE", "Exemples"})
+        EXPECT_NE(aide.sortie.find(option), std::string::npos) << option;
+
+    // The version stamped in the executable's own note.
+    const Resultat version = lancer({"--version"});
+    EXPECT_EQ(version.sortie, "lettrane-cli (Lettrane) " LETTRANE_VERSION "\n");
+    EXPECT_EQ(version.code, 0);
+}
+
+// numfmt's --invalid modes: the streams and the exit code of each.
+TEST(LettraneCli, InvalidInputModes) {
+    const std::string entree = "1\n12a\n2\n1e3\n3\n";
+    const std::string mots = "un\n12a\ndeux\n1e3\ntrois\n";
+    const std::string message2 =
+        "lettrane-cli: ligne 2 : \u00ab 12a \u00bb n'est pas un nombre entier correct\n";
+    const std::string message4 =
+        "lettrane-cli: ligne 4 : \u00ab 1e3 \u00bb n'est pas un nombre entier correct\n";
+    const struct {
+        Arguments arguments;
+        std::string sortie, erreurs;
+        int code;
+    } lignes[] = {
+        {{}, "un\n", message2, 2},
+        {{"--invalid=abort"}, "un\n", message2, 2},
+        {{"--invalid=fail"}, mots, message2 + message4, 2},
+        {{"--invalid", "warn"}, mots, message2 + message4, 0},
+        {{"--invalid=ignore"}, mots, "", 0},
+    };
+    for (const auto& l : lignes) {
+        const Resultat r = lancer(l.arguments, entree);
+        const std::string mode = l.arguments.empty() ? "(default)" : l.arguments.back();
+        EXPECT_EQ(r.sortie, l.sortie) << mode;
+        EXPECT_EQ(r.erreurs, l.erreurs) << mode;
+        EXPECT_EQ(r.code, l.code) << mode;
+    }
+
+    // There is no ordinal of 0 or of a negative value.
+    const Resultat ordinal = lancer({"--ordinal", "--invalid=fail"}, "2\n0\n-3\n");
+    EXPECT_EQ(ordinal.sortie, "deuxi\u00e8me\n0\n-3\n");
+    EXPECT_EQ(ordinal.erreurs,
+              "lettrane-cli: ligne 2 : \u00ab 0 \u00bb n'a pas d'ordinal (1 ou plus)\n"
+              "lettrane-cli: ligne 3 : \u00ab -3 \u00bb n'a pas d'ordinal (1 ou plus)\n");
+    EXPECT_EQ(ordinal.code, 2);
+
+    // Values given as arguments are named by their rank; amounts have their message.
+    const Resultat arguments = lancer({"--euro", "--invalid=fail", "1", "1,2,3"});
+    EXPECT_EQ(arguments.sortie, "un euro et z\u00e9ro centime\n1,2,3\n");
+    EXPECT_EQ(arguments.erreurs, "lettrane-cli: argument 2 : \u00ab 1,2,3 \u00bb n'est pas une "
+                                 "valeur mon\u00e9taire correcte\n");
+    EXPECT_EQ(arguments.code, 2);
+}
+
+TEST(LettraneCli, Utf8WhateverTheLocale) {
+    // «zéro» comes out as UTF-8 bytes.
+    EXPECT_EQ(lancer({"0"}).sortie, "z\xC3\xA9ro\n");
+    // A character outside Windows-1252, or bytes that are not UTF-8, make
+    // their line invalid; the line is given back unchanged.
+    const Resultat r = lancer({"--invalid=warn"}, "1\u2009000\n\xFF\n\u00a01\n5\n");
+    EXPECT_EQ(r.sortie, "1\u2009000\n\xFF\n\u00a01\ncinq\n");
+    EXPECT_EQ(r.erreurs,
+              "lettrane-cli: ligne 1 : \u00ab 1\u2009000 \u00bb contient un caract\u00e8re que "
+              "Lettrane ne sait pas lire\n"
+              "lettrane-cli: ligne 2 : \u00ab \xFF \u00bb contient un caract\u00e8re que Lettrane "
+              "ne sait pas lire\n"
+              "lettrane-cli: ligne 3 : \u00ab \u00a01 \u00bb n'est pas un nombre entier correct\n");
+    EXPECT_EQ(r.code, 0);
+}
+
+// Words with accents and input lines given back unchanged, mixed over many
+// buffers' worth of output: each is written once, in UTF-8.
+TEST(LettraneCli, AccentsAndLinesGivenBackAcrossBuffers) {
+    std::string entree, attendu;
+    for (int i = 0; i < 30'000; ++i) {
+        const char* const lignes[][2] = {
+            {"0", "z\u00e9ro"},
+            {"\u20ac\u00e9", "\u20ac\u00e9"},
+            {"1", "un"},
+            {"\xE9", "\xE9"},
+        };
+        const auto& l = lignes[i % 4];
+        entree += std::string(l[0]) + '\n';
+        attendu += std::string(l[1]) + '\n';
+    }
+    const Resultat r = lancer({"--invalid=ignore"}, entree);
+    EXPECT_TRUE(r.sortie == attendu);
+    EXPECT_EQ(r.code, 0);
+}
+
+// Which characters read as Windows-1252 (and then fail as numbers), and which
+// make their line unreadable.
+TEST(LettraneCli, Windows1252RepertoireOnInput) {
+    const std::string lisibles[] = {"\u20ac", "\u201a", "\u2030", "\u0178",
+                                    "\u017e", "\u00a0", "\u00e9", "\u00ff"};
+    const std::string illisibles[] = {"\u0081",   "\u0100",       "\u2009",   "\U0001F600",
+                                      "\xC0\x80", "\xED\xA0\x80", "\xE2\x82", "\xF5\x80\x80\x80"};
+    for (const std::string& c : lisibles)
+        EXPECT_EQ(lancer({c}).erreurs, "lettrane-cli: argument 1 : \u00ab " + c +
+                                           " \u00bb n'est pas un nombre entier correct\n");
+    for (const std::string& c : illisibles)
+        EXPECT_EQ(lancer({c}).erreurs, "lettrane-cli: argument 1 : \u00ab " + c +
+                                           " \u00bb contient un caract\u00e8re que Lettrane ne "
+                                           "sait pas lire\n");
+}
+
+TEST(LettraneCli, ClosedPipeEndsQuietly) {
+    const Resultat normal = lancerEtFermerSortie({}, 1, false);
+    EXPECT_EQ(normal.sortie, "z\u00e9ro\n");
+    EXPECT_EQ(normal.signal, SIGPIPE);
+    EXPECT_EQ(normal.erreurs, "");
+
+    const Resultat ignore = lancerEtFermerSortie({}, 3, true);
+    EXPECT_EQ(ignore.sortie, "z\u00e9ro\nun\ndeux\n");
+    EXPECT_EQ(ignore.code, 128 + SIGPIPE);
+    EXPECT_EQ(ignore.erreurs, "");
+}
+
+// Each answer must come back while standard input stays open.
+TEST(LettraneCli, StreamsLineByLineToATerminal) {
+    EXPECT_TRUE(repondLigneParLigne({}, {"1", "20", "300"}, {"un", "vingt", "trois cents"}));
+    EXPECT_TRUE(repondLigneParLigne(
+        {"--euro", "--invalid=warn"}, {"1,5", "abc", "2"},
+        {"un euro et cinquante centimes", "abc", "deux euros et z\u00e9ro centime"}));
+}
+
+// What the command line makes of each typed text is what the window reads
+// in it, worded by the engine.
+TEST(LettraneCli, AgreesWithTheInputBoxOnTheCommonTable) {
+    const std::vector<SaisieCommune> table = lireSaisiesCommunes();
+    for (const char* mode : {"entier", "euro", "franc"}) {
+        std::string entree, attendu;
+        for (const SaisieCommune& s : table) {
+            if (s.mode != mode)
+                continue;
+            entree += s.texte + '\n';
+            if (s.vide)
+                attendu += '\n';
+            else if (!s.valeur)
+                attendu += s.texte + '\n';
+            else if (s.mode == "entier")
+                attendu += utf8(NombreEnLettres(*s.valeur, {})) + '\n';
+            else
+                attendu +=
+                    utf8(MontantEnLettres(*s.valeur, false, false, false, false, false, false, mode,
+                                          std::string(mode) + 's', "centime", "centimes")) +
+                    '\n';
+        }
+        Arguments arguments{"--invalid=ignore"};
+        if (std::string(mode) != "entier")
+            arguments.push_back(std::string("--") + mode);
+        const Resultat r = lancer(arguments, entree);
+        EXPECT_EQ(r.sortie, attendu) << mode;
+        EXPECT_EQ(r.code, 0) << mode;
+    }
+}
+
+} // namespace
