@@ -334,8 +334,8 @@ template <typename Ecrire>
 // to the exact size.
 template <typename Ecrire>
 [[gnu::always_inline]] inline void ajouterDans(std::string& sortie, Ecrire ecrire) {
-    const std::size_t avant = sortie.size();
 #if defined(__cpp_lib_string_resize_and_overwrite)
+    const std::size_t avant = sortie.size();
     if (sortie.capacity() - avant >= kCapaciteNombre) {
         sortie.resize_and_overwrite(avant + kCapaciteNombre, [&](char* debut, std::size_t) {
             return static_cast<std::size_t>(ecrire(debut + avant) - debut);

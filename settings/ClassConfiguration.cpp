@@ -105,3 +105,9 @@ bool TConfiguration::V90() const {
 void TConfiguration::SetV90(bool valeur) {
     d->write("V90", valeur);
 }
+bool TConfiguration::Orthographe1990() const {
+    return d->readBoolean("ORTHOGRAPHE_1990", false);
+}
+void TConfiguration::SetOrthographe1990(bool valeur) {
+    d->write("ORTHOGRAPHE_1990", valeur);
+}

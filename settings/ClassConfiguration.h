@@ -1,4 +1,4 @@
-// The program's settings: seven values in Lettrane.ini, beside the executable
+// The program's settings: eight values in Lettrane.ini, beside the executable
 // or, for an installed copy, in the user's configuration folder.
 //
 // TConfiguration loads the file once when it is created, answers every read
@@ -40,6 +40,9 @@ public:
     void SetV80S(bool valeur);
     bool V90() const;
     void SetV90(bool valeur);
+    // The 1990 rectified spelling, the mark of the window's menu item.
+    bool Orthographe1990() const;
+    void SetOrthographe1990(bool valeur);
 
 private:
     class Impl;

@@ -40,6 +40,9 @@
 
 namespace {
 
+// Two pieces, so that the "e" is no hex digit of the escape before it.
+const std::string TexteOrthographe1990 = "Orthographe rectifi\xE9"
+                                         "e (1990)";
 const std::string TexteVerificationVersion = "V\xE9rification de nouvelle version au d\xE9marrage";
 const std::string TexteNouvelleVersion = "Une nouvelle version est disponible. Cliquez ici !";
 
@@ -363,9 +366,15 @@ void TPrincipaleForm::Image1Click() {
 }
 
 // ---------------------------------------------------------------------------
-// The menu item of the start-up update check
+// The menu items of the 1990 spelling and of the start-up update check
 
+// The spelling is a wording choice, as the option boxes are; the separator
+// keeps it apart from the update check, which stays the menu's last item.
 void TPrincipaleForm::AjouterMenuSysteme() {
+    itemOrthographe1990 = MenuSysteme->addAction(fromWindows1252(TexteOrthographe1990));
+    itemOrthographe1990->setCheckable(true);
+    connect(itemOrthographe1990, &QAction::triggered, this,
+            &TPrincipaleForm::BasculerOrthographe1990);
     MenuSysteme->addSeparator();
     itemVerificationVersion = MenuSysteme->addAction(fromWindows1252(TexteVerificationVersion));
     itemVerificationVersion->setCheckable(true);
@@ -379,7 +388,18 @@ void TPrincipaleForm::AjouterMenuSysteme() {
 }
 
 void TPrincipaleForm::ActualiserMenuSysteme() {
+    itemOrthographe1990->setChecked(Configuration->Orthographe1990());
     itemVerificationVersion->setChecked(Configuration->CheckVersion());
+}
+
+// The item behaves as an option box: its mark has already changed, the words
+// follow at once, then the setting is written. A failed write leaves the mark,
+// the words and the setting in memory all on the new choice.
+void TPrincipaleForm::BasculerOrthographe1990() {
+    runHandler([this] {
+        rerunConversion();
+        Configuration->SetOrthographe1990(itemOrthographe1990->isChecked());
+    });
 }
 
 void TPrincipaleForm::BasculerVerificationVersion() {
@@ -492,6 +512,13 @@ std::string TPrincipaleForm::LireSaisie() const {
     return NettoyerSaisie(toWindows1252(ui.Edit1->text()));
 }
 
+// The menu item's mark is the live choice, as the boxes' ticks are for the
+// other wording options; before the menu exists, the traditional spelling.
+TOrthographe TPrincipaleForm::spelling() const {
+    return itemOrthographe1990 && itemOrthographe1990->isChecked() ? TOrthographe::Rectifiee1990
+                                                                   : TOrthographe::Traditionnelle;
+}
+
 void TPrincipaleForm::AfficherResultat(const std::string& texte) {
     ui.Memo1->setPlainText(fromWindows1252(texte));
 }
@@ -507,20 +534,22 @@ void TPrincipaleForm::ConvertirEntier() {
         const TOptionsLettres options{ui.chkFeminin->isChecked(), ui.chk70->isChecked(),
                                       ui.chk80->isChecked(), ui.chk80S->isChecked(),
                                       ui.chk90->isChecked()};
-        AfficherResultat(NombreEnLettres(valeur, options));
+        std::string mots;
+        AjouterNombreEnLettres(mots, valeur, options, spelling());
+        AfficherResultat(mots);
     } catch (const EErreurSaisie& e) {
         AfficherResultat(e.what());
     }
 }
 
 void TPrincipaleForm::ConvertirEuros() {
-    convertAmount("euro", "euros");
+    convertAmount(MonnaieEuro);
 }
 void TPrincipaleForm::ConvertirFrancs() {
-    convertAmount("franc", "francs");
+    convertAmount(MonnaieFranc);
 }
 
-void TPrincipaleForm::convertAmount(const char* uniteSingulier, const char* unitePluriel) {
+void TPrincipaleForm::convertAmount(const TMonnaie& monnaie) {
     const std::string saisie = LireSaisie();
     if (saisie.empty()) {
         AfficherResultat({});
@@ -528,10 +557,12 @@ void TPrincipaleForm::convertAmount(const char* uniteSingulier, const char* unit
     }
     try {
         const int64_t montant = LireMontant(saisie, toWindows1252(QString(separateurDecimal))[0]);
-        AfficherResultat(MontantEnLettres(montant, false, false, ui.chk70->isChecked(),
-                                          ui.chk80->isChecked(), ui.chk80S->isChecked(),
-                                          ui.chk90->isChecked(), uniteSingulier, unitePluriel,
-                                          "centime", "centimes"));
+        // Féminin does not apply to amounts: the currency gives the genders.
+        const TOptionsLettres options{false, ui.chk70->isChecked(), ui.chk80->isChecked(),
+                                      ui.chk80S->isChecked(), ui.chk90->isChecked()};
+        std::string mots;
+        AjouterMontantEnLettres(mots, montant, monnaie, options, spelling());
+        AfficherResultat(mots);
     } catch (const EErreurSaisie& e) {
         AfficherResultat(e.what());
     }

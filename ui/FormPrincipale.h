@@ -5,7 +5,7 @@
 // boxes are written to the window's TConfiguration at each change and brought
 // back once, when the window is first activated. Update checks
 // (ThreadCompareVersion) report to ResultatCompareVersion, which shows the
-// notice; the context menu switches the start-up check.
+// notice; the context menu switches the 1990 spelling and the start-up check.
 #pragma once
 
 #include "ui_FormPrincipale.h"
@@ -28,6 +28,8 @@ class QKeyEvent;
 class QMenu;
 class QTemporaryDir;
 class TConfiguration;
+enum class TOrthographe;
+struct TMonnaie;
 
 class TPrincipaleForm : public QWidget {
     Q_OBJECT
@@ -82,9 +84,10 @@ private:
     void BitBtn1Click();
     void Image1Click();
 
-    // The context menu's item that switches the start-up update check.
+    // The context menu's items: the 1990 spelling and the start-up update check.
     void AjouterMenuSysteme();
     void ActualiserMenuSysteme();
+    void BasculerOrthographe1990();
     void BasculerVerificationVersion();
     void showMenu(const QPoint& position);
 
@@ -103,7 +106,8 @@ private:
     std::string LireSaisie() const;
     void AfficherResultat(const std::string& texte);
 
-    void convertAmount(const char* uniteSingulier, const char* unitePluriel);
+    void convertAmount(const TMonnaie& monnaie);
+    TOrthographe spelling() const;
     void edit1Changed();
     void rerunConversion();
     bool filterKeystroke(const QKeyEvent& frappe);
@@ -129,6 +133,7 @@ private:
     FiltreTouche filtreEdit1 = nullptr;
 
     QMenu* MenuSysteme = nullptr;
+    QAction* itemOrthographe1990 = nullptr;
     QAction* itemVerificationVersion = nullptr;
     // What a click on lblVersion does: nothing until the notice is shown.
     void (TPrincipaleForm::*lblVersionClick)() = nullptr;

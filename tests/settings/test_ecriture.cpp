@@ -50,10 +50,11 @@ TEST(ConfigurationWriting, EachChangeRewritesTheWholeFile) {
              c.SetV80(false);
              c.SetV80S(true);
              c.SetV90(true);
+             c.SetOrthographe1990(true);
              c.SetOnglet(2);
          },
          "[GENERAL]\r\nCHECK_VERSION=0\r\nFEMININ=1\r\nONGLET=2\r\nV70=1\r\nV80=0\r\nV80S=1\r\n"
-         "V90=1\r\n\r\n"},
+         "V90=1\r\nORTHOGRAPHE_1990=1\r\n\r\n"},
     };
     for (const auto& l : lignes) {
         TemporaryFolder dossier;

@@ -19,6 +19,7 @@ TEST(ConfigurationReading, NoFileGivesTheDefaultsAndCreatesNone) {
         EXPECT_FALSE(c.V80());
         EXPECT_FALSE(c.V80S());
         EXPECT_FALSE(c.V90());
+        EXPECT_FALSE(c.Orthographe1990());
     }
     EXPECT_TRUE(dossier.names().empty());
 }
@@ -130,6 +131,9 @@ TEST(ConfigurationReading, BooleanValuesFallBackOnTheirOwnDefault) {
         {"V80=1", &TConfiguration::V80, true},
         {"V80S=1", &TConfiguration::V80S, true},
         {"V90=1", &TConfiguration::V90, true},
+        {"ORTHOGRAPHE_1990=1", &TConfiguration::Orthographe1990, true},
+        {"orthographe_1990 = 2", &TConfiguration::Orthographe1990, true},
+        {"ORTHOGRAPHE_1990=oui", &TConfiguration::Orthographe1990, false},
     };
     for (const auto& l : lignes) {
         TemporaryFolder dossier;

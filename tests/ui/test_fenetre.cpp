@@ -35,6 +35,8 @@ const QString MessageMonetaire = QStringLiteral("Ceci n'est pas une valeur moné
 const QString InviteEntier = QStringLiteral("Entrez un nombre entier");
 const QString InviteEuros = QStringLiteral("Entrez une valeur monétaire en euros");
 const QString InviteFrancs = QStringLiteral("Entrez une valeur monétaire en francs");
+const QString TexteOrthographe = QStringLiteral("Orthographe rectifiée (1990)");
+const QString TexteVerification = QStringLiteral("Vérification de nouvelle version au démarrage");
 
 // The option boxes in the order of the settings: Féminin, Septante, Octante,
 // Huitante, Nonante. Their ticks read as a string such as "01000".
@@ -153,8 +155,8 @@ class TestPrincipaleForm : public QObject {
         QCOMPARE(fichier.write(contenu), contenu.size());
     }
 
-    QByteArray lireFichier() const {
-        QFile fichier(chemin());
+    QByteArray lireFichier(const QString& cheminFichier = {}) const {
+        QFile fichier(cheminFichier.isEmpty() ? chemin() : cheminFichier);
         return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
     }
 
@@ -175,6 +177,36 @@ class TestPrincipaleForm : public QObject {
         const bool visible = QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000);
         menu->close();
         return visible ? menu : nullptr;
+    }
+
+    // A right-click on the window's free area.
+    static void clicDroit(Fenetre& f) {
+        QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(300, 200),
+                               f.form->mapToGlobal(QPoint(300, 200)));
+        QCoreApplication::sendEvent(f.form.get(), &clic);
+    }
+
+    static QAction* itemOrthographe(Fenetre& f) {
+        for (QAction* item : f.form->findChild<QMenu*>()->actions())
+            if (item->text() == TexteOrthographe)
+                return item;
+        return nullptr;
+    }
+
+    // Opens the menu with a right-click and clicks the spelling's item in it,
+    // as a user does; false when the menu never showed or stayed open.
+    static bool choisirOrthographe(Fenetre& f) {
+        auto* menu = f.form->findChild<QMenu*>();
+        QAction* item = itemOrthographe(f);
+        f.form->activateWindow();
+        if (!item ||
+            !QTest::qWaitFor([&f] { return QApplication::activeWindow() == f.form.get(); }))
+            return false;
+        clicDroit(f);
+        if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000))
+            return false;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        return QTest::qWaitFor([menu] { return !menu->isVisible(); }, 2000);
     }
 
     static QString erreurCreation(const QString& cheminFichier) {
@@ -745,11 +777,7 @@ private slots:
         const auto f = ouvrir();
         QVERIFY(QTest::qWaitFor([&] { return serveur.requetes().size() == 1; }));
 
-        QMenu* menu = ouvrirMenu(*f, [&] {
-            QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(300, 200),
-                                   f->form->mapToGlobal(QPoint(300, 200)));
-            QCoreApplication::sendEvent(f->form.get(), &clic);
-        });
+        QMenu* menu = ouvrirMenu(*f, [&] { clicDroit(*f); });
         QVERIFY(menu);
         const QList<QAction*> items = menu->actions();
         QVERIFY(items.size() >= 2);
@@ -805,6 +833,160 @@ private slots:
         QVERIFY(!item->isChecked());
         QTest::qWait(100);
         QVERIFY(serveur.requetes().empty());
+    }
+
+    // -----------------------------------------------------------------------
+    // The 1990 spelling's menu item
+
+    void spellingItemPlaceAndMark_data() {
+        QTest::addColumn<QByteArray>("fichier");
+        QTest::addColumn<bool>("marque");
+        QTest::addColumn<QString>("memo");
+
+        // Without the closing empty line, any rewrite would show.
+        QTest::newRow("no file: unmarked") << QByteArray() << false << "vingt et un";
+        QTest::newRow("ORTHOGRAPHE_1990=1: marked")
+            << QByteArray("[GENERAL]\r\nORTHOGRAPHE_1990=1\r\n") << true << "vingt-et-un";
+        QTest::newRow("orthographe_1990=2: marked")
+            << QByteArray("[general]\r\northographe_1990=2\r\n") << true << "vingt-et-un";
+        QTest::newRow("ORTHOGRAPHE_1990=0: unmarked")
+            << QByteArray("[GENERAL]\r\nORTHOGRAPHE_1990=0\r\n") << false << "vingt et un";
+        QTest::newRow("ORTHOGRAPHE_1990=oui: the default, unmarked")
+            << QByteArray("[GENERAL]\r\nORTHOGRAPHE_1990=oui\r\n") << false << "vingt et un";
+    }
+
+    // The item stands above the separator and the update check's item; its
+    // mark comes from the file, which start-up leaves as it was.
+    void spellingItemPlaceAndMark() {
+        QFETCH(QByteArray, fichier);
+        QFETCH(bool, marque);
+        if (!fichier.isNull())
+            ecrireFichier(chemin(), fichier);
+
+        const auto f = ouvrir();
+        QMenu* menu = ouvrirMenu(*f, [&] { clicDroit(*f); });
+        QVERIFY(menu);
+        const QList<QAction*> items = menu->actions();
+        QCOMPARE(items.size(), 3);
+        QCOMPARE(items[0]->text(), TexteOrthographe);
+        QVERIFY(items[1]->isSeparator());
+        QCOMPARE(items[2]->text(), TexteVerification);
+        QVERIFY(items[0]->isCheckable());
+        QCOMPARE(items[0]->isChecked(), marque);
+
+        f->taper(QStringLiteral("21"));
+        QTEST(f->memo->toPlainText(), "memo");
+        QCOMPARE(lireFichier(), fichier);
+        QCOMPARE(messages, QStringList());
+    }
+
+    void spellingItemConvertsAtOnce_data() {
+        QTest::addColumn<int>("onglet");
+        QTest::addColumn<QList<int>>("cocher");
+        QTest::addColumn<QString>("saisie");
+        QTest::addColumn<QString>("sans");
+        QTest::addColumn<QString>("avec");
+        QTest::addColumn<QByteArray>("fichier");
+
+        QTest::newRow("whole number") << 0 << QList<int>{} << "1971"
+                                      << "mille neuf cent soixante et onze"
+                                      << "mille-neuf-cent-soixante-et-onze"
+                                      << QByteArray("[GENERAL]\r\nORTHOGRAPHE_1990=%\r\n\r\n");
+        QTest::newRow("whole number: millions stay apart")
+            << 0 << QList<int>{} << "8143051"
+            << "huit millions cent quarante-trois mille cinquante et un"
+            << "huit millions cent-quarante-trois-mille-cinquante-et-un"
+            << QByteArray("[GENERAL]\r\nORTHOGRAPHE_1990=%\r\n\r\n");
+        QTest::newRow("whole number with Féminin and Septante")
+            << 0 << QList<int>{Feminin, Septante} << "71021"
+            << "septante et un mille vingt et une"
+            << "septante-et-un-mille-vingt-et-une"
+            << QByteArray("[GENERAL]\r\nFEMININ=1\r\nV70=1\r\nORTHOGRAPHE_1990=%\r\n\r\n");
+        QTest::newRow("euros") << 1 << QList<int>{} << "2300,51"
+                               << "deux mille trois cents euros et cinquante et un centimes"
+                               << "deux-mille-trois-cents euros et cinquante-et-un centimes"
+                               << QByteArray("[GENERAL]\r\nONGLET=1\r\nORTHOGRAPHE_1990=%\r\n\r\n");
+        QTest::newRow("francs with Nonante, whole millions")
+            << 2 << QList<int>{Nonante} << "2000000,91"
+            << "deux millions de francs et nonante et un centimes"
+            << "deux millions de francs et nonante-et-un centimes"
+            << QByteArray("[GENERAL]\r\nONGLET=2\r\nV90=1\r\nORTHOGRAPHE_1990=%\r\n\r\n");
+    }
+
+    // Choosing the item converts again at once and writes the file, as an
+    // option box does; choosing it again undoes both.
+    void spellingItemConvertsAtOnce() {
+        QFETCH(int, onglet);
+        QFETCH(QList<int>, cocher);
+        QFETCH(QString, saisie);
+        QFETCH(QString, sans);
+        QFETCH(QString, avec);
+        QFETCH(QByteArray, fichier);
+
+        const auto f = ouvrir();
+        if (onglet != 0)
+            f->choisirOnglet(onglet);
+        for (const int option : cocher)
+            f->cliquer(Option(option));
+        f->taper(saisie);
+        QCOMPARE(f->memo->toPlainText(), sans);
+
+        QVERIFY(choisirOrthographe(*f));
+        QVERIFY(itemOrthographe(*f)->isChecked());
+        QCOMPARE(f->memo->toPlainText(), avec);
+        QCOMPARE(lireFichier(), QByteArray(fichier).replace('%', '1'));
+
+        QVERIFY(choisirOrthographe(*f));
+        QVERIFY(!itemOrthographe(*f)->isChecked());
+        QCOMPARE(f->memo->toPlainText(), sans);
+        QCOMPARE(lireFichier(), QByteArray(fichier).replace('%', '0'));
+        QCOMPARE(messages, QStringList());
+    }
+
+    // With the item marked, every later conversion keeps the spelling: typing,
+    // an option ticked, another tab.
+    void spellingHoldsForEveryConversion() {
+        ecrireFichier(chemin(), "[GENERAL]\r\nORTHOGRAPHE_1990=1\r\n");
+        const auto f = ouvrir();
+        f->taper(QStringLiteral("71"));
+        QCOMPARE(f->memo->toPlainText(), u"soixante-et-onze");
+        f->cliquer(Septante);
+        QCOMPARE(f->memo->toPlainText(), u"septante-et-un");
+        f->choisirOnglet(2);
+        f->taper(QStringLiteral("1200"));
+        QCOMPARE(f->memo->toPlainText(), u"mille-deux-cents francs et zéro centime");
+        QVERIFY(itemOrthographe(*f)->isChecked());
+    }
+
+    // A failed write, as for an option box: the error box, and the mark, the
+    // words and the setting in memory all on the new choice, which the next
+    // successful write stores.
+    void spellingItemFailedWrite() {
+        const QString sousDossier = dossier->filePath(QStringLiteral("parti"));
+        QVERIFY(QDir().mkpath(sousDossier));
+        const QString cheminFichier = sousDossier + QStringLiteral("/Lettrane.ini");
+        Fenetre f(cheminFichier, u',');
+        QVERIFY(f.montrer());
+        QVERIFY(QDir(sousDossier).removeRecursively());
+        f.taper(QStringLiteral("21"));
+
+        QVERIFY(choisirOrthographe(f));
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].startsWith(erreurCreation(cheminFichier)), qPrintable(messages[0]));
+        QVERIFY(messages[0].endsWith(u'.'));
+        QVERIFY(itemOrthographe(f)->isChecked());
+        QCOMPARE(f.memo->toPlainText(), u"vingt-et-un");
+
+        QVERIFY(QDir().mkpath(sousDossier));
+        f.cliquer(Septante);
+        QCOMPARE(lireFichier(cheminFichier), "[GENERAL]\r\nORTHOGRAPHE_1990=1\r\nV70=1\r\n\r\n");
+        QCOMPARE(messages.size(), 1);
+
+        QVERIFY(choisirOrthographe(f));
+        QVERIFY(!itemOrthographe(f)->isChecked());
+        QCOMPARE(f.memo->toPlainText(), u"vingt et un");
+        QCOMPARE(lireFichier(cheminFichier), "[GENERAL]\r\nORTHOGRAPHE_1990=0\r\nV70=1\r\n\r\n");
+        QCOMPARE(messages.size(), 1);
     }
 
     // -----------------------------------------------------------------------

@@ -1,0 +1,87 @@
+// The web edition's conversion, native, on the inputs that bench/web/
+// bench_module.mjs converts through the WebAssembly module under Node:
+//
+//   build/bench/bench_web
+//
+// ConvertirSaisie is the module's whole path (UTF-8 in, clean, read, words,
+// UTF-8 out); the engine alone on the same values is shown beside it.
+#include "Conversion.h"
+#include "OutilsNombresEnLettres.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Entree {
+    TModeSaisie mode;
+    std::string saisie;
+};
+
+const std::vector<Entree>& entrees() {
+    static const std::vector<Entree> lues = [] {
+        std::ifstream fichier(VALEURS_WEB);
+        if (!fichier)
+            throw std::runtime_error("cannot open " VALEURS_WEB);
+        std::vector<Entree> v;
+        for (std::string ligne; std::getline(fichier, ligne);)
+            if (!ligne.empty() && ligne[0] != '#')
+                v.push_back({static_cast<TModeSaisie>(ligne[0] - '0'), ligne.substr(2)});
+        return v;
+    }();
+    return lues;
+}
+
+void Web_ConvertirSaisie(benchmark::State& state) {
+    const auto& v = entrees();
+    const TOptionsLettres options{};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Entree& e = v[i++ % v.size()];
+        auto texte = ConvertirSaisie(e.mode, e.saisie, options, ",");
+        benchmark::DoNotOptimize(texte);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(Web_ConvertirSaisie);
+
+// The values the inputs stand for, read once, worded by the engine alone.
+void Web_EngineOnly(benchmark::State& state) {
+    struct Valeur {
+        TModeSaisie mode;
+        int64_t valeur;
+    };
+    std::vector<Valeur> valeurs;
+    for (const Entree& e : entrees()) {
+        std::string chiffres;
+        for (char c : e.saisie)
+            if (c != ',')
+                chiffres += c;
+        const int64_t n = std::strtoll(chiffres.c_str(), nullptr, 10);
+        valeurs.push_back({e.mode, e.mode == TModeSaisie::Entier ? n : n * 100});
+    }
+    const TOptionsLettres options{};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Valeur& v = valeurs[i++ % valeurs.size()];
+        auto texte = v.mode == TModeSaisie::Entier
+                         ? NombreEnLettres(v.valeur, options)
+                         : MontantEnLettres(v.valeur, false, false, false, false, false, false,
+                                            v.mode == TModeSaisie::Euros ? "euro" : "franc",
+                                            v.mode == TModeSaisie::Euros ? "euros" : "francs",
+                                            "centime", "centimes");
+        benchmark::DoNotOptimize(texte);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(Web_EngineOnly);
+
+} // namespace
+
+BENCHMARK_MAIN();

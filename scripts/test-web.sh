@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The web edition's step of CI: installs what it needs when missing
+# (Emscripten, Chromium, Node.js and npm, playwright-core from npm), builds
+# the page into build-web/, then runs its tests: the WebAssembly module under
+# Node on the shared table, and the page in headless Chromium.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+missing=()
+dpkg-query -W -f='${Status}' chromium 2>/dev/null | grep -q 'install ok installed' || missing+=(chromium)
+# Node.js may come from elsewhere than Debian, with its own npm.
+command -v node >/dev/null || missing+=(nodejs)
+command -v npm >/dev/null || missing+=(npm)
+if ((${#missing[@]})); then
+    sudo=
+    [ "$(id -u)" -ne 0 ] && sudo=sudo
+    echo "Installing: ${missing[*]}"
+    $sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq "${missing[@]}"
+fi
+
+bash scripts/web.sh
+npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
+LETTRANE_WEB_STRICT=1 ctest --test-dir build-web --output-on-failure

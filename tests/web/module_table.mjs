@@ -1,0 +1,51 @@
+// The shared table of inputs and words (table.tsv, see test_table.cpp for its
+// format), run through the WebAssembly module under Node:
+//   node --no-experimental-fetch module_table.mjs build-web/lettrane.js table.tsv
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { resolve } from 'node:path';
+
+const [cheminModule, cheminTable] = process.argv.slice(2);
+const LettraneModule = createRequire(import.meta.url)(resolve(cheminModule));
+const module = await LettraneModule();
+
+const MODES = { entier: 0, euros: 1, francs: 2 };
+const OPTIONS = { feminin: 'Feminin', 70: 'V70', 80: 'V80', '80S': 'V80S', 90: 'V90' };
+
+function unescape(champ) {
+    return champ.replace(/\\(\\|u\{([0-9A-Fa-f]+)\})/g,
+        (_, echappe, hexa) => (hexa ? String.fromCodePoint(parseInt(hexa, 16)) : '\\'));
+}
+
+function readOptions(liste) {
+    const options = { Feminin: false, V70: false, V80: false, V80S: false, V90: false };
+    if (liste !== '-') {
+        for (const nom of liste.split(',')) {
+            if (!(nom in OPTIONS)) throw new Error(`unknown option ${nom}`);
+            options[OPTIONS[nom]] = true;
+        }
+    }
+    return options;
+}
+
+let echecs = 0;
+let lignes = 0;
+readFileSync(cheminTable, 'utf8').split('\n').forEach((ligne, index) => {
+    if (ligne === '' || ligne.startsWith('#')) return;
+    const champs = ligne.split('\t');
+    if (champs.length !== 5 || !(champs[0] in MODES))
+        throw new Error(`table.tsv line ${index + 1}: not a row`);
+    const [mode, separateur, options, saisie, attendu] = champs;
+    const obtenu = module.convertir(MODES[mode], unescape(saisie), readOptions(options),
+        unescape(separateur));
+    lignes++;
+    // Compared as UTF-8 bytes, as the native test compares them.
+    if (!Buffer.from(obtenu).equals(Buffer.from(unescape(attendu)))) {
+        echecs++;
+        console.error(`table.tsv line ${index + 1}: "${saisie}" gives "${obtenu}", ` +
+            `expected "${unescape(attendu)}"`);
+    }
+});
+if (lignes === 0) throw new Error('table.tsv: no row read');
+console.log(`${lignes} rows, ${echecs} different`);
+process.exit(echecs ? 1 : 0);

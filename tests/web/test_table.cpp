@@ -1,0 +1,133 @@
+// The shared table of inputs and words, run through the native conversion.
+// module_table.mjs runs the same file through the WebAssembly module.
+//
+// table.tsv holds one row per line, five fields separated by tabs: the mode
+// ("entier", "euros", "francs"), the locale's decimal separator, the options
+// ("-" or a comma-separated list of feminin, 70, 80, 80S, 90), the input as
+// typed or pasted, and the words. "\u{hex}" stands for any character and "\\"
+// for a backslash; empty lines and lines starting with "#" are skipped.
+#include "Conversion.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Ligne {
+    int numero;
+    TModeSaisie mode;
+    std::string separateur;
+    TOptionsLettres options;
+    std::string saisie;
+    std::string attendu;
+};
+
+void appendUtf8(std::string& sortie, unsigned long caractere) {
+    if (caractere < 0x80) {
+        sortie += static_cast<char>(caractere);
+    } else if (caractere < 0x800) {
+        sortie += static_cast<char>(0xC0 | caractere >> 6);
+        sortie += static_cast<char>(0x80 | (caractere & 0x3F));
+    } else if (caractere < 0x10000) {
+        sortie += static_cast<char>(0xE0 | caractere >> 12);
+        sortie += static_cast<char>(0x80 | (caractere >> 6 & 0x3F));
+        sortie += static_cast<char>(0x80 | (caractere & 0x3F));
+    } else {
+        sortie += static_cast<char>(0xF0 | caractere >> 18);
+        sortie += static_cast<char>(0x80 | (caractere >> 12 & 0x3F));
+        sortie += static_cast<char>(0x80 | (caractere >> 6 & 0x3F));
+        sortie += static_cast<char>(0x80 | (caractere & 0x3F));
+    }
+}
+
+std::string unescape(const std::string& champ) {
+    std::string texte;
+    for (std::size_t i = 0; i < champ.size(); ++i) {
+        if (champ[i] != '\\') {
+            texte += champ[i];
+        } else if (champ.compare(i, 2, "\\\\") == 0) {
+            texte += '\\';
+            ++i;
+        } else if (champ.compare(i, 3, "\\u{") == 0) {
+            const std::size_t fin = champ.find('}', i);
+            if (fin == std::string::npos)
+                throw std::runtime_error("unclosed \\u{ in " + champ);
+            appendUtf8(texte, std::stoul(champ.substr(i + 3, fin - i - 3), nullptr, 16));
+            i = fin;
+        } else {
+            throw std::runtime_error("unknown escape in " + champ);
+        }
+    }
+    return texte;
+}
+
+TModeSaisie readMode(const std::string& nom) {
+    if (nom == "entier")
+        return TModeSaisie::Entier;
+    if (nom == "euros")
+        return TModeSaisie::Euros;
+    if (nom == "francs")
+        return TModeSaisie::Francs;
+    throw std::runtime_error("unknown mode " + nom);
+}
+
+TOptionsLettres readOptions(const std::string& liste) {
+    TOptionsLettres options;
+    if (liste == "-")
+        return options;
+    std::istringstream flux(liste);
+    for (std::string nom; std::getline(flux, nom, ',');) {
+        if (nom == "feminin")
+            options.Feminin = true;
+        else if (nom == "70")
+            options.V70 = true;
+        else if (nom == "80")
+            options.V80 = true;
+        else if (nom == "80S")
+            options.V80S = true;
+        else if (nom == "90")
+            options.V90 = true;
+        else
+            throw std::runtime_error("unknown option " + nom);
+    }
+    return options;
+}
+
+std::vector<Ligne> readTable() {
+    std::ifstream fichier(TABLE_WEB);
+    if (!fichier)
+        throw std::runtime_error("cannot open " TABLE_WEB);
+    std::vector<Ligne> lignes;
+    int numero = 0;
+    for (std::string ligne; std::getline(fichier, ligne);) {
+        ++numero;
+        if (ligne.empty() || ligne[0] == '#')
+            continue;
+        std::vector<std::string> champs;
+        std::size_t debut = 0;
+        for (std::size_t tab; (tab = ligne.find('\t', debut)) != std::string::npos; debut = tab + 1)
+            champs.push_back(ligne.substr(debut, tab - debut));
+        champs.push_back(ligne.substr(debut));
+        if (champs.size() != 5)
+            throw std::runtime_error("line " + std::to_string(numero) + ": not five fields");
+        lignes.push_back({numero, readMode(champs[0]), unescape(champs[1]), readOptions(champs[2]),
+                          unescape(champs[3]), unescape(champs[4])});
+    }
+    return lignes;
+}
+
+TEST(ConvertirSaisie, GivesTheWordsOfTheSharedTable) {
+    const std::vector<Ligne> lignes = readTable();
+    ASSERT_GT(lignes.size(), 0u);
+    for (const Ligne& ligne : lignes)
+        EXPECT_EQ(ConvertirSaisie(ligne.mode, ligne.saisie, ligne.options, ligne.separateur),
+                  ligne.attendu)
+            << "table.tsv line " << ligne.numero << ": \"" << ligne.saisie << '"';
+}
+
+} // namespace
