@@ -7,12 +7,7 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 # dpkg-shlibdeps computes the Depends line; CPack finds the programs with file.
-for p in dpkg-dev file; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || {
-        apt-get -o DPkg::Lock::Timeout=600 update -qq
-        DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq "$p"
-    }
-done
+bash scripts/install-packages.sh dpkg-dev file
 
 # Debian's hardening flags, as its own package tools would give them.
 flags() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }

@@ -5,12 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-for p in lintian desktop-file-utils appstream binutils; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || {
-        apt-get -o DPkg::Lock::Timeout=600 update -qq
-        DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq "$p"
-    }
-done
+bash scripts/install-packages.sh lintian desktop-file-utils appstream binutils
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 log=$(BUILD_DIR=build-package bash scripts/package.sh 2>&1) || { echo "$log"; fail "packaging"; }
