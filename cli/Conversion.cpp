@@ -2,6 +2,7 @@
 
 #include "OutilsNombresEnLettres.h"
 #include "Saisie.h"
+#include "Windows1252.h"
 
 #include <algorithm>
 
@@ -22,7 +23,7 @@ TConversion::TConversion(const TLigneCommande& ligneCommande)
 const char* TConversion::convertir(std::string_view texte, std::string& sortie, bool ascii) {
     // ASCII reads the same in both.
     const std::optional<std::string_view> windows1252 =
-        ascii ? texte : depuisUtf8_.convertir(texte, windows1252_);
+        ascii ? texte : windows1252::fromUtf8(texte, windows1252_);
     if (!windows1252)
         return kIllisible;
     const std::string_view propre = NettoyerSaisie(*windows1252, propre_);

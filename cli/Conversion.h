@@ -5,7 +5,6 @@
 #pragma once
 
 #include "LigneCommande.h"
-#include "Windows1252.h"
 
 #include <string>
 #include <string_view>
@@ -25,7 +24,6 @@ private:
     TOptionsLettres lettres_;
     TOrthographe orthographe_;
     bool ordinal_;
-    Utf8VersWindows1252 depuisUtf8_;
     std::string windows1252_;
     std::string propre_;
     std::string montant_;

@@ -18,7 +18,7 @@ TSortie::TSortie() : terminal_(isatty(STDOUT_FILENO) == 1) {
 }
 
 void TSortie::convertirEnAttente() {
-    versUtf8_.convertir(tampon_, converti_);
+    versUtf8_.convert(tampon_, converti_);
     converti_ = tampon_.size();
 }
 

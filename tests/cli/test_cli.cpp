@@ -233,10 +233,10 @@ TEST(LettraneCli, AccentsAndLinesGivenBackAcrossBuffers) {
 // Which characters read as Windows-1252 (and then fail as numbers), and which
 // make their line unreadable.
 TEST(LettraneCli, Windows1252RepertoireOnInput) {
-    const std::string lisibles[] = {"\u20ac", "\u201a", "\u2030", "\u0178",
-                                    "\u017e", "\u00a0", "\u00e9", "\u00ff"};
-    const std::string illisibles[] = {"\u0081",   "\u0100",       "\u2009",   "\U0001F600",
-                                      "\xC0\x80", "\xED\xA0\x80", "\xE2\x82", "\xF5\x80\x80\x80"};
+    const std::string lisibles[] = {"\u20ac", "\u201a", "\u2030", "\u0178", "\u017e",
+                                    "\u00a0", "\u00e9", "\u00ff", "\u0081"};
+    const std::string illisibles[] = {"\u0100",       "\u2009",   "\U0001F600",      "\xC0\x80",
+                                      "\xED\xA0\x80", "\xE2\x82", "\xF5\x80\x80\x80"};
     for (const std::string& c : lisibles)
         EXPECT_EQ(lancer({c}).erreurs, "lettrane-cli: argument 1 : \u00ab " + c +
                                            " \u00bb n'est pas un nombre entier correct\n");

@@ -1,4 +1,6 @@
-// The web edition's crossing between Windows-1252 bytes and UTF-8.
+// The web edition's crossing between Windows-1252 bytes and UTF-8: what it
+// writes for what the code page cannot hold. The code page itself is tested
+// with the input reader (tests/input/test_windows1252.cpp).
 #include "Utf8.h"
 
 #include <gtest/gtest.h>
@@ -11,21 +13,6 @@ TEST(Utf8, EveryByteComesBackFromItsCharacter) {
     for (int octet = 0; octet < 256; ++octet) {
         const std::string un(1, static_cast<char>(octet));
         EXPECT_EQ(utf8ToWindows1252(windows1252ToUtf8(un)), un) << "byte " << octet;
-    }
-}
-
-TEST(Utf8, CharactersOfTheCodePage) {
-    struct Cas {
-        std::string octets, utf8;
-    };
-    const Cas cas[] = {
-        {"z\xE9ro", "z\u00E9ro"},     {"\x80", "\u20AC"}, {"\x9C\x9F", "\u0153\u0178"},
-        {"\x81\x8D", "\u0081\u008D"}, // unassigned: the control characters
-        {"\xA0", "\u00A0"},
-    };
-    for (const Cas& c : cas) {
-        EXPECT_EQ(windows1252ToUtf8(c.octets), c.utf8);
-        EXPECT_EQ(utf8ToWindows1252(c.utf8), c.octets);
     }
 }
 

@@ -1,0 +1,70 @@
+// The code page of the program's texts, Windows-1252, and its crossing to and
+// from Unicode.
+//
+// The engine, the input reader and the settings speak Windows-1252 bytes; the
+// window (ui/Texte), the command line and the web module meet Unicode at
+// their edges and take the code page from here. Each byte has one character:
+// the five that Windows-1252 leaves unassigned (0x81, 0x8D, 0x8F, 0x90, 0x9D)
+// stand for the control characters of the same value, so every byte comes
+// back from its character. What the code page cannot hold is reported, never
+// replaced: each caller has its own rule for it.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace windows1252 {
+
+namespace detail {
+
+// The characters of the bytes 0x80 to 0x9F. From 0xA0 up, and below 0x80,
+// each byte is the character of the same code.
+inline constexpr std::array<char16_t, 32> kDe80A9F = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, //
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, //
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, //
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, //
+};
+
+} // namespace detail
+
+// The character of a byte; all of them lie in the Basic Multilingual Plane.
+constexpr char16_t character(char octet) {
+    const auto code = static_cast<unsigned char>(octet);
+    return code >= 0x80 && code < 0xA0 ? detail::kDe80A9F[code - 0x80] : char16_t{code};
+}
+
+// The byte of a character, or nothing when the code page has none.
+std::optional<char> byteOf(char32_t caractere);
+
+// The first byte from 0x80 up at or after `debut`, or npos: the end of what
+// reads the same in ASCII, UTF-8 and Windows-1252.
+std::size_t firstHighByte(std::string_view texte, std::size_t debut = 0);
+
+// The next character of UTF-8 text, taken off its front; or nothing for a
+// malformed sequence (a stray or missing continuation byte, an overlong form,
+// a surrogate, or beyond U+10FFFF), of which only the first byte is taken off.
+std::optional<char32_t> readUtf8(std::string_view& texte);
+
+// The Windows-1252 form of UTF-8 text: the text itself when it is ASCII,
+// otherwise converted into `tampon`. Nothing when the text is not UTF-8 or
+// holds a character outside the code page.
+std::optional<std::string_view> fromUtf8(std::string_view utf8, std::string& tampon);
+
+// The UTF-8 of Windows-1252 bytes.
+std::string toUtf8(std::string_view octets);
+
+// The same in place, for a batch: keeps its own buffer between calls.
+class InPlaceToUtf8 {
+public:
+    // Turns the bytes of `texte` from `debut` on into UTF-8.
+    void convert(std::string& texte, std::size_t debut);
+
+private:
+    std::vector<std::size_t> positions_;
+};
+
+} // namespace windows1252
