@@ -5,11 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-60}
-for p in clang libclang-rt-14-dev; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || {
-        apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$p"
-    }
-done
+bash scripts/install-packages.sh clang libclang-rt-14-dev
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DLETTRANE_FUZZ=ON -DLETTRANE_GUI=OFF -DLETTRANE_BENCH=OFF >/dev/null

@@ -7,12 +7,7 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 # Web pages open through xdg-open, which falls back on $BROWSER on a desktop
 # with no environment of its own.
-if ! dpkg-query -W -f='${Status}' xdg-utils 2>/dev/null | grep -q 'install ok installed'; then
-    sudo=
-    [ "$(id -u)" -ne 0 ] && sudo=sudo
-    $sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq xdg-utils
-fi
+bash scripts/install-packages.sh xdg-utils
 bash scripts/build.sh
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     echo "Built. Lettrane is a window: run build/ui/lettrane from a desktop session." >&2

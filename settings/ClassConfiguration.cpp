@@ -2,6 +2,7 @@
 
 #include "IniStore.h"
 #include "SettingsFile.h"
+#include "SettingsLocation.h"
 
 namespace {
 
@@ -18,7 +19,8 @@ std::string text(bool valeur) {
 
 class TConfiguration::Impl {
 public:
-    explicit Impl(std::string chemin) : chemin_(std::move(chemin)) {
+    Impl(std::string chemin, bool creerDossier)
+        : chemin_(std::move(chemin)), creerDossier_(creerDossier) {
         if (const auto contenu = detail::loadFile(chemin_))
             store_ = detail::IniStore(*contenu);
     }
@@ -36,18 +38,24 @@ public:
     // cannot be rewritten.
     template <typename T> void write(std::string_view cle, T valeur) {
         store_.setValue(kSection, cle, text(valeur));
+        if (creerDossier_)
+            detail::createFolderOf(chemin_);
         detail::replaceFile(chemin_, store_.text());
     }
 
 private:
     std::string chemin_;
+    bool creerDossier_;
     detail::IniStore store_;
 };
 
-TConfiguration::TConfiguration() : TConfiguration(detail::executableFolder() + "Lettrane.ini") {}
+TConfiguration::TConfiguration() {
+    auto lieu = detail::currentSettingsLocation();
+    d = std::make_unique<Impl>(std::move(lieu.file), lieu.createFolder);
+}
 
 TConfiguration::TConfiguration(std::string cheminFichier)
-    : d(std::make_unique<Impl>(std::move(cheminFichier))) {}
+    : d(std::make_unique<Impl>(std::move(cheminFichier), false)) {}
 
 TConfiguration::~TConfiguration() = default;
 

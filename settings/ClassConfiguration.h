@@ -1,4 +1,5 @@
-// The program's settings: eight values in Lettrane.ini beside the executable.
+// The program's settings: eight values in Lettrane.ini, beside the executable
+// or, for an installed copy, in the user's configuration folder.
 //
 // TConfiguration loads the file once when it is created, answers every read
 // from memory and rewrites the whole file after every change. Texts are
@@ -14,7 +15,7 @@
 
 class TConfiguration {
 public:
-    // Lettrane.ini in the folder of the running executable.
+    // Lettrane.ini where this copy of the program keeps it (SettingsLocation.h).
     TConfiguration();
     // The given file, for tests.
     explicit TConfiguration(std::string cheminFichier);

@@ -263,4 +263,31 @@ void replaceFile(const std::string& chemin, const std::string& contenu) {
     syncFolderOf(cible);
 }
 
+namespace {
+
+// 0, or the error that stopped the making of the folder.
+int makeFolders(const std::string& dossier) {
+    if (::mkdir(dossier.c_str(), 0700) == 0)
+        return 0;
+    const int erreur = errno;
+    if (erreur == EEXIST)
+        return 0;
+    const auto barre = dossier.rfind('/');
+    if (erreur != ENOENT || barre == std::string::npos || barre == 0)
+        return erreur;
+    if (const int erreurParent = makeFolders(dossier.substr(0, barre)))
+        return erreurParent;
+    return ::mkdir(dossier.c_str(), 0700) == 0 || errno == EEXIST ? 0 : errno;
+}
+
+} // namespace
+
+void createFolderOf(const std::string& chemin) {
+    const auto barre = chemin.rfind('/');
+    if (barre == std::string::npos || barre == 0)
+        return;
+    if (const int erreur = makeFolders(chemin.substr(0, barre)))
+        failCreate(chemin, erreur);
+}
+
 } // namespace detail

@@ -19,4 +19,8 @@ std::optional<std::string> loadFile(const std::string& chemin);
 // When the path is a symbolic link, the file it leads to is replaced.
 void replaceFile(const std::string& chemin, const std::string& contenu);
 
+// Makes the file's folder and any missing folder above it, each private to
+// the user (0700); folders that exist are left as they are.
+void createFolderOf(const std::string& chemin);
+
 } // namespace detail

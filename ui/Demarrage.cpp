@@ -11,6 +11,6 @@ std::unique_ptr<QApplication> CreerApplication(char* argv[]) {
     static int argcQt = argv[0] != nullptr ? 1 : 0;
     auto application = std::make_unique<QApplication>(argcQt, argv);
     QApplication::setApplicationName(QString::fromLatin1(TPrincipaleForm::NomApplication));
-    QGuiApplication::setDesktopFileName(QStringLiteral("lettrane"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("fr.brevanne.lettrane"));
     return application;
 }
