@@ -1,6 +1,7 @@
 // The module's interface to the page's script, added to the module when it is
 // linked: texts are JavaScript strings, the options an object with the five
-// flags of TOptionsLettres (Feminin, V70, V80, V80S, V90).
+// flags of TOptionsLettres (Feminin, V70, V80, V80S, V90), Rectifiee1990 (the
+// 1990 spelling) and Ordinal (whole numbers only).
 
 // A text handed to a function of the module, in UTF-8, on its heap.
 function withUtf8(texte, utiliser) {
@@ -19,7 +20,8 @@ function withUtf8(texte, utiliser) {
 Module['convertir'] = function (mode, saisie, options, separateurDecimal) {
     // The bits that Module.cpp reads.
     const bits = (options.Feminin ? 1 : 0) | (options.V70 ? 2 : 0) | (options.V80 ? 4 : 0) |
-        (options.V80S ? 8 : 0) | (options.V90 ? 16 : 0);
+        (options.V80S ? 8 : 0) | (options.V90 ? 16 : 0) | (options.Rectifiee1990 ? 32 : 0) |
+        (options.Ordinal ? 64 : 0);
     return withUtf8(String(saisie), (texte) => withUtf8(String(separateurDecimal), (separateur) =>
         UTF8ToString(_lettrane_convertir(mode, texte, bits, separateur))));
 };

@@ -9,7 +9,15 @@
 namespace {
 
 // Bits of the options argument, as the page's script sets them.
-enum : unsigned { kFeminin = 1, kV70 = 2, kV80 = 4, kV80S = 8, kV90 = 16 };
+enum : unsigned {
+    kFeminin = 1,
+    kV70 = 2,
+    kV80 = 4,
+    kV80S = 8,
+    kV90 = 16,
+    kRectifiee1990 = 32,
+    kOrdinal = 64,
+};
 
 std::string resultat;
 
@@ -26,8 +34,11 @@ EMSCRIPTEN_KEEPALIVE const char* lettrane_convertir(int mode, const char* saisie
         const TOptionsLettres lettres{(options & kFeminin) != 0, (options & kV70) != 0,
                                       (options & kV80) != 0, (options & kV80S) != 0,
                                       (options & kV90) != 0};
-        resultat =
-            ConvertirSaisie(static_cast<TModeSaisie>(mode), saisie, lettres, separateurDecimal);
+        const TOrthographe orthographe = (options & kRectifiee1990) != 0
+                                             ? TOrthographe::Rectifiee1990
+                                             : TOrthographe::Traditionnelle;
+        resultat = ConvertirSaisie(static_cast<TModeSaisie>(mode), saisie, lettres,
+                                   separateurDecimal, orthographe, (options & kOrdinal) != 0);
     }
     return resultat.c_str();
 }

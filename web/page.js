@@ -1,8 +1,9 @@
 // Lettrane's web page: three tabs choose the input mode, the words follow
-// every change of the input box, five options adjust them and "Copier" puts
-// them on the clipboard. The words come from the WebAssembly module
-// (lettrane.js); the tab and the options are remembered in localStorage,
-// under the names of the window's settings.
+// every change of the input box, seven options adjust them (two of them for
+// whole numbers only) and "Copier" puts them on the clipboard. The words come
+// from the WebAssembly module (lettrane.js); the tab and the options are
+// remembered in localStorage, under the names of the window's settings (and
+// ORDINAL, which the window does not offer).
 'use strict';
 
 (() => {
@@ -14,12 +15,14 @@
     const Memo1 = element('Memo1');
     const BitBtn1 = element('BitBtn1');
     const copie = element('copie');
-    const ligneFeminin = element('ligneFeminin');
+    const ligneEntier = element('ligneEntier');
     const chkFeminin = element('chkFeminin');
+    const chkOrdinal = element('chkOrdinal');
     const chk70 = element('chk70');
     const chk80 = element('chk80');
     const chk80S = element('chk80S');
     const chk90 = element('chk90');
+    const chk1990 = element('chk1990');
 
     const estChiffre = (c) => c >= '0' && c <= '9';
     const estControle = (c) => c.codePointAt(0) < 0x20;
@@ -34,11 +37,12 @@
         return c === '.' || c === ',' ? separateur : '';
     }
 
-    // The modes, in the order of the tabs.
+    // The modes, in the order of the tabs; `entier`: "Féminin" and "Ordinal"
+    // are offered.
     const MODES = [
-        { invite: 'Entrez un nombre entier', feminin: true, clavier: 'numeric', filtre: FiltrerEntier },
-        { invite: 'Entrez une valeur monétaire en euros', feminin: false, clavier: 'decimal', filtre: FiltrerMonetaire },
-        { invite: 'Entrez une valeur monétaire en francs', feminin: false, clavier: 'decimal', filtre: FiltrerMonetaire },
+        { invite: 'Entrez un nombre entier', entier: true, clavier: 'numeric', filtre: FiltrerEntier },
+        { invite: 'Entrez une valeur monétaire en euros', entier: false, clavier: 'decimal', filtre: FiltrerMonetaire },
+        { invite: 'Entrez une valeur monétaire en francs', entier: false, clavier: 'decimal', filtre: FiltrerMonetaire },
     ];
 
     // The options and their settings, in the order they are restored.
@@ -48,6 +52,8 @@
         [chk80, 'V80'],
         [chk80S, 'V80S'],
         [chk90, 'V90'],
+        [chkOrdinal, 'ORDINAL'],
+        [chk1990, 'ORTHOGRAPHE_1990'],
     ];
 
     // A browser that keeps nothing (storage switched off, or full) still
@@ -84,6 +90,8 @@
             V80: chk80.checked,
             V80S: chk80S.checked,
             V90: chk90.checked,
+            Rectifiee1990: chk1990.checked,
+            Ordinal: chkOrdinal.checked,
         };
         AfficherResultat(module.convertir(mode, Edit1.value, options, separateur));
     }
@@ -91,7 +99,7 @@
     function SetMode(nouveau) {
         mode = nouveau;
         const description = MODES[nouveau];
-        ligneFeminin.hidden = !description.feminin;
+        ligneEntier.hidden = !description.entier;
         invite.textContent = description.invite;
         Edit1.inputMode = description.clavier;
         Edit1.value = '0';
@@ -154,6 +162,8 @@
         [chkFeminin, () => tickOption(chkFeminin, 'FEMININ')],
         [chk70, () => tickOption(chk70, 'V70')],
         [chk90, () => tickOption(chk90, 'V90')],
+        [chkOrdinal, () => tickOption(chkOrdinal, 'ORDINAL')],
+        [chk1990, () => tickOption(chk1990, 'ORTHOGRAPHE_1990')],
         [chk80, () => tickExclusive(chk80, 'V80', chk80S, 'V80S')],
         [chk80S, () => tickExclusive(chk80S, 'V80S', chk80, 'V80')],
     ]);

@@ -10,7 +10,10 @@ const LettraneModule = createRequire(import.meta.url)(resolve(cheminModule));
 const module = await LettraneModule();
 
 const MODES = { entier: 0, euros: 1, francs: 2 };
-const OPTIONS = { feminin: 'Feminin', 70: 'V70', 80: 'V80', '80S': 'V80S', 90: 'V90' };
+const OPTIONS = {
+    feminin: 'Feminin', 70: 'V70', 80: 'V80', '80S': 'V80S', 90: 'V90', 1990: 'Rectifiee1990',
+    ordinal: 'Ordinal',
+};
 
 function unescape(champ) {
     return champ.replace(/\\(\\|u\{([0-9A-Fa-f]+)\})/g,
@@ -18,7 +21,7 @@ function unescape(champ) {
 }
 
 function readOptions(liste) {
-    const options = { Feminin: false, V70: false, V80: false, V80S: false, V90: false };
+    const options = Object.fromEntries(Object.values(OPTIONS).map((nom) => [nom, false]));
     if (liste !== '-') {
         for (const nom of liste.split(',')) {
             if (!(nom in OPTIONS)) throw new Error(`unknown option ${nom}`);

@@ -22,6 +22,7 @@ if (!playwright || !existsSync(executable)) {
 }
 
 const ENTIER_INCORRECT = "Ceci n'est pas un nombre entier correct...";
+const SANS_ORDINAL = 'Seuls les nombres entiers de 1 ou plus ont un ordinal...';
 const MONETAIRE_INCORRECT = "Ceci n'est pas une valeur monétaire correcte...";
 
 let navigateur;
@@ -88,14 +89,15 @@ const controls = (page) => ({
     invite: page.locator('#invite'),
     copier: page.getByRole('button', { name: 'Copier' }),
     onglet: (nom) => page.getByRole('tab', { name: nom, exact: true }),
-    // "Féminin" is hidden in the money tabs, and keeps its tick there.
+    // "Féminin" and "Ordinal" are hidden in the money tabs, and keep their tick there.
     option: (nom) => page.getByRole('checkbox', { name: nom, exact: true, includeHidden: true }),
 });
 
 async function ticks(page) {
     const c = controls(page);
     const etat = {};
-    for (const nom of ['Féminin', 'Septante', 'Octante', 'Huitante', 'Nonante'])
+    for (const nom of ['Féminin', 'Ordinal', 'Septante', 'Octante', 'Huitante', 'Nonante',
+        'Orthographe rectifiée (1990)'])
         etat[nom] = await c.option(nom).isChecked();
     return etat;
 }
@@ -132,7 +134,7 @@ describe('start', () => {
         assert.equal(await c.invite.textContent(), 'Entrez un nombre entier');
         assert.equal(await c.saisie.inputValue(), '0');
         assert.equal(await c.mots.textContent(), 'zéro');
-        assert.deepEqual(Object.values(await ticks(page)), [false, false, false, false, false]);
+        assert.ok(Object.values(await ticks(page)).every((coche) => !coche));
         assert.deepEqual(await storage(page), {});
         // The "0" is selected: the first digit replaces it.
         await page.keyboard.type('7');
@@ -245,7 +247,7 @@ describe('typing', () => {
 });
 
 describe('tabs', () => {
-    test('each tab: its prompt, "Féminin" in the whole-number tab only, the input back to "0"', async () => {
+    test('each tab: its prompt, "Féminin" and "Ordinal" in the whole-number tab only, the input back to "0"', async () => {
         const page = await openPage();
         const c = controls(page);
         const onglets = [
@@ -259,6 +261,7 @@ describe('tabs', () => {
             assert.equal(await c.onglet(onglet).getAttribute('aria-selected'), 'true');
             assert.equal(await c.invite.textContent(), invite);
             assert.equal(await c.option('Féminin').isVisible(), feminin, onglet);
+            assert.equal(await c.option('Ordinal').isVisible(), feminin, onglet);
             assert.equal(await c.saisie.inputValue(), '0');
             assert.equal(await c.mots.textContent(), mots);
             // Focused with its "0" selected, ready for the next digit.
@@ -299,6 +302,9 @@ describe('options', () => {
             ['Octante', '80', 'quatre-vingts', 'octante', 'V80'],
             ['Huitante', '81', 'quatre-vingt-un', 'huitante et un', 'V80S'],
             ['Nonante', '99', 'quatre-vingt-dix-neuf', 'nonante-neuf', 'V90'],
+            ['Ordinal', '21', 'vingt et un', 'vingt et unième', 'ORDINAL'],
+            ['Orthographe rectifiée (1990)', '1971', 'mille neuf cent soixante et onze',
+                'mille-neuf-cent-soixante-et-onze', 'ORTHOGRAPHE_1990'],
         ];
         for (const [option, saisie, avant, apres, cle] of cas) {
             await retype(page, saisie);
@@ -328,6 +334,47 @@ describe('options', () => {
         assert.equal(await c.option('Huitante').isChecked(), false);
         assert.equal(await c.mots.textContent(), 'quatre-vingt-huit');
         assert.deepEqual(await storage(page), { V80: '0', V80S: '0' });
+        await page.context().close();
+    });
+
+    test('"Ordinal": «premier» or «première», and the message below 1, at once', async () => {
+        const page = await openPage();
+        const c = controls(page);
+        // The "0" put back in the box has no ordinal.
+        await c.option('Ordinal').check();
+        assert.equal(await c.mots.textContent(), SANS_ORDINAL);
+        await retype(page, '1');
+        assert.equal(await c.mots.textContent(), 'premier');
+        await c.option('Féminin').check();
+        assert.equal(await c.mots.textContent(), 'première');
+        await paste(page, '-5');
+        assert.equal(await c.mots.textContent(), SANS_ORDINAL);
+        await paste(page, '12a');
+        assert.equal(await c.mots.textContent(), ENTIER_INCORRECT);
+        await retype(page, '201');
+        await c.option('Orthographe rectifiée (1990)').check();
+        assert.equal(await c.mots.textContent(), 'deux-cent-unième');
+        await c.option('Ordinal').uncheck();
+        assert.equal(await c.mots.textContent(), 'deux-cent-une');
+        await page.context().close();
+    });
+
+    test('"Orthographe rectifiée (1990)" counts in every tab; "Ordinal" in the whole-number tab only', async () => {
+        const page = await openPage();
+        const c = controls(page);
+        await c.option('Ordinal').check();
+        await c.option('Orthographe rectifiée (1990)').check();
+        await c.onglet('Valeur monétaire (euro)').click();
+        assert.equal(await c.option('Ordinal').isVisible(), false);
+        assert.equal(await c.option('Orthographe rectifiée (1990)').isVisible(), true);
+        await page.keyboard.type('2300,51');
+        assert.equal(await c.mots.textContent(), 'deux-mille-trois-cents euros et cinquante-et-un centimes');
+        await c.option('Orthographe rectifiée (1990)').uncheck();
+        assert.equal(await c.mots.textContent(), 'deux mille trois cents euros et cinquante et un centimes');
+        await c.onglet('Nombre entier').click();
+        assert.equal(await c.option('Ordinal').isChecked(), true);
+        await page.keyboard.type('80');
+        assert.equal(await c.mots.textContent(), 'quatre-vingtième');
         await page.context().close();
     });
 
@@ -378,18 +425,49 @@ describe('remembered state', () => {
         assert.equal(await c.onglet('Valeur monétaire (franc)').getAttribute('aria-selected'), 'true');
         assert.equal(await c.invite.textContent(), 'Entrez une valeur monétaire en francs');
         assert.equal(await c.option('Féminin').isVisible(), false);
-        assert.deepEqual(await ticks(page),
-            { Féminin: false, Septante: true, Octante: false, Huitante: true, Nonante: false });
+        assert.deepEqual(await ticks(page), {
+            Féminin: false, Ordinal: false, Septante: true, Octante: false, Huitante: true, Nonante: false,
+            'Orthographe rectifiée (1990)': false,
+        });
         assert.equal(await c.saisie.inputValue(), '0');
         await page.keyboard.type('71');
         assert.equal(await c.mots.textContent(), 'septante et un francs et zéro centime');
         await page.context().close();
     });
 
+    test('a reload restores "Ordinal" and "Orthographe rectifiée (1990)"', async () => {
+        const page = await openPage();
+        const c = controls(page);
+        await c.option('Ordinal').check();
+        await c.option('Orthographe rectifiée (1990)').check();
+        await page.reload();
+        await waitForStart(page);
+        assert.deepEqual(await ticks(page), {
+            Féminin: false, Ordinal: true, Septante: false, Octante: false, Huitante: false, Nonante: false,
+            'Orthographe rectifiée (1990)': true,
+        });
+        assert.equal(await c.mots.textContent(), SANS_ORDINAL);
+        await page.keyboard.type('21');
+        assert.equal(await c.mots.textContent(), 'vingt-et-unième');
+        assert.deepEqual(await storage(page), { ORDINAL: '1', ORTHOGRAPHE_1990: '1' });
+
+        // Unticked, and remembered so.
+        await c.option('Ordinal').uncheck();
+        await c.option('Orthographe rectifiée (1990)').uncheck();
+        await page.reload();
+        await waitForStart(page);
+        assert.ok(Object.values(await ticks(page)).every((coche) => !coche));
+        await page.keyboard.type('21');
+        assert.equal(await c.mots.textContent(), 'vingt et un');
+        await page.context().close();
+    });
+
     test('"Octante" and "Huitante" both remembered: "Huitante" wins, and is what stays remembered', async () => {
         const page = await openPage({ V80: '1', V80S: '1' });
-        assert.deepEqual(await ticks(page),
-            { Féminin: false, Septante: false, Octante: false, Huitante: true, Nonante: false });
+        assert.deepEqual(await ticks(page), {
+            Féminin: false, Ordinal: false, Septante: false, Octante: false, Huitante: true, Nonante: false,
+            'Orthographe rectifiée (1990)': false,
+        });
         assert.deepEqual(await storage(page), { V80: '0', V80S: '1' });
         await page.context().close();
     });
@@ -415,11 +493,17 @@ describe('layout', () => {
         const c = controls(page);
         await page.keyboard.type('9223372036854775807');
         assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 360));
+        // The longest words: hyphenated all through, with "ième" at the end.
+        await c.option('Ordinal').check();
+        await c.option('Orthographe rectifiée (1990)').check();
+        assert.match(await c.mots.textContent(), /^neuf trillions .*-huit-cent-septième$/);
+        assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 360));
         const elements = [
             c.onglet('Nombre entier'), c.onglet('Valeur monétaire (euro)'),
             c.onglet('Valeur monétaire (franc)'), c.saisie, c.mots, c.copier,
-            c.option('Féminin'), c.option('Septante'), c.option('Octante'), c.option('Huitante'),
-            c.option('Nonante'), page.getByRole('link'),
+            c.option('Féminin'), c.option('Ordinal'), c.option('Septante'), c.option('Octante'),
+            c.option('Huitante'), c.option('Nonante'), c.option('Orthographe rectifiée (1990)'),
+            page.getByRole('link'),
         ];
         for (const element of elements) {
             const boite = await element.boundingBox();
@@ -440,7 +524,7 @@ describe('layout', () => {
         const page = await openPage();
         await controls(page).onglet('Nombre entier').focus();
         const ordre = [];
-        for (let i = 0; i < 8; i++) {
+        for (let i = 0; i < 10; i++) {
             await page.keyboard.press('Tab');
             ordre.push(await page.evaluate(() => {
                 const e = document.activeElement;
@@ -448,8 +532,8 @@ describe('layout', () => {
                 return `${e.id || e.tagName}:${style.outlineStyle !== 'none' && style.outlineWidth !== '0px'}`;
             }));
         }
-        assert.deepEqual(ordre, ['Edit1:true', 'BitBtn1:true', 'chkFeminin:true', 'chk70:true',
-            'chk90:true', 'chk80S:true', 'chk80:true', 'Image1:true']);
+        assert.deepEqual(ordre, ['Edit1:true', 'BitBtn1:true', 'chkFeminin:true', 'chkOrdinal:true',
+            'chk70:true', 'chk90:true', 'chk80S:true', 'chk80:true', 'chk1990:true', 'Image1:true']);
         await page.context().close();
     });
 

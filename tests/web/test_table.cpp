@@ -3,7 +3,8 @@
 //
 // table.tsv holds one row per line, five fields separated by tabs: the mode
 // ("entier", "euros", "francs"), the locale's decimal separator, the options
-// ("-" or a comma-separated list of feminin, 70, 80, 80S, 90), the input as
+// ("-" or a comma-separated list of feminin, 70, 80, 80S, 90, 1990 for the
+// 1990 spelling and ordinal), the input as
 // typed or pasted, and the words. "\u{hex}" stands for any character and "\\"
 // for a backslash; empty lines and lines starting with "#" are skipped.
 #include "Conversion.h"
@@ -18,11 +19,17 @@
 
 namespace {
 
+struct Options {
+    TOptionsLettres lettres;
+    TOrthographe orthographe = TOrthographe::Traditionnelle;
+    bool ordinal = false;
+};
+
 struct Ligne {
     int numero;
     TModeSaisie mode;
     std::string separateur;
-    TOptionsLettres options;
+    Options options;
     std::string saisie;
     std::string attendu;
 };
@@ -76,22 +83,26 @@ TModeSaisie readMode(const std::string& nom) {
     throw std::runtime_error("unknown mode " + nom);
 }
 
-TOptionsLettres readOptions(const std::string& liste) {
-    TOptionsLettres options;
+Options readOptions(const std::string& liste) {
+    Options options;
     if (liste == "-")
         return options;
     std::istringstream flux(liste);
     for (std::string nom; std::getline(flux, nom, ',');) {
         if (nom == "feminin")
-            options.Feminin = true;
+            options.lettres.Feminin = true;
         else if (nom == "70")
-            options.V70 = true;
+            options.lettres.V70 = true;
         else if (nom == "80")
-            options.V80 = true;
+            options.lettres.V80 = true;
         else if (nom == "80S")
-            options.V80S = true;
+            options.lettres.V80S = true;
         else if (nom == "90")
-            options.V90 = true;
+            options.lettres.V90 = true;
+        else if (nom == "1990")
+            options.orthographe = TOrthographe::Rectifiee1990;
+        else if (nom == "ordinal")
+            options.ordinal = true;
         else
             throw std::runtime_error("unknown option " + nom);
     }
@@ -125,7 +136,8 @@ TEST(ConvertirSaisie, GivesTheWordsOfTheSharedTable) {
     const std::vector<Ligne> lignes = readTable();
     ASSERT_GT(lignes.size(), 0u);
     for (const Ligne& ligne : lignes)
-        EXPECT_EQ(ConvertirSaisie(ligne.mode, ligne.saisie, ligne.options, ligne.separateur),
+        EXPECT_EQ(ConvertirSaisie(ligne.mode, ligne.saisie, ligne.options.lettres, ligne.separateur,
+                                  ligne.options.orthographe, ligne.options.ordinal),
                   ligne.attendu)
             << "table.tsv line " << ligne.numero << ": \"" << ligne.saisie << '"';
 }
