@@ -1,0 +1,90 @@
+#include "Conversion.h"
+
+#include "Saisie.h"
+#include "Windows1252.h"
+
+#include <algorithm>
+
+namespace lettrane {
+
+std::optional<Mode> modeOfTab(int index) {
+    if (index < static_cast<int>(Mode::Entier) || index > static_cast<int>(Mode::Francs))
+        return std::nullopt;
+    return static_cast<Mode>(index);
+}
+
+void applyMode(Request& request, Mode mode) {
+    switch (mode) {
+    case Mode::Entier:
+        request.kind = Kind::WholeNumber;
+        break;
+    case Mode::Euros:
+        request.kind = Kind::Amount;
+        request.monnaie = &MonnaieEuro;
+        break;
+    case Mode::Francs:
+        request.kind = Kind::Amount;
+        request.monnaie = &MonnaieFranc;
+        break;
+    }
+}
+
+char decimalSeparatorOf(std::string_view localeSeparator) {
+    const std::optional<char32_t> caractere = windows1252::readUtf8(localeSeparator);
+    if (caractere && localeSeparator.empty())
+        if (const std::optional<char> octet = windows1252::byteOf(*caractere))
+            return *octet;
+    return '.';
+}
+
+Failure Converter::append(const Request& request, std::string_view text, std::string& out,
+                          bool ascii) {
+    // ASCII reads the same in both.
+    const std::optional<std::string_view> windows1252 =
+        ascii ? text : windows1252::fromUtf8(text, windows1252_);
+    if (!windows1252)
+        return Failure::Unreadable;
+    const std::string_view cleaned = NettoyerSaisie(*windows1252, cleaned_);
+    if (cleaned.empty())
+        return Failure::None;
+    try {
+        if (request.kind == Kind::WholeNumber) {
+            const int64_t valeur = LireEntier(cleaned);
+            if (!request.ordinal)
+                AjouterNombreEnLettres(out, valeur, request.options, request.orthographe);
+            else if (valeur >= 1)
+                AjouterOrdinalEnLettres(out, valeur, request.options, request.orthographe);
+            else
+                return Failure::NoOrdinal;
+            return Failure::None;
+        }
+        std::string_view amount = cleaned;
+        // Every accepted separator reads as the first one.
+        const std::string_view separators = request.decimalSeparators;
+        const char separator = separators.empty() ? ',' : separators.front();
+        if (separators.size() > 1 &&
+            cleaned.find_first_of(separators.substr(1)) != std::string_view::npos) {
+            amount_.assign(cleaned);
+            for (char& c : amount_)
+                if (separators.find(c, 1) != std::string_view::npos)
+                    c = separator;
+            amount = amount_;
+        }
+        AjouterMontantEnLettres(out, LireMontant(amount, separator), *request.monnaie,
+                                request.options, request.orthographe);
+        return Failure::None;
+    } catch (const EErreurSaisie&) {
+        return request.kind == Kind::WholeNumber ? Failure::NotAWholeNumber : Failure::NotAnAmount;
+    }
+}
+
+std::string convert(const Request& request, std::string_view text) {
+    Converter converter;
+    std::string words;
+    const Failure failure = converter.append(request, text, words);
+    if (failure != Failure::None)
+        return failureMessage(failure, request.kind);
+    return words;
+}
+
+} // namespace lettrane

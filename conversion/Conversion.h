@@ -1,0 +1,74 @@
+// Typed text to words: the one conversion that every front-end calls.
+//
+// The window, lettrane-cli, the web module and the C library hand over what
+// the user typed (UTF-8) with a Request saying what to make of it; the layer
+// cleans and reads the text (input/), calls the engine (engine/) and appends
+// the words, Windows-1252 bytes as the engine writes them, to the caller's
+// buffer. A text that does not read appends nothing and gives a Failure,
+// whose messages are the ones every front-end shows.
+#pragma once
+
+#include "ConversionFailure.h"
+#include "OutilsNombresEnLettres.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lettrane {
+
+// What the text is read as.
+enum class Kind {
+    WholeNumber, // a signed 64-bit whole number, or its ordinal
+    Amount,      // an amount in the request's currency
+};
+
+// The three tabs of the window and the page, in order: their index is the
+// mode's value.
+enum class Mode { Entier = 0, Euros = 1, Francs = 2 };
+
+// The mode of a tab index, or nothing for an index out of range.
+std::optional<Mode> modeOfTab(int index);
+
+struct Request {
+    Kind kind = Kind::WholeNumber;
+    const TMonnaie* monnaie = &MonnaieEuro; // amounts
+    TOptionsLettres options;                // Feminin counts for whole numbers only
+    TOrthographe orthographe = TOrthographe::Traditionnelle;
+    bool ordinal = false; // whole numbers of 1 or more
+    // Every byte here separates an amount's units from its fractions.
+    std::string_view decimalSeparators = ",";
+};
+
+// The request of a mode (kind and currency); the rest stays as given.
+void applyMode(Request& request, Mode mode);
+
+// The decimal separator of the amounts: the locale's (UTF-8) when it is one
+// character that the program's texts can hold, "." otherwise.
+char decimalSeparatorOf(std::string_view localeSeparator);
+
+// Longest text the input box and the page take, in characters.
+inline constexpr int kMaxInputLength = 19;
+
+// Appends the words of `text` (UTF-8) to `out` and gives Failure::None, or
+// appends nothing and gives the failure. A text that is blank once cleaned
+// appends nothing and is no failure. Keeps its buffers between calls, so that
+// a batch does not allocate for each line; one converter per thread.
+class Converter {
+public:
+    // `ascii`: the caller knows that the text is plain ASCII.
+    Failure append(const Request& request, std::string_view text, std::string& out,
+                   bool ascii = false);
+
+private:
+    std::string windows1252_;
+    std::string cleaned_;
+    std::string amount_;
+};
+
+// The same with a new converter: the words, or the failure's message (both
+// Windows-1252).
+std::string convert(const Request& request, std::string_view text);
+
+} // namespace lettrane

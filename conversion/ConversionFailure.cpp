@@ -1,0 +1,44 @@
+#include "ConversionFailure.h"
+
+#include "Conversion.h"
+#include "Saisie.h"
+
+namespace lettrane {
+
+const char* failureMessage(Failure failure, Kind kind) {
+    switch (failure) {
+    case Failure::None:
+        return "";
+    case Failure::Unreadable:
+        return kind == Kind::WholeNumber ? MessageEntierIncorrect : MessageMonetaireIncorrect;
+    case Failure::NotAWholeNumber:
+        return MessageEntierIncorrect;
+    case Failure::NotAnAmount:
+        return MessageMonetaireIncorrect;
+    case Failure::NoOrdinal:
+        return "Seuls les nombres entiers de 1 ou plus ont un ordinal...";
+    case Failure::TooLong:
+        return "Ce texte d\xE9passe les 19 caract\xE8res que la saisie accepte...";
+    }
+    return "";
+}
+
+const char* failureReason(Failure failure) {
+    switch (failure) {
+    case Failure::None:
+        return "";
+    case Failure::Unreadable:
+        return "contient un caract\xC3\xA8re que Lettrane ne sait pas lire";
+    case Failure::NotAWholeNumber:
+        return "n'est pas un nombre entier correct";
+    case Failure::NotAnAmount:
+        return "n'est pas une valeur mon\xC3\xA9taire correcte";
+    case Failure::NoOrdinal:
+        return "n'a pas d'ordinal (1 ou plus)";
+    case Failure::TooLong:
+        return "d\xC3\xA9passe la longueur d'un nombre";
+    }
+    return "";
+}
+
+} // namespace lettrane
