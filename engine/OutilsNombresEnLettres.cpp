@@ -1,9 +1,11 @@
 #include "OutilsNombresEnLettres.h"
 
+#include "Devises.h"
 #include "TablesDesMots.h"
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstring>
 
 namespace {
@@ -304,6 +306,44 @@ template <TOrthographe O, bool Regional> struct Ordinal {
     }
 };
 
+// The digits of a value: none for 0.
+int nombreDeChiffres(uint64_t valeur) {
+    int chiffres = 0;
+    for (; valeur != 0; valeur /= 10)
+        ++chiffres;
+    return chiffres;
+}
+
+// Two numbers, « virgule » and the zeros between them: the longest of
+// them is far below this.
+constexpr std::size_t kCapaciteDecimal = 2 * kCapaciteNombre + 128;
+
+template <TOrthographe O, bool Regional> struct Decimal {
+    [[gnu::noinline]] static char* ecrire(char* debut, const TDecimal& nombre,
+                                          const TOptionsLettres& options) {
+        Tampon t(debut);
+        if (nombre.negatif && (nombre.entier != 0 || nombre.decimales != 0))
+            t.ajouter("moins "sv);
+        if (nombre.entier == 0)
+            t.ajouter("z\xE9ro"sv);
+        else
+            ajouterTrillions<O, Regional>(t, nombre.entier, options);
+        if (nombre.chiffresDecimaux <= 0)
+            return t.fin();
+        t.ajouter(" virgule "sv);
+        // At most 20 zeros, the digits of any 64-bit value.
+        const int zeros =
+            std::clamp(nombre.chiffresDecimaux - nombreDeChiffres(nombre.decimales), 0, 20);
+        for (int i = 0; i < zeros; ++i)
+            t.ajouter("z\xE9ro "sv);
+        if (nombre.decimales != 0)
+            ajouterTrillions<O, Regional>(t, nombre.decimales, options);
+        else
+            t.retirerDernier();
+        return t.fin();
+    }
+};
+
 template <TOrthographe O, bool R> struct Choix {
     template <template <TOrthographe, bool> typename Ecrivain> using Pour = Ecrivain<O, R>;
 };
@@ -332,18 +372,18 @@ template <typename Ecrire>
 // copying them from another buffer would cost as much as writing them.
 // Otherwise they go through a buffer on the stack, and `sortie` grows once,
 // to the exact size.
-template <typename Ecrire>
+template <std::size_t Capacite = kCapaciteNombre, typename Ecrire>
 [[gnu::always_inline]] inline void ajouterDans(std::string& sortie, Ecrire ecrire) {
 #if defined(__cpp_lib_string_resize_and_overwrite)
     const std::size_t avant = sortie.size();
-    if (sortie.capacity() - avant >= kCapaciteNombre) {
-        sortie.resize_and_overwrite(avant + kCapaciteNombre, [&](char* debut, std::size_t) {
+    if (sortie.capacity() - avant >= Capacite) {
+        sortie.resize_and_overwrite(avant + Capacite, [&](char* debut, std::size_t) {
             return static_cast<std::size_t>(ecrire(debut + avant) - debut);
         });
         return;
     }
 #endif
-    char tampon[kCapaciteNombre];
+    char tampon[Capacite];
     const char* const fin = ecrire(tampon);
     sortie.append(tampon, static_cast<std::size_t>(fin - tampon));
 }
@@ -413,10 +453,23 @@ void ajouterTexte(std::string& sortie, std::string_view texte) {
         sortie.append(texte.data(), texte.size());
 }
 
+// What divides the ten-thousandths of an amount into subunits, by the
+// subunit's count of digits.
+constexpr std::array<uint64_t, 5> kDiviseursSousUnite = {10'000, 1'000, 100, 10, 1};
+
 } // namespace
 
-const TMonnaie MonnaieEuro{"euro", "euros", "centime", "centimes"};
-const TMonnaie MonnaieFranc{"franc", "francs", "centime", "centimes"};
+static_assert(kDevises[0].code == "EUR" && kDevises[1].code == "FRF");
+const TMonnaie MonnaieEuro = kDevises[0].monnaie;
+const TMonnaie MonnaieFranc = kDevises[1].monnaie;
+
+const TDevise* findCurrency(std::string_view code) {
+    const auto majuscule = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
+    for (const TDevise& devise : kDevises)
+        if (std::ranges::equal(devise.code, code, {}, {}, majuscule))
+            return &devise;
+    return nullptr;
+}
 
 std::string ChiffreEnLettres(int64_t valeur, bool feminin) {
     if (valeur < 0 || valeur > 9)
@@ -491,7 +544,7 @@ std::string NombreEnLettres(int64_t valeur, const TOptionsLettres& options) {
 }
 
 void AjouterOrdinalEnLettres(std::string& sortie, int64_t valeur, TOptionsLettres options,
-                             TOrthographe orthographe) {
+                             TOrthographe orthographe, bool pluriel) {
     if (valeur < 1)
         return;
     if (valeur == 1)
@@ -502,11 +555,47 @@ void AjouterOrdinalEnLettres(std::string& sortie, int64_t valeur, TOptionsLettre
             ajouterDans(sortie,
                         [&](char* debut) { return Ecrivain::ecrire(debut, valeur, options); });
         });
+    if (pluriel)
+        sortie += 's';
 }
 
-std::string OrdinalEnLettres(int64_t valeur, TOptionsLettres options, TOrthographe orthographe) {
+std::string OrdinalEnLettres(int64_t valeur, TOptionsLettres options, TOrthographe orthographe,
+                             bool pluriel) {
     std::string texte;
-    AjouterOrdinalEnLettres(texte, valeur, options, orthographe);
+    AjouterOrdinalEnLettres(texte, valeur, options, orthographe, pluriel);
+    return texte;
+}
+
+void AjouterOrdinalAbrege(std::string& sortie, int64_t valeur, bool feminin, bool pluriel) {
+    if (valeur < 1)
+        return;
+    char texte[24];
+    char* fin = std::to_chars(texte, texte + 20, valeur).ptr;
+    if (valeur == 1) {
+        *fin++ = feminin ? 'r' : 'e';
+        *fin++ = feminin ? 'e' : 'r';
+    } else {
+        *fin++ = 'e';
+    }
+    if (pluriel)
+        *fin++ = 's';
+    sortie.append(texte, fin);
+}
+
+void AjouterDecimalEnLettres(std::string& sortie, const TDecimal& nombre, TOptionsLettres options,
+                             TOrthographe orthographe) {
+    options.Feminin = false;
+    selon(orthographe, options, [&](auto choix) {
+        using Ecrivain = typename decltype(choix)::template Pour<Decimal>;
+        ajouterDans<kCapaciteDecimal>(
+            sortie, [&](char* debut) { return Ecrivain::ecrire(debut, nombre, options); });
+    });
+}
+
+std::string DecimalEnLettres(const TDecimal& nombre, TOptionsLettres options,
+                             TOrthographe orthographe) {
+    std::string texte;
+    AjouterDecimalEnLettres(texte, nombre, options, orthographe);
     return texte;
 }
 
@@ -520,18 +609,22 @@ std::string UniteMonetaire(std::string_view nom, int64_t nombre) {
 }
 
 void AjouterMontantEnLettres(std::string& sortie, int64_t montant, const TMonnaie& monnaie,
-                             TOptionsLettres options, TOrthographe orthographe) {
+                             TOptionsLettres options, TOrthographe orthographe, bool sansZero) {
     // Integer division truncates toward zero, exactly as the amount has
-    // always been split; the sub-centime digits are dropped.
+    // always been split; the digits below the subunit are dropped.
     const uint64_t absolu = magnitude(montant);
     const uint64_t unites = absolu / 10'000;
-    const uint64_t centimes = absolu % 10'000 / 100;
-    const bool negatif = montant < 0 && (unites != 0 || centimes != 0);
+    const int chiffres = std::clamp(monnaie.chiffres, 0, 4);
+    const uint64_t sousUnites =
+        chiffres == 0 ? 0 : absolu % 10'000 / kDiviseursSousUnite[static_cast<unsigned>(chiffres)];
+    const bool negatif = montant < 0 && (unites != 0 || sousUnites != 0);
+    const bool avecUnites = !(sansZero && unites == 0 && sousUnites != 0);
+    const bool avecSousUnites = chiffres != 0 && !(sansZero && sousUnites == 0);
 
     const std::string_view nomUnite = unites < 2 ? monnaie.uniteSingulier : monnaie.unitePluriel;
     const std::string_view article = articleUnite(nomUnite, static_cast<int64_t>(unites));
     const std::string_view nomCentime =
-        centimes < 2 ? monnaie.centimeSingulier : monnaie.centimePluriel;
+        sousUnites < 2 ? monnaie.centimeSingulier : monnaie.centimePluriel;
 
     // Both counts go into one buffer; the caller's names are copied once into
     // the result, whatever their length.
@@ -542,9 +635,12 @@ void AjouterMontantEnLettres(std::string& sortie, int64_t montant, const TMonnai
     selon(orthographe, options, [&](auto choix) {
         using Ecrivain = typename decltype(choix)::template Pour<Cardinal>;
         options.Feminin = monnaie.femininUnites;
-        finUnites = Ecrivain::ecrire(debut, static_cast<int64_t>(unites), options);
+        if (avecUnites)
+            finUnites = Ecrivain::ecrire(debut, static_cast<int64_t>(unites), options);
         options.Feminin = monnaie.femininCentimes;
-        fin = Ecrivain::ecrire(finUnites, static_cast<int64_t>(centimes), options);
+        fin = avecSousUnites
+                  ? Ecrivain::ecrire(finUnites, static_cast<int64_t>(sousUnites), options)
+                  : finUnites;
     });
     const std::string_view mots(tampon, static_cast<std::size_t>(fin - tampon));
     const auto tailleUnites = static_cast<std::size_t>(finUnites - tampon);
@@ -555,13 +651,18 @@ void AjouterMontantEnLettres(std::string& sortie, int64_t montant, const TMonnai
     sortie.reserve(sortie.size() + texteUnites.size() + 1 + article.size() + nomUnite.size() + 4 +
                    texteCentimes.size() + 1 + nomCentime.size());
     ajouterTexte(sortie, texteUnites);
-    sortie += ' ';
-    ajouterTexte(sortie, article);
-    ajouterTexte(sortie, nomUnite);
-    sortie += " et "sv;
-    ajouterTexte(sortie, texteCentimes);
-    sortie += ' ';
-    ajouterTexte(sortie, nomCentime);
+    if (avecUnites) {
+        sortie += ' ';
+        ajouterTexte(sortie, article);
+        ajouterTexte(sortie, nomUnite);
+    }
+    if (avecSousUnites) {
+        if (avecUnites)
+            sortie += " et "sv;
+        ajouterTexte(sortie, texteCentimes);
+        sortie += ' ';
+        ajouterTexte(sortie, nomCentime);
+    }
 }
 
 std::string MontantEnLettres(int64_t montant, bool femininUnites, bool femininCentimes, bool v70,

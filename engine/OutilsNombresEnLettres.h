@@ -57,10 +57,13 @@ std::string MontantEnLettres(int64_t montant, bool femininUnites, bool femininCe
                              std::string_view unitePluriel, std::string_view centimeSingulier,
                              std::string_view centimePluriel);
 
-// The names and genders of a currency.
+// The names and genders of a currency, and how many digits of the amount its
+// subunit counts: 2 for centimes, 3 for millimes, 0 for a currency without
+// subunit (up to 4, the ten-thousandths that amounts hold).
 struct TMonnaie {
     std::string_view uniteSingulier, unitePluriel, centimeSingulier, centimePluriel;
     bool femininUnites = false, femininCentimes = false;
+    int chiffres = 2;
 };
 // euro/euros and franc/francs with centime/centimes, all masculine, as the
 // window has always written them.
@@ -73,15 +76,45 @@ extern const TMonnaie MonnaieFranc;
 // the words written straight into it, without a copy.
 void AjouterNombreEnLettres(std::string& sortie, int64_t valeur, TOptionsLettres options,
                             TOrthographe orthographe = TOrthographe::Traditionnelle);
-// The amount as MontantEnLettres writes it, with the currency's names and
-// genders; options.Feminin is ignored.
+// The amount as MontantEnLettres writes it, with the currency's names,
+// genders and subunit digits; options.Feminin is ignored. The subunits are
+// the amount's next digits, the rest dropped; a currency without subunit
+// writes no " et ..." part. `sansZero` leaves out a zero part: «mille euros»,
+// «cinquante centimes», and «zéro euro» for nothing at all.
 void AjouterMontantEnLettres(std::string& sortie, int64_t montant /* ten-thousandths */,
                              const TMonnaie& monnaie, TOptionsLettres options,
-                             TOrthographe orthographe = TOrthographe::Traditionnelle);
+                             TOrthographe orthographe = TOrthographe::Traditionnelle,
+                             bool sansZero = false);
 
 // Ordinals: valeur >= 1 only; for 0 or a negative value nothing is appended
-// (callers check first). options.Feminin turns «premier» into «première».
+// (callers check first). options.Feminin turns «premier» into «première»;
+// `pluriel` adds the plural "s" («premiers», «vingt et unièmes»).
 void AjouterOrdinalEnLettres(std::string& sortie, int64_t valeur, TOptionsLettres options,
-                             TOrthographe orthographe = TOrthographe::Traditionnelle);
+                             TOrthographe orthographe = TOrthographe::Traditionnelle,
+                             bool pluriel = false);
 std::string OrdinalEnLettres(int64_t valeur, TOptionsLettres options,
+                             TOrthographe orthographe = TOrthographe::Traditionnelle,
+                             bool pluriel = false);
+
+// The abbreviated ordinal, digits without grouping and plain letters: «1er»,
+// «1re», «2e», «1ers», «1res», «2es». valeur >= 1 only, as above.
+void AjouterOrdinalAbrege(std::string& sortie, int64_t valeur, bool feminin, bool pluriel = false);
+
+// A decimal number as typed: the integer part, then the digits after the
+// separator, of which there may be none.
+struct TDecimal {
+    bool negatif = false;     // a "-" was typed: «moins zéro virgule cinq»
+    uint64_t entier = 0;      // the integer part's magnitude, up to 2^63
+    uint64_t decimales = 0;   // the digits after the separator, as one number
+    int chiffresDecimaux = 0; // how many digits follow the separator, 0 to 18
+};
+
+// The integer part as a cardinal, then « virgule », then each leading zero
+// after the separator as «zéro» and the remaining digits as one cardinal:
+// 0,05 is «zéro virgule zéro cinq», 1,50 «un virgule cinquante». "moins"
+// comes first when the sign is "-" and some digit is not zero.
+// options.Feminin is ignored.
+void AjouterDecimalEnLettres(std::string& sortie, const TDecimal& nombre, TOptionsLettres options,
+                             TOrthographe orthographe = TOrthographe::Traditionnelle);
+std::string DecimalEnLettres(const TDecimal& nombre, TOptionsLettres options,
                              TOrthographe orthographe = TOrthographe::Traditionnelle);

@@ -1,12 +1,17 @@
 // An independent reader of French number words, for the property tests: it
-// turns the engine's words (traditional or 1990 spelling, cardinal or
-// ordinal) back into a value without sharing any of the engine's tables.
+// turns the engine's words (traditional or 1990 spelling, cardinal, ordinal,
+// decimal number or amount in any currency) back into a value without
+// sharing any of the engine's tables.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
+
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -121,6 +126,135 @@ inline uint64_t relireOrdinal(const std::string& texte) {
         return 1;
     const auto fin = texte.find_last_of(" -") + 1; // npos + 1 is 0
     return relire(texte.substr(0, fin) + motCardinal(texte.substr(fin)));
+}
+
+// A decimal number read back: its sign and its digits as they were typed.
+struct Decimal {
+    bool negatif = false;
+    uint64_t entier = 0;
+    std::string decimales; // the digits after the separator, leading zeros included
+};
+
+inline constexpr std::string_view kVirgule = " virgule ";
+inline constexpr std::string_view kMoins = "moins ";
+
+// «moins douze virgule zéro cinq» is -12,05: the whole part, then each
+// «zéro» as one digit, then the rest as one number's digits.
+inline Decimal relireDecimal(std::string texte) {
+    Decimal d;
+    if (texte.starts_with(kMoins)) {
+        d.negatif = true;
+        texte.erase(0, kMoins.size());
+    }
+    const auto virgule = texte.find(kVirgule);
+    d.entier = relire(texte.substr(0, virgule));
+    if (virgule == std::string::npos)
+        return d;
+    std::string reste = texte.substr(virgule + kVirgule.size());
+    const std::string zero = "z\xE9ro";
+    while (reste == zero || reste.starts_with(zero + ' ')) {
+        d.decimales += '0';
+        reste.erase(0, std::min(reste.size(), zero.size() + 1));
+    }
+    if (!reste.empty())
+        d.decimales += std::to_string(relire(reste));
+    return d;
+}
+
+// The currencies' names as a reader knows them, in the reader's own words.
+struct Nom {
+    std::string singulier, pluriel;
+};
+struct Monnaie {
+    std::string code;
+    Nom unite;
+    bool feminine;
+    std::optional<Nom> sousUnite;
+};
+
+inline const std::vector<Monnaie> kMonnaies = {
+    {"EUR", {"euro", "euros"}, false, Nom{"centime", "centimes"}},
+    {"FRF", {"franc", "francs"}, false, Nom{"centime", "centimes"}},
+    {"CHF", {"franc suisse", "francs suisses"}, false, Nom{"centime", "centimes"}},
+    {"CAD", {"dollar canadien", "dollars canadiens"}, false, Nom{"cent", "cents"}},
+    {"USD", {"dollar am\xE9ricain", "dollars am\xE9ricains"}, false, Nom{"cent", "cents"}},
+    {"GBP", {"livre sterling", "livres sterling"}, true, Nom{"penny", "pence"}},
+    {"XOF", {"franc CFA", "francs CFA"}, false, std::nullopt},
+    {"XAF", {"franc CFA", "francs CFA"}, false, std::nullopt},
+    {"XPF", {"franc CFP", "francs CFP"}, false, std::nullopt},
+    {"MAD", {"dirham", "dirhams"}, false, Nom{"centime", "centimes"}},
+    {"DZD", {"dinar alg\xE9rien", "dinars alg\xE9riens"}, false, Nom{"centime", "centimes"}},
+    {"TND", {"dinar tunisien", "dinars tunisiens"}, false, Nom{"millime", "millimes"}},
+    {"CDF", {"franc congolais", "francs congolais"}, false, Nom{"centime", "centimes"}},
+    {"HTG", {"gourde", "gourdes"}, true, Nom{"centime", "centimes"}},
+    {"GNF", {"franc guin\xE9\x65n", "francs guin\xE9\x65ns"}, false, std::nullopt},
+};
+
+inline const Monnaie& monnaie(std::string_view code) {
+    for (const Monnaie& m : kMonnaies)
+        if (m.code == code)
+            return m;
+    throw std::invalid_argument("no currency " + std::string(code));
+}
+
+// An amount read back, each part absent when its words are.
+struct Montant {
+    bool negatif = false;
+    std::optional<uint64_t> unites, sousUnites;
+};
+
+// Reads an amount in the given currency, checking its grammar on the way:
+// the singular for 0 and 1, "de"/"d'" after whole millions, the gender of the
+// unit on its count's last word, « et » between the parts. Each fault is a
+// test failure.
+inline Montant relireMontant(std::string texte, const Monnaie& m) {
+    Montant montant;
+    if (texte.starts_with(kMoins)) {
+        montant.negatif = true;
+        texte.erase(0, kMoins.size());
+    }
+    const auto compteAvant = [&](const std::string& partie, const Nom& nom, bool feminin,
+                                 bool unite) -> std::optional<uint64_t> {
+        for (const std::string* forme : {&nom.pluriel, &nom.singulier}) {
+            for (std::string_view article : {" ", " de ", " d'"}) {
+                const std::string fin = std::string(article) + *forme;
+                if (!partie.ends_with(fin))
+                    continue;
+                const std::string compte = partie.substr(0, partie.size() - fin.size());
+                const uint64_t n = relire(compte);
+                EXPECT_EQ(forme == &nom.singulier, n < 2 || nom.singulier == nom.pluriel)
+                    << "number of \"" << *forme << "\" in \"" << texte << '"';
+                const bool millions = unite && n != 0 && n % 1'000'000 == 0;
+                const char initiale = forme->front();
+                const bool voyelle = std::string_view("aeiouy").find(initiale) != std::string::npos;
+                EXPECT_EQ(article, !millions ? " " : voyelle ? " d'" : " de ") << texte;
+                EXPECT_NE(mots(compte).back(), feminin ? "un" : "une")
+                    << "gender in \"" << texte << '"';
+                return n;
+            }
+        }
+        return std::nullopt;
+    };
+    // The unit's words end the text, or come before one of its " et ", which
+    // the counts may hold too.
+    std::vector<std::size_t> coupes = {texte.size()};
+    for (auto et = texte.find(" et "); et != std::string::npos; et = texte.find(" et ", et + 1))
+        coupes.push_back(et);
+    for (std::size_t coupe : coupes) {
+        if (auto n = compteAvant(texte.substr(0, coupe), m.unite, m.feminine, true)) {
+            montant.unites = n;
+            if (coupe != texte.size() && m.sousUnite)
+                montant.sousUnites =
+                    compteAvant(texte.substr(coupe + 4), *m.sousUnite, false, false);
+            else
+                EXPECT_EQ(coupe, texte.size()) << texte;
+            return montant;
+        }
+    }
+    if (m.sousUnite)
+        montant.sousUnites = compteAvant(texte, *m.sousUnite, false, false);
+    EXPECT_TRUE(montant.sousUnites) << "no currency words in \"" << texte << '"';
+    return montant;
 }
 
 } // namespace relecture

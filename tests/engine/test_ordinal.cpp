@@ -109,6 +109,40 @@ TEST(OrdinalEnLettres, Rectifiee1990) {
         EXPECT_EQ(OrdinalEnLettres(l.valeur, l.options, k1990), latin1(l.attendu)) << l.valeur;
 }
 
+TEST(OrdinalEnLettres, PluralAndAbbreviated) {
+    struct Ligne {
+        int64_t valeur;
+        bool feminin;
+        const char* pluriel;
+        const char* abrege;
+        const char* abregePluriel;
+    };
+    const Ligne lignes[] = {
+        {1, false, "premiers", "1er", "1ers"},
+        {1, true, "premières", "1re", "1res"},
+        {2, false, "deuxièmes", "2e", "2es"},
+        {2, true, "deuxièmes", "2e", "2es"},
+        {21, false, "vingt et unièmes", "21e", "21es"},
+        {80, false, "quatre-vingtièmes", "80e", "80es"},
+        {100, false, "centièmes", "100e", "100es"},
+        {1'000'000, false, "millionièmes", "1000000e", "1000000es"},
+        {std::numeric_limits<int64_t>::max(), false, nullptr, "9223372036854775807e",
+         "9223372036854775807es"},
+    };
+    for (const auto& l : lignes) {
+        if (l.pluriel != nullptr) {
+            EXPECT_EQ(OrdinalEnLettres(l.valeur, {.Feminin = l.feminin}, {}, true),
+                      latin1(l.pluriel));
+        }
+        std::string abrege, abregePluriel;
+        AjouterOrdinalAbrege(abrege, l.valeur, l.feminin);
+        AjouterOrdinalAbrege(abregePluriel, l.valeur, l.feminin, true);
+        EXPECT_EQ(abrege, l.abrege);
+        EXPECT_EQ(abregePluriel, l.abregePluriel);
+    }
+    EXPECT_EQ(OrdinalEnLettres(21, {}, k1990, true), "vingt-et-uni\xE8mes");
+}
+
 TEST(OrdinalEnLettres, NothingForZeroOrNegativeValues) {
     for (int64_t valeur :
          {int64_t{0}, int64_t{-1}, int64_t{-21}, std::numeric_limits<int64_t>::min()}) {
@@ -116,7 +150,9 @@ TEST(OrdinalEnLettres, NothingForZeroOrNegativeValues) {
         AjouterOrdinalEnLettres(texte, valeur, {}, k1990);
         AjouterOrdinalEnLettres(texte, valeur, {.Feminin = true});
         EXPECT_EQ(texte, "avant") << valeur;
-        EXPECT_EQ(OrdinalEnLettres(valeur, {}), "") << valeur;
+        EXPECT_EQ(OrdinalEnLettres(valeur, {}, {}, true), "") << valeur;
+        AjouterOrdinalAbrege(texte, valeur, true, true);
+        EXPECT_EQ(texte, "avant") << valeur;
     }
 }
 
