@@ -41,7 +41,7 @@ Failure Converter::append(const Request& request, std::string_view text, std::st
                           bool ascii) {
     // ASCII reads the same in both.
     const std::optional<std::string_view> windows1252 =
-        ascii ? text : windows1252::fromUtf8(text, windows1252_);
+        ascii ? text : typedTextFromUtf8(text, windows1252_);
     if (!windows1252)
         return Failure::Unreadable;
     const std::string_view cleaned = NettoyerSaisie(*windows1252, cleaned_);

@@ -1,6 +1,7 @@
 #include "Saisie.h"
 
 #include "SignedInteger.h"
+#include "Windows1252.h"
 
 #include <array>
 #include <limits>
@@ -109,16 +110,38 @@ bool arrondirALEchelle(uint64_t entier, int64_t echelle, uint64_t maximum, uint6
 
 } // namespace
 
+std::optional<std::string_view> typedTextFromUtf8(std::string_view utf8, std::string& tampon) {
+    if (windows1252::firstHighByte(utf8) == std::string_view::npos)
+        return utf8;
+    tampon.clear();
+    while (!utf8.empty()) {
+        const std::optional<char32_t> caractere = windows1252::readUtf8(utf8);
+        if (!caractere)
+            return std::nullopt;
+        if (*caractere == U'\u202F' || *caractere == U'\u2009') {
+            tampon += ' ';
+        } else if (*caractere == U'\u2212') {
+            tampon += '-';
+        } else if (const std::optional<char> octet = windows1252::byteOf(*caractere)) {
+            tampon += *octet;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return tampon;
+}
+
 std::string_view NettoyerSaisie(std::string_view texte, std::string& tampon) {
+    constexpr std::string_view kEspaces = " \xA0";
     const auto blanc = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
     while (!texte.empty() && blanc(texte.front()))
         texte.remove_prefix(1);
     while (!texte.empty() && blanc(texte.back()))
         texte.remove_suffix(1);
-    if (texte.find(' ') == std::string_view::npos)
+    if (texte.find_first_of(kEspaces) == std::string_view::npos)
         return texte;
     tampon.clear();
-    for (std::size_t espace; (espace = texte.find(' ')) != std::string_view::npos;) {
+    for (std::size_t espace; (espace = texte.find_first_of(kEspaces)) != std::string_view::npos;) {
         tampon.append(texte.substr(0, espace));
         texte.remove_prefix(espace + 1);
     }
