@@ -20,11 +20,11 @@ void applyMode(Request& request, Mode mode) {
         break;
     case Mode::Euros:
         request.kind = Kind::Amount;
-        request.monnaie = &MonnaieEuro;
+        request.devise = findCurrency("EUR");
         break;
     case Mode::Francs:
         request.kind = Kind::Amount;
-        request.monnaie = &MonnaieFranc;
+        request.devise = findCurrency("FRF");
         break;
     }
 }
@@ -52,10 +52,13 @@ Failure Converter::append(const Request& request, std::string_view text, std::st
             const int64_t valeur = LireEntier(cleaned);
             if (!request.ordinal)
                 AjouterNombreEnLettres(out, valeur, request.options, request.orthographe);
-            else if (valeur >= 1)
-                AjouterOrdinalEnLettres(out, valeur, request.options, request.orthographe);
-            else
+            else if (valeur < 1)
                 return Failure::NoOrdinal;
+            else if (request.abrege)
+                AjouterOrdinalAbrege(out, valeur, request.options.Feminin, request.pluriel);
+            else
+                AjouterOrdinalEnLettres(out, valeur, request.options, request.orthographe,
+                                        request.pluriel);
             return Failure::None;
         }
         std::string_view amount = cleaned;
@@ -70,11 +73,23 @@ Failure Converter::append(const Request& request, std::string_view text, std::st
                     c = separator;
             amount = amount_;
         }
-        AjouterMontantEnLettres(out, LireMontant(amount, separator), *request.monnaie,
-                                request.options, request.orthographe);
+        if (request.kind == Kind::Decimal)
+            AjouterDecimalEnLettres(out, LireDecimal(amount, separator), request.options,
+                                    request.orthographe);
+        else
+            AjouterMontantEnLettres(out, LireMontant(amount, separator), request.devise->monnaie,
+                                    request.options, request.orthographe, request.sansZero);
         return Failure::None;
     } catch (const EErreurSaisie&) {
-        return request.kind == Kind::WholeNumber ? Failure::NotAWholeNumber : Failure::NotAnAmount;
+        switch (request.kind) {
+        case Kind::WholeNumber:
+            return Failure::NotAWholeNumber;
+        case Kind::Decimal:
+            return Failure::NotADecimal;
+        case Kind::Amount:
+            break;
+        }
+        return Failure::NotAnAmount;
     }
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "ConversionFailure.h"
+#include "Devises.h"
 #include "OutilsNombresEnLettres.h"
 
 #include <cstddef>
@@ -22,6 +23,7 @@ namespace lettrane {
 enum class Kind {
     WholeNumber, // a signed 64-bit whole number, or its ordinal
     Amount,      // an amount in the request's currency
+    Decimal,     // a decimal number, every digit written as typed
 };
 
 // The three tabs of the window and the page, in order: their index is the
@@ -33,11 +35,15 @@ std::optional<Mode> modeOfTab(int index);
 
 struct Request {
     Kind kind = Kind::WholeNumber;
-    const TMonnaie* monnaie = &MonnaieEuro; // amounts
-    TOptionsLettres options;                // Feminin counts for whole numbers only
+    const TDevise* devise = &kDevises[0]; // amounts: an entry of the engine's table
+    bool sansZero = false;                // amounts: «mille euros», «cinquante centimes»
+    TOptionsLettres options;              // Feminin counts for whole numbers only
     TOrthographe orthographe = TOrthographe::Traditionnelle;
     bool ordinal = false; // whole numbers of 1 or more
-    // Every byte here separates an amount's units from its fractions.
+    bool pluriel = false; // the ordinal in the plural: «premiers», «2es»
+    bool abrege = false;  // the ordinal abbreviated: «1er», «2e»
+    // Every byte here separates the units of an amount or a decimal number
+    // from its fractions.
     std::string_view decimalSeparators = ",";
 };
 

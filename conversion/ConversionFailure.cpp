@@ -10,11 +10,21 @@ const char* failureMessage(Failure failure, Kind kind) {
     case Failure::None:
         return "";
     case Failure::Unreadable:
-        return kind == Kind::WholeNumber ? MessageEntierIncorrect : MessageMonetaireIncorrect;
+        switch (kind) {
+        case Kind::WholeNumber:
+            return MessageEntierIncorrect;
+        case Kind::Decimal:
+            return MessageDecimalIncorrect;
+        case Kind::Amount:
+            break;
+        }
+        return MessageMonetaireIncorrect;
     case Failure::NotAWholeNumber:
         return MessageEntierIncorrect;
     case Failure::NotAnAmount:
         return MessageMonetaireIncorrect;
+    case Failure::NotADecimal:
+        return MessageDecimalIncorrect;
     case Failure::NoOrdinal:
         return "Seuls les nombres entiers de 1 ou plus ont un ordinal...";
     case Failure::TooLong:
@@ -33,6 +43,8 @@ const char* failureReason(Failure failure) {
         return "n'est pas un nombre entier correct";
     case Failure::NotAnAmount:
         return "n'est pas une valeur mon\xC3\xA9taire correcte";
+    case Failure::NotADecimal:
+        return "n'est pas un nombre d\xC3\xA9\x63imal correct";
     case Failure::NoOrdinal:
         return "n'a pas d'ordinal (1 ou plus)";
     case Failure::TooLong:

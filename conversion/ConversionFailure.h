@@ -8,6 +8,7 @@ enum class Failure {
     Unreadable,      // not UTF-8, or a character the program's texts cannot hold
     NotAWholeNumber, // the whole-number kind
     NotAnAmount,     // the amount kind
+    NotADecimal,     // the decimal kind
     NoOrdinal,       // an ordinal asked for a whole number below 1
     TooLong,         // more than the input box takes (kMaxInputLength)
 };

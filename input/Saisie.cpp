@@ -8,6 +8,7 @@
 
 const char* const MessageEntierIncorrect = "Ceci n'est pas un nombre entier correct...";
 const char* const MessageMonetaireIncorrect = "Ceci n'est pas une valeur mon\xE9taire correcte...";
+const char* const MessageDecimalIncorrect = "Ceci n'est pas un nombre d\xE9\x63imal correct...";
 
 namespace {
 
@@ -201,4 +202,36 @@ int64_t LireMontant(std::string_view texte, char separateurDecimal) {
         lecteur.echouer();
     // Negating in unsigned arithmetic keeps 2^63 as the smallest value.
     return static_cast<int64_t>(negatif ? uint64_t{0} - magnitude : magnitude);
+}
+
+TDecimal LireDecimal(std::string_view texte, char separateurDecimal) {
+    const auto echouer = [] { throw EErreurSaisie(MessageDecimalIncorrect); };
+    TDecimal nombre;
+    if (!texte.empty() && (texte.front() == '-' || texte.front() == '+')) {
+        nombre.negatif = texte.front() == '-';
+        texte.remove_prefix(1);
+    }
+    const auto chiffre = [](char c) { return c >= '0' && c <= '9'; };
+    bool unChiffre = false;
+    std::size_t i = 0;
+    for (; i < texte.size() && chiffre(texte[i]); ++i) {
+        const auto c = static_cast<uint64_t>(texte[i] - '0');
+        if (nombre.entier > (kPlusGrandNegatif - c) / 10)
+            echouer();
+        nombre.entier = nombre.entier * 10 + c;
+        unChiffre = true;
+    }
+    if (nombre.entier > (nombre.negatif ? kPlusGrandNegatif : kPlusGrandPositif))
+        echouer();
+    if (i < texte.size() && texte[i] == separateurDecimal) {
+        for (++i; i < texte.size() && chiffre(texte[i]); ++i) {
+            if (++nombre.chiffresDecimaux > kMaxChiffresDecimaux)
+                echouer();
+            nombre.decimales = nombre.decimales * 10 + static_cast<uint64_t>(texte[i] - '0');
+            unChiffre = true;
+        }
+    }
+    if (!unChiffre || i != texte.size())
+        echouer();
+    return nombre;
 }

@@ -1,22 +1,24 @@
 // Reading what the user put in the input box, without any widget.
 //
 // The window (and the command line) cleans the text with NettoyerSaisie, then
-// reads it with LireEntier (whole-number mode) or LireMontant (money modes)
-// and hands the value to the engine. Texts are Windows-1252 bytes; a text that
-// does not read throws EErreurSaisie, whose message the window shows.
+// reads it with LireEntier (whole-number mode), LireMontant (money modes) or
+// LireDecimal (decimal numbers) and hands the value to the engine. Texts are Windows-1252 bytes; a
+// text that does not read throws EErreurSaisie, whose message the window shows.
 #pragma once
 
 #include "ErreurSaisie.h"
+#include "OutilsNombresEnLettres.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
-// The messages of the two failures, in Windows-1252.
+// The messages of the failures, in Windows-1252.
 extern const char* const MessageEntierIncorrect; // "Ceci n'est pas un nombre entier correct..."
 extern const char* const
     MessageMonetaireIncorrect; // "Ceci n'est pas une valeur monétaire correcte..."
+extern const char* const MessageDecimalIncorrect; // "Ceci n'est pas un nombre décimal correct..."
 
 // The Windows-1252 form of typed UTF-8 text: the text itself when it is
 // ASCII, otherwise converted into `tampon`. The narrow no-break space U+202F
@@ -43,3 +45,12 @@ int64_t LireEntier(std::string_view texte);
 // count of ten-thousandths rounded once, half to even. Its digits, separator
 // left out, must form an integer below 2^64; the result is exact.
 int64_t LireMontant(std::string_view texte, char separateurDecimal);
+
+// The most digits a decimal number may have after its separator.
+inline constexpr int kMaxChiffresDecimaux = 18;
+
+// A decimal number as written, every digit kept: an optional sign, digits,
+// then at most one separator and at most 18 digits, with at least one digit
+// in all. The integer part lies in the signed 64-bit range. No exponent and
+// no hexadecimal, which would hide the digits the user wrote.
+TDecimal LireDecimal(std::string_view texte, char separateurDecimal);

@@ -91,6 +91,104 @@ TEST(Converter, EveryAcceptedSeparatorReadsAsTheFirst) {
     EXPECT_EQ(lettrane::convert(point, "0.5"), "z\xE9ro franc et cinquante centimes");
 }
 
+// Decimal numbers, the currencies of the engine's table and the ordinal's
+// forms, each through the one conversion.
+TEST(Converter, DecimalsCurrenciesAndOrdinalForms) {
+    struct Ligne {
+        Kind kind;
+        const char* devise;
+        bool sansZero, ordinal, pluriel, abrege, feminin;
+        const char* text;
+        Failure failure;
+        const char* words;
+    };
+    constexpr auto D = Kind::Decimal, A = Kind::Amount, W = Kind::WholeNumber;
+    const Ligne lignes[] = {
+        {D, "", false, false, false, false, false, "12,5", Failure::None, "douze virgule cinq"},
+        {D, "", false, false, false, false, false, "0,05", Failure::None, "zéro virgule zéro cinq"},
+        {D, "", false, false, false, false, false, "3,14159", Failure::None,
+         "trois virgule quatorze mille cent cinquante-neuf"},
+        {D, "", false, false, false, false, false, "1,50", Failure::None, "un virgule cinquante"},
+        {D, "", false, false, false, false, false, "-0,5", Failure::None,
+         "moins zéro virgule cinq"},
+        {D, "", false, false, false, false, false, "\u2212 0,5", Failure::None,
+         "moins zéro virgule cinq"},
+        {D, "", false, false, false, false, false, "2,0", Failure::None, "deux virgule zéro"},
+        {D, "", false, false, false, false, false, "7", Failure::None, "sept"},
+        {D, "", false, false, false, false, false, "1 000,25", Failure::None,
+         "mille virgule vingt-cinq"},
+        {D, "", false, false, false, false, false, "1.5", Failure::None, "un virgule cinq"},
+        {D, "", false, false, false, false, false, "1,5e3", Failure::NotADecimal, ""},
+        {D, "", false, false, false, false, false, "$FF", Failure::NotADecimal, ""},
+        {D, "", false, false, false, false, false, "1,2,3", Failure::NotADecimal, ""},
+        {D, "", false, false, false, false, false, "0,1234567890123456789", Failure::NotADecimal,
+         ""},
+        {A, "GBP", false, false, false, false, false, "1,01", Failure::None,
+         "une livre sterling et un penny"},
+        {A, "GBP", false, false, false, false, false, "21", Failure::None,
+         "vingt et une livres sterling et zéro penny"},
+        {A, "HTG", false, false, false, false, false, "201", Failure::None,
+         "deux cent une gourdes et zéro centime"},
+        {A, "TND", false, false, false, false, false, "21", Failure::None,
+         "vingt et un dinars tunisiens et zéro millime"},
+        {A, "TND", false, false, false, false, false, "1,015", Failure::None,
+         "un dinar tunisien et quinze millimes"},
+        {A, "TND", false, false, false, false, false, "1,0159", Failure::None,
+         "un dinar tunisien et quinze millimes"},
+        {A, "XOF", false, false, false, false, false, "1500,5", Failure::None,
+         "mille cinq cents francs CFA"},
+        {A, "CAD", false, false, false, false, false, "1000000", Failure::None,
+         "un million de dollars canadiens et zéro cent"},
+        {A, "USD", false, false, false, false, false, "abc", Failure::NotAnAmount, ""},
+        {A, "EUR", true, false, false, false, false, "1000", Failure::None, "mille euros"},
+        {A, "EUR", true, false, false, false, false, "0,50", Failure::None, "cinquante centimes"},
+        {A, "EUR", true, false, false, false, false, "0", Failure::None, "zéro euro"},
+        {A, "GBP", true, false, false, false, false, "0,01", Failure::None, "un penny"},
+        {W, "", false, true, true, false, false, "1", Failure::None, "premiers"},
+        {W, "", false, true, true, false, true, "1", Failure::None, "premières"},
+        {W, "", false, true, true, false, false, "2", Failure::None, "deuxièmes"},
+        {W, "", false, true, true, false, false, "21", Failure::None, "vingt et unièmes"},
+        {W, "", false, true, true, false, false, "80", Failure::None, "quatre-vingtièmes"},
+        {W, "", false, true, true, false, false, "1000000", Failure::None, "millionièmes"},
+        {W, "", false, true, false, true, false, "1", Failure::None, "1er"},
+        {W, "", false, true, false, true, true, "1", Failure::None, "1re"},
+        {W, "", false, true, false, true, false, "2", Failure::None, "2e"},
+        {W, "", false, true, false, true, false, "21", Failure::None, "21e"},
+        {W, "", false, true, false, true, false, "100", Failure::None, "100e"},
+        {W, "", false, true, false, true, false, "1 000 000", Failure::None, "1000000e"},
+        {W, "", false, true, false, true, false, "$FF", Failure::None, "255e"},
+        {W, "", false, true, true, true, false, "1", Failure::None, "1ers"},
+        {W, "", false, true, true, true, true, "1", Failure::None, "1res"},
+        {W, "", false, true, true, true, false, "2", Failure::None, "2es"},
+        {W, "", false, true, true, true, false, "0", Failure::NoOrdinal, ""},
+    };
+    Converter converter;
+    for (const Ligne& l : lignes) {
+        Request request = requestFor(Mode::Entier, ",.");
+        request.kind = l.kind;
+        if (*l.devise != '\0')
+            request.devise = findCurrency(l.devise);
+        request.sansZero = l.sansZero;
+        request.ordinal = l.ordinal;
+        request.pluriel = l.pluriel;
+        request.abrege = l.abrege;
+        request.options.Feminin = l.feminin;
+        std::string out;
+        EXPECT_EQ(converter.append(request, l.text, out), l.failure) << l.text;
+        EXPECT_EQ(out, latin1(l.words)) << l.text;
+    }
+    EXPECT_EQ(std::string(lettrane::failureMessage(Failure::NotADecimal, Kind::Decimal)),
+              latin1("Ceci n'est pas un nombre décimal correct..."));
+    EXPECT_EQ(std::string(lettrane::failureMessage(Failure::Unreadable, Kind::Decimal)),
+              latin1("Ceci n'est pas un nombre décimal correct..."));
+}
+
+TEST(ApplyMode, TheTabsCurrenciesAreTheTablesEuroAndFranc) {
+    EXPECT_EQ(requestFor(Mode::Euros).devise->code, "EUR");
+    EXPECT_EQ(requestFor(Mode::Francs).devise->code, "FRF");
+    EXPECT_EQ(&requestFor(Mode::Euros).devise->monnaie, &kDevises[0].monnaie);
+}
+
 TEST(DecimalSeparatorOf, TheLocalesWhenTheCodePageHoldsIt) {
     EXPECT_EQ(lettrane::decimalSeparatorOf(","), ',');
     EXPECT_EQ(lettrane::decimalSeparatorOf("."), '.');

@@ -433,6 +433,69 @@ TEST(LireMontant, RoundsHalfToEvenWhateverTheCallersRoundingMode) {
     std::fesetround(appelant);
 }
 
+TEST(LireDecimal, EveryDigitAsWritten) {
+    struct Ligne {
+        const char* texte;
+        bool negatif;
+        uint64_t entier, decimales;
+        int chiffresDecimaux;
+    };
+    const Ligne lignes[] = {
+        {"12,5", false, 12, 5, 1},
+        {"0,05", false, 0, 5, 2},
+        {"3,14159", false, 3, 14159, 5},
+        {"1,50", false, 1, 50, 2},
+        {"-0,5", true, 0, 5, 1},
+        {"+2,0", false, 2, 0, 1},
+        {"7", false, 7, 0, 0},
+        {"007", false, 7, 0, 0},
+        {"12,", false, 12, 0, 0},
+        {",5", false, 0, 5, 1},
+        {"-,5", true, 0, 5, 1},
+        {"9223372036854775807,999999999999999999", false, 9'223'372'036'854'775'807,
+         999'999'999'999'999'999, 18},
+        {"-9223372036854775808,000000000000000001", true, uint64_t{1} << 63, 1, 18},
+        {"00000000000000000000000001,1", false, 1, 1, 1},
+    };
+    for (const auto& l : lignes) {
+        const TDecimal d = LireDecimal(l.texte, ',');
+        EXPECT_EQ(d.negatif, l.negatif) << l.texte;
+        EXPECT_EQ(d.entier, l.entier) << l.texte;
+        EXPECT_EQ(d.decimales, l.decimales) << l.texte;
+        EXPECT_EQ(d.chiffresDecimaux, l.chiffresDecimaux) << l.texte;
+    }
+    EXPECT_EQ(LireDecimal("1.25", '.').decimales, 25u);
+}
+
+TEST(LireDecimal, RejectsEverythingElse) {
+    for (const char* texte : {"",
+                              ",",
+                              "-",
+                              "+",
+                              "-,",
+                              "1,2,3",
+                              "1.5",
+                              "1,5e3",
+                              "1e3",
+                              "$FF",
+                              "0x10",
+                              "12a",
+                              " 1",
+                              "1 ",
+                              "--1",
+                              "+-1",
+                              "1,-5",
+                              "1,0000000000000000000",
+                              "9223372036854775808",
+                              "-9223372036854775809",
+                              "99999999999999999999,5",
+                              "1\xA0"}) {
+        EXPECT_EQ(messageDeLEchec([&] { LireDecimal(texte, ','); }),
+                  latin1("Ceci n'est pas un nombre décimal correct..."))
+            << texte;
+    }
+}
+
 TEST(Saisie, FailuresCarryTheWindowsMessage) {
     EXPECT_EQ(messageDeLEchec([] { LireEntier("12a"); }),
               "Ceci n'est pas un nombre entier correct...");
