@@ -12,6 +12,16 @@ Montants :
       --euro          montants en euros, arrondis au dix-millième (« , » ou
                         « . » avant les décimales, exposant permis : 1,5e3)
       --franc         montants en francs
+      --devise=CODE   montants dans la devise CODE, en majuscules ou non :
+                        EUR, FRF, CHF, CAD, USD, GBP, XOF, XAF, XPF, MAD,
+                        DZD, TND, CDF, HTG, GNF (--euro vaut EUR, --franc FRF)
+      --sans-zero     sans la partie nulle : « mille euros », « cinquante
+                        centimes » (mais « zéro euro » pour 0)
+
+Nombres décimaux :
+      --decimal       les chiffres après la virgule tels qu'écrits : 0,05
+                        donne « zéro virgule zéro cinq » (« , » ou « . »,
+                        18 décimales au plus, sans exposant)
 
 Mots :
       --feminin       « une » pour un « un » final (nombres entiers seulement)
@@ -25,6 +35,8 @@ Mots :
                         tous les mots du nombre (vingt-et-un, deux-cents)
       --ordinal       l'ordinal (premier, vingt et unième) d'un nombre entier
                         de 1 ou plus
+      --abrege        avec --ordinal : l'abréviation (1er, 1re, 2e)
+      --pluriel       avec --ordinal : le pluriel (premiers, 2es)
 
 Valeurs illisibles :
       --invalid=MODE  abort (par défaut) : message, arrêt, code de sortie 2 ;
@@ -47,6 +59,12 @@ Exemples :
       nonante-sept
   lettrane-cli --euro 2000000,5
       deux millions d'euros et cinquante centimes
+  lettrane-cli --devise=gbp 21,5
+      vingt et une livres sterling et cinquante pence
+  lettrane-cli --euro --sans-zero 1000
+      mille euros
+  lettrane-cli --decimal 3,14
+      trois virgule quatorze
   lettrane-cli --feminin 21
       vingt et une
   lettrane-cli --rectifiee 1971
@@ -54,5 +72,9 @@ Exemples :
   lettrane-cli --ordinal 80 --feminin 1
       quatre-vingtième
       première
+  lettrane-cli --ordinal --abrege --feminin 1
+      1re
+  lettrane-cli --ordinal --pluriel 2
+      deuxièmes
   cut -f3 factures.tsv | lettrane-cli --euro --invalid=warn > montants.txt
 )";

@@ -14,6 +14,9 @@ namespace {
 enum Option : int {
     optEuro = 256,
     optFranc,
+    optDevise,
+    optSansZero,
+    optDecimal,
     optFeminin,
     optSeptante,
     optOctante,
@@ -23,14 +26,19 @@ enum Option : int {
     optSuisse,
     optRectifiee,
     optOrdinal,
+    optAbrege,
+    optPluriel,
     optInvalid,
     optHelp,
     optVersion,
 };
 
-constexpr std::array<option, 15> kOptions = {{
+constexpr std::array<option, 20> kOptions = {{
     {"euro", no_argument, nullptr, optEuro},
     {"franc", no_argument, nullptr, optFranc},
+    {"devise", required_argument, nullptr, optDevise},
+    {"sans-zero", no_argument, nullptr, optSansZero},
+    {"decimal", no_argument, nullptr, optDecimal},
     {"feminin", no_argument, nullptr, optFeminin},
     {"septante", no_argument, nullptr, optSeptante},
     {"octante", no_argument, nullptr, optOctante},
@@ -40,17 +48,34 @@ constexpr std::array<option, 15> kOptions = {{
     {"suisse", no_argument, nullptr, optSuisse},
     {"rectifiee", no_argument, nullptr, optRectifiee},
     {"ordinal", no_argument, nullptr, optOrdinal},
+    {"abrege", no_argument, nullptr, optAbrege},
+    {"pluriel", no_argument, nullptr, optPluriel},
     {"invalid", required_argument, nullptr, optInvalid},
     {"help", no_argument, nullptr, optHelp},
     {"version", no_argument, nullptr, optVersion},
     {nullptr, 0, nullptr, 0},
 }};
 
-std::string nomOption(int val) {
+const option* optionDe(int val) {
     for (const option& o : kOptions)
         if (o.name != nullptr && o.val == val)
-            return std::string("--") + o.name;
-    return {};
+            return &o;
+    return nullptr;
+}
+
+std::string nomOption(int val) {
+    const option* o = optionDe(val);
+    return o != nullptr ? std::string("--") + o->name : std::string();
+}
+
+// The currency of --devise's code, in any case.
+const TDevise& lireDevise(std::string_view code) {
+    if (const TDevise* devise = findCurrency(code))
+        return *devise;
+    std::string codes;
+    for (const TDevise& devise : kDevises)
+        codes += (codes.empty() ? "" : ", ") + std::string(devise.code);
+    throw EErreurUsage("devise inconnue pour --devise : " + cite(code) + " (" + codes + ")");
 }
 
 ModeInvalide lireModeInvalide(std::string_view texte) {
@@ -84,9 +109,9 @@ std::string_view argumentRefuse(int argc, char** argv) {
 // What getopt refused, said in French: its own messages are turned off.
 [[noreturn]] void refuser(int argc, char** argv) {
     const std::string_view texte = argumentRefuse(argc, argv);
-    if (optopt >= optEuro) {
+    if (const option* o = optopt >= optEuro ? optionDe(optopt) : nullptr) {
         const std::string nom = nomOption(optopt);
-        if (nom == "--invalid")
+        if (o->has_arg == required_argument)
             throw EErreurUsage("l'option " + cite(nom) + " demande un argument");
         throw EErreurUsage("l'option " + cite(nom) + " ne prend pas d'argument");
     }
@@ -103,7 +128,16 @@ std::string_view argumentRefuse(int argc, char** argv) {
 
 TLigneCommande LireLigneCommande(int argc, char** argv) {
     TLigneCommande ligne;
-    bool euro = false, franc = false;
+    // The currency chosen, and the option that chose it, for the messages.
+    const TDevise* devise = nullptr;
+    std::string optionDevise;
+    const auto choisirDevise = [&](const TDevise& choisie, std::string option) {
+        if (devise != nullptr && devise != &choisie)
+            throw EErreurUsage(optionDevise + " et " + option + " s'excluent");
+        devise = &choisie;
+        optionDevise = std::move(option);
+    };
+    bool decimal = false;
     opterr = 0;
     optind = 0; // a fresh scan, also for a second call
     for (;;) {
@@ -112,10 +146,19 @@ TLigneCommande LireLigneCommande(int argc, char** argv) {
             break;
         switch (o) {
         case optEuro:
-            euro = true;
+            choisirDevise(*findCurrency("EUR"), "--euro");
             break;
         case optFranc:
-            franc = true;
+            choisirDevise(*findCurrency("FRF"), "--franc");
+            break;
+        case optDevise:
+            choisirDevise(lireDevise(optarg), "--devise=" + std::string(optarg));
+            break;
+        case optSansZero:
+            ligne.requete.sansZero = true;
+            break;
+        case optDecimal:
+            decimal = true;
             break;
         case optFeminin:
             ligne.requete.options.Feminin = true;
@@ -145,6 +188,12 @@ TLigneCommande LireLigneCommande(int argc, char** argv) {
         case optOrdinal:
             ligne.requete.ordinal = true;
             break;
+        case optAbrege:
+            ligne.requete.abrege = true;
+            break;
+        case optPluriel:
+            ligne.requete.pluriel = true;
+            break;
         case optInvalid:
             ligne.invalide = lireModeInvalide(optarg);
             break;
@@ -163,17 +212,26 @@ TLigneCommande LireLigneCommande(int argc, char** argv) {
     if (ligne.aide || ligne.version)
         return ligne;
 
-    if (euro && franc)
-        throw EErreurUsage("--euro et --franc s'excluent");
     if (ligne.requete.options.V80 && ligne.requete.options.V80S)
         throw EErreurUsage("--octante et --huitante s'excluent (--suisse comprend --huitante)");
-    lettrane::applyMode(ligne.requete, euro    ? lettrane::Mode::Euros
-                                       : franc ? lettrane::Mode::Francs
-                                               : lettrane::Mode::Entier);
-    const bool entier = ligne.requete.kind == lettrane::Kind::WholeNumber;
-    if (ligne.requete.options.Feminin && !entier)
+    if (decimal && devise != nullptr)
+        throw EErreurUsage("--decimal et " + optionDevise + " s'excluent");
+    lettrane::Request& requete = ligne.requete;
+    requete.kind = decimal             ? lettrane::Kind::Decimal
+                   : devise != nullptr ? lettrane::Kind::Amount
+                                       : lettrane::Kind::WholeNumber;
+    if (devise != nullptr)
+        requete.devise = devise;
+    const bool entier = requete.kind == lettrane::Kind::WholeNumber;
+    if (requete.options.Feminin && !entier)
         throw EErreurUsage("--feminin ne vaut que pour les nombres entiers");
-    if (ligne.requete.ordinal && !entier)
+    if (requete.ordinal && !entier)
         throw EErreurUsage("--ordinal ne vaut que pour les nombres entiers");
+    if (requete.abrege && !requete.ordinal)
+        throw EErreurUsage("--abrege ne vaut qu'avec --ordinal");
+    if (requete.pluriel && !requete.ordinal)
+        throw EErreurUsage("--pluriel ne vaut qu'avec --ordinal");
+    if (requete.sansZero && requete.kind != lettrane::Kind::Amount)
+        throw EErreurUsage("--sans-zero ne vaut que pour les montants");
     return ligne;
 }

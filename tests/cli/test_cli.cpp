@@ -90,6 +90,38 @@ TEST(LettraneCli, ModesAndWordingFlags) {
         {{"--ordinal", "--belgique", "71", "90"}, "septante et uni\u00e8me\nnonanti\u00e8me\n"},
         {{"--ordinal", "--rectifiee", "21", "201"},
          "vingt-et-uni\u00e8me\ndeux-cent-uni\u00e8me\n"},
+        // Currencies of the table, in any case; amounts without their zero part.
+        {{"--devise=GBP", "1,01", "21", "0,5"},
+         "une livre sterling et un penny\nvingt et une livres sterling et z\u00e9ro penny\n"
+         "z\u00e9ro livre sterling et cinquante pence\n"},
+        {{"--devise=htg", "201"}, "deux cent une gourdes et z\u00e9ro centime\n"},
+        {{"--devise", "Tnd", "21", "1.015", "1,0159"},
+         "vingt et un dinars tunisiens et z\u00e9ro millime\nun dinar tunisien et quinze "
+         "millimes\nun dinar tunisien et quinze millimes\n"},
+        {{"--devise=XOF", "1500,5"}, "mille cinq cents francs CFA\n"},
+        {{"--devise=CAD", "1000000"}, "un million de dollars canadiens et z\u00e9ro cent\n"},
+        {{"--devise=EUR", "--euro", "2000000,5"}, "deux millions d'euros et cinquante centimes\n"},
+        {{"--devise=FRF", "1,01"}, "un franc et un centime\n"},
+        {{"--euro", "--sans-zero", "1000", "0,50", "0"},
+         "mille euros\ncinquante centimes\nz\u00e9ro euro\n"},
+        {{"--devise=gbp", "--sans-zero", "0,01"}, "un penny\n"},
+        // Decimal numbers, digits as typed.
+        {{"--decimal", "12,5", "0,05", "3,14159", "1.50", "2,0", "7", "--", "-0,5"},
+         "douze virgule cinq\nz\u00e9ro virgule z\u00e9ro cinq\ntrois virgule quatorze mille "
+         "cent cinquante-neuf\nun virgule cinquante\ndeux virgule z\u00e9ro\nsept\nmoins "
+         "z\u00e9ro virgule cinq\n"},
+        {{"--decimal", "--rectifiee", "71,21"}, "soixante-et-onze virgule vingt-et-un\n"},
+        {{"--decimal", "--belgique", "71,91"}, "septante et un virgule nonante et un\n"},
+        // Abbreviated and plural ordinals.
+        {{"--ordinal", "--abrege", "1", "2", "21", "100", "1000000"},
+         "1er\n2e\n21e\n100e\n1000000e\n"},
+        {{"--ordinal", "--abrege", "--feminin", "1"}, "1re\n"},
+        {{"--ordinal", "--abrege", "--pluriel", "1", "2"}, "1ers\n2es\n"},
+        {{"--ordinal", "--abrege", "--pluriel", "--feminin", "1"}, "1res\n"},
+        {{"--ordinal", "--pluriel", "1", "2", "21", "80", "1000000"},
+         "premiers\ndeuxi\u00e8mes\nvingt et uni\u00e8mes\nquatre-vingti\u00e8mes\n"
+         "millioni\u00e8mes\n"},
+        {{"--ordinal", "--pluriel", "--feminin", "1"}, "premi\u00e8res\n"},
         // Options and values in any order, and unique abbreviations.
         {{"71", "--sept"}, "septante et un\n"},
     };
@@ -126,6 +158,21 @@ TEST(LettraneCli, UsageErrorsExitOneWithAHint) {
         {{"--invalid=jamais", "1"},
          "mode invalide pour --invalid : \u00ab jamais \u00bb (abort, fail, warn ou ignore)"},
         {{"--euro=2", "1"}, "l'option \u00ab --euro \u00bb ne prend pas d'argument"},
+        {{"--devise=XYZ", "1"},
+         "devise inconnue pour --devise : \u00ab XYZ \u00bb (EUR, FRF, CHF, CAD, USD, GBP, XOF, "
+         "XAF, XPF, MAD, DZD, TND, CDF, HTG, GNF)"},
+        {{"--devise"}, "l'option \u00ab --devise \u00bb demande un argument"},
+        {{"--euro", "--devise=gbp", "1"}, "--euro et --devise=gbp s'excluent"},
+        {{"--devise=CHF", "--franc", "1"}, "--devise=CHF et --franc s'excluent"},
+        {{"--decimal", "--devise=USD", "1"}, "--decimal et --devise=USD s'excluent"},
+        {{"--decimal", "--feminin", "1"}, "--feminin ne vaut que pour les nombres entiers"},
+        {{"--decimal", "--ordinal", "1"}, "--ordinal ne vaut que pour les nombres entiers"},
+        {{"--abrege", "1"}, "--abrege ne vaut qu'avec --ordinal"},
+        {{"--pluriel", "1"}, "--pluriel ne vaut qu'avec --ordinal"},
+        {{"--sans-zero", "1"}, "--sans-zero ne vaut que pour les montants"},
+        {{"--decimal", "--sans-zero", "1"}, "--sans-zero ne vaut que pour les montants"},
+        {{"--decimal=1", "1"}, "l'option \u00ab --decimal \u00bb ne prend pas d'argument"},
+        {{"--de", "1"}, "option non reconnue ou ambigu\u00eb \u00ab --de \u00bb"},
     };
     for (const auto& l : lignes) {
         const Resultat r = lancer(l.arguments);
@@ -142,7 +189,8 @@ TEST(LettraneCli, HelpAndVersion) {
     EXPECT_TRUE(aide.sortie.starts_with("Usage : lettrane-cli [OPTION]... [VALEUR]...\n"));
     for (const char* option :
          {"--euro", "--franc", "--feminin", "--septante", "--octante", "--huitante", "--nonante",
-          "--belgique", "--suisse", "--rectifiee", "--ordinal", "--invalid=MODE", "Exemples"})
+          "--belgique", "--suisse", "--rectifiee", "--ordinal", "--invalid=MODE", "--devise=CODE",
+          "--sans-zero", "--decimal", "--abrege", "--pluriel", "Exemples"})
         EXPECT_NE(aide.sortie.find(option), std::string::npos) << option;
 
     // The version stamped in the executable's own note.
@@ -192,6 +240,18 @@ TEST(LettraneCli, InvalidInputModes) {
     EXPECT_EQ(arguments.erreurs, "lettrane-cli: argument 2 : \u00ab 1,2,3 \u00bb n'est pas une "
                                  "valeur mon\u00e9taire correcte\n");
     EXPECT_EQ(arguments.code, 2);
+
+    // Decimal numbers have theirs: no exponent, at most 18 decimals.
+    const Resultat decimal =
+        lancer({"--decimal", "--invalid=warn"}, "1,5e3\n0,1234567890123456789\n0,5\n");
+    EXPECT_EQ(decimal.sortie, "1,5e3\n0,1234567890123456789\nz\u00e9ro virgule cinq\n");
+    EXPECT_EQ(decimal.erreurs,
+              "lettrane-cli: ligne 1 : \u00ab 1,5e3 \u00bb n'est pas un nombre d\u00e9"
+              "cimal correct\n"
+              "lettrane-cli: ligne 2 : \u00ab 0,1234567890123456789 \u00bb n'est pas un nombre "
+              "d\u00e9"
+              "cimal correct\n");
+    EXPECT_EQ(decimal.code, 0);
 }
 
 TEST(LettraneCli, Utf8WhateverTheLocale) {
