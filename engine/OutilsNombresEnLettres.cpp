@@ -464,9 +464,12 @@ const TMonnaie MonnaieEuro = kDevises[0].monnaie;
 const TMonnaie MonnaieFranc = kDevises[1].monnaie;
 
 const TDevise* findCurrency(std::string_view code) {
-    const auto majuscule = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
+    const auto memeLettre = [](char majuscule, char c) {
+        return majuscule == (c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c);
+    };
     for (const TDevise& devise : kDevises)
-        if (std::ranges::equal(devise.code, code, {}, {}, majuscule))
+        if (std::equal(devise.code.begin(), devise.code.end(), code.begin(), code.end(),
+                       memeLettre))
             return &devise;
     return nullptr;
 }

@@ -1,7 +1,8 @@
 // The module's interface to the page's script, added to the module when it is
 // linked: texts are JavaScript strings, the options an object with the five
 // flags of TOptionsLettres (Feminin, V70, V80, V80S, V90), Rectifiee1990 (the
-// 1990 spelling) and Ordinal (whole numbers only).
+// 1990 spelling), Ordinal with Pluriel and Abrege (whole numbers only) and
+// SansZero (amounts).
 
 // A text handed to a function of the module, in UTF-8, on its heap.
 function withUtf8(texte, utiliser) {
@@ -31,16 +32,29 @@ function readResult(ecrire) {
     }
 }
 
-// mode: the tab's index (0 whole number, 1 euros, 2 francs). The words, the
-// mode's message, or the empty text for an empty input.
-Module['convertir'] = function (mode, saisie, options, separateurDecimal) {
+// mode: the tab's index (0 whole number, 1 euros, 2 francs, 3 decimal
+// number); devise: an ISO code from devises() for the money tabs, or nothing
+// for the tab's own. The words, the mode's message, or the empty text for an
+// empty input.
+Module['convertir'] = function (mode, saisie, options, separateurDecimal, devise = '') {
     // The bits of PageConversion.h.
     const bits = (options.Feminin ? 1 : 0) | (options.V70 ? 2 : 0) | (options.V80 ? 4 : 0) |
         (options.V80S ? 8 : 0) | (options.V90 ? 16 : 0) | (options.Rectifiee1990 ? 32 : 0) |
-        (options.Ordinal ? 64 : 0);
+        (options.Ordinal ? 64 : 0) | (options.SansZero ? 128 : 0) |
+        (options.Pluriel ? 256 : 0) | (options.Abrege ? 512 : 0);
     return withUtf8(String(saisie), (texte) => withUtf8(String(separateurDecimal), (separateur) =>
-        readResult((sortie, capacite) =>
-            _lettrane_convertir(mode, texte, bits, separateur, sortie, capacite))));
+        withUtf8(String(devise), (code) => readResult((sortie, capacite) =>
+            _lettrane_convertir(mode, texte, bits, separateur, code, sortie, capacite)))));
+};
+
+// The currencies that amounts can be written in, in the engine's order:
+// [{code: 'EUR', nom: 'euro'}, ...].
+Module['devises'] = function () {
+    return readResult((sortie, capacite) => _lettrane_devises(sortie, capacite))
+        .split('\n').filter((ligne) => ligne !== '').map((ligne) => {
+            const [code, nom] = ligne.split('\t');
+            return { code, nom };
+        });
 };
 
 // The decimal separator of the money modes, from the locale's.

@@ -20,13 +20,19 @@ std::size_t copyOut(const std::string& texte, char* sortie, std::size_t capacite
 
 extern "C" {
 
-// `mode` is the tab's index (0 whole number, 1 euros, 2 francs); any other
-// gives the empty text. `options` holds the bits of PageConversion.h.
+// `mode` is the tab's index (0 whole number, 1 euros, 2 francs, 3 decimal
+// number); any other gives the empty text. `options` holds the bits of
+// PageConversion.h; `devise`, an ISO code or "", the money tabs' currency.
 EMSCRIPTEN_KEEPALIVE std::size_t lettrane_convertir(int mode, const char* saisie, unsigned options,
-                                                    const char* separateurDecimal, char* sortie,
+                                                    const char* separateurDecimal,
+                                                    const char* devise, char* sortie,
                                                     std::size_t capacite) {
-    return copyOut(lettrane::web::pageWords(mode, saisie, options, separateurDecimal), sortie,
-                   capacite);
+    return copyOut(lettrane::web::pageWords(mode, saisie, options, separateurDecimal, devise),
+                   sortie, capacite);
+}
+
+EMSCRIPTEN_KEEPALIVE std::size_t lettrane_devises(char* sortie, std::size_t capacite) {
+    return copyOut(lettrane::web::pageCurrencies(), sortie, capacite);
 }
 
 EMSCRIPTEN_KEEPALIVE std::size_t lettrane_separateur_decimal(const char* separateurLocale,

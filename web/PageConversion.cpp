@@ -7,9 +7,9 @@
 namespace lettrane::web {
 
 std::string pageWords(int tab, std::string_view text, unsigned options,
-                      std::string_view localeSeparator) {
+                      std::string_view localeSeparator, std::string_view currency) {
     const std::optional<Mode> mode = modeOfTab(tab);
-    if (!mode)
+    if (!mode && tab != kDecimalTab)
         return {};
     const char separator = decimalSeparatorOf(localeSeparator);
     Request request;
@@ -18,9 +18,29 @@ std::string pageWords(int tab, std::string_view text, unsigned options,
     if ((options & kRectifiee1990) != 0)
         request.orthographe = TOrthographe::Rectifiee1990;
     request.ordinal = (options & kOrdinal) != 0;
+    request.pluriel = (options & kPluriel) != 0;
+    request.abrege = (options & kAbrege) != 0;
+    request.sansZero = (options & kSansZero) != 0;
     request.decimalSeparators = std::string_view(&separator, 1);
-    applyMode(request, *mode);
+    if (mode) {
+        applyMode(request, *mode);
+        if (const TDevise* devise = findCurrency(currency); devise && *mode != Mode::Entier)
+            request.devise = devise;
+    } else {
+        request.kind = Kind::Decimal;
+    }
     return windows1252::toUtf8(convert(request, text));
+}
+
+std::string pageCurrencies() {
+    std::string lignes;
+    for (const TDevise& devise : kDevises) {
+        lignes += devise.code;
+        lignes += '\t';
+        lignes += windows1252::toUtf8(std::string(devise.monnaie.uniteSingulier));
+        lignes += '\n';
+    }
+    return lignes;
 }
 
 std::string pageDecimalSeparator(std::string_view localeSeparator) {

@@ -20,13 +20,25 @@ inline constexpr unsigned kV80S = 8;
 inline constexpr unsigned kV90 = 16;
 inline constexpr unsigned kRectifiee1990 = 32;
 inline constexpr unsigned kOrdinal = 64;
+inline constexpr unsigned kSansZero = 128; // amounts without their zero part
+inline constexpr unsigned kPluriel = 256;  // the ordinal in the plural
+inline constexpr unsigned kAbrege = 512;   // the ordinal abbreviated: 1er, 2e
+
+// The page's decimal tab, after the window's three.
+inline constexpr int kDecimalTab = 3;
 
 // The words of the text in the tab's mode; the empty text for an input that
 // is empty once cleaned or a tab out of range, the mode's message for one
 // that does not read. "Féminin" and the ordinal count in the whole-number
-// mode only.
+// mode only. `currency`, an ISO code of the engine's table in any case,
+// replaces the currency of a money tab; empty, or a code not in the table,
+// keeps the tab's own.
 std::string pageWords(int tab, std::string_view text, unsigned options,
-                      std::string_view localeSeparator);
+                      std::string_view localeSeparator, std::string_view currency = {});
+
+// The currencies the page offers, one per line: the code, a tab, the unit's
+// name (UTF-8), in the engine's order.
+std::string pageCurrencies();
 
 // The decimal separator of the money modes, from the locale's.
 std::string pageDecimalSeparator(std::string_view localeSeparator);

@@ -9,11 +9,13 @@ const [cheminModule, cheminTable] = process.argv.slice(2);
 const LettraneModule = createRequire(import.meta.url)(resolve(cheminModule));
 const module = await LettraneModule();
 
-const MODES = { entier: 0, euros: 1, francs: 2 };
+const MODES = { entier: 0, euros: 1, francs: 2, decimal: 3 };
 const OPTIONS = {
     feminin: 'Feminin', 70: 'V70', 80: 'V80', '80S': 'V80S', 90: 'V90', 1990: 'Rectifiee1990',
-    ordinal: 'Ordinal',
+    ordinal: 'Ordinal', pluriel: 'Pluriel', abrege: 'Abrege', sanszero: 'SansZero',
 };
+// A currency's ISO code as the mode: the euro tab with that currency chosen.
+const DEVISE = /^[A-Z]{3}$/;
 
 function unescape(champ) {
     return champ.replace(/\\(\\|u\{([0-9A-Fa-f]+)\})/g,
@@ -36,11 +38,12 @@ let lignes = 0;
 readFileSync(cheminTable, 'utf8').split('\n').forEach((ligne, index) => {
     if (ligne === '' || ligne.startsWith('#')) return;
     const champs = ligne.split('\t');
-    if (champs.length !== 5 || !(champs[0] in MODES))
+    if (champs.length !== 5 || !(champs[0] in MODES || DEVISE.test(champs[0])))
         throw new Error(`table.tsv line ${index + 1}: not a row`);
     const [mode, separateur, options, saisie, attendu] = champs;
-    const obtenu = module.convertir(MODES[mode], unescape(saisie), readOptions(options),
-        unescape(separateur));
+    const devise = DEVISE.test(mode) ? mode : '';
+    const obtenu = module.convertir(devise ? MODES.euros : MODES[mode], unescape(saisie),
+        readOptions(options), unescape(separateur), devise);
     lignes++;
     // Compared as UTF-8 bytes, as the native test compares them.
     if (!Buffer.from(obtenu).equals(Buffer.from(unescape(attendu)))) {
@@ -50,5 +53,12 @@ readFileSync(cheminTable, 'utf8').split('\n').forEach((ligne, index) => {
     }
 });
 if (lignes === 0) throw new Error('table.tsv: no row read');
+// Every currency of the table, the euro and the franc first.
+const devises = module.devises();
+if (devises.length !== 15 || devises[0].code !== 'EUR' || devises[1].code !== 'FRF' ||
+    devises.find((d) => d.code === 'USD')?.nom !== 'dollar américain') {
+    echecs++;
+    console.error(`devises() gives ${JSON.stringify(devises)}`);
+}
 console.log(`${lignes} rows, ${echecs} different`);
 process.exit(echecs ? 1 : 0);

@@ -2,15 +2,17 @@
 // module_table.mjs runs the same file through the WebAssembly module.
 //
 // table.tsv holds one row per line, five fields separated by tabs: the mode
-// ("entier", "euros", "francs"), the locale's decimal separator, the options
-// ("-" or a comma-separated list of feminin, 70, 80, 80S, 90, 1990 for the
-// 1990 spelling and ordinal), the input as
+// ("entier", "euros", "francs", "decimal", or a currency's ISO code for the
+// euro tab with that currency chosen), the locale's decimal separator, the
+// options ("-" or a comma-separated list of feminin, 70, 80, 80S, 90, 1990 for
+// the 1990 spelling, ordinal, pluriel, abrege and sanszero), the input as
 // typed or pasted, and the words. "\u{hex}" stands for any character and "\\"
 // for a backslash; empty lines and lines starting with "#" are skipped.
 #include "PageConversion.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -22,6 +24,7 @@ namespace {
 struct Ligne {
     int numero;
     int onglet;
+    std::string devise;
     std::string separateur;
     unsigned options;
     std::string saisie;
@@ -75,6 +78,12 @@ int readMode(const std::string& nom) {
         return 1;
     if (nom == "francs")
         return 2;
+    if (nom == "decimal")
+        return lettrane::web::kDecimalTab;
+    // A currency, chosen in the euro tab.
+    if (nom.size() == 3 &&
+        std::all_of(nom.begin(), nom.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+        return 1;
     throw std::runtime_error("unknown mode " + nom);
 }
 
@@ -100,6 +109,12 @@ unsigned readOptions(const std::string& liste) {
             options |= web::kRectifiee1990;
         else if (nom == "ordinal")
             options |= web::kOrdinal;
+        else if (nom == "pluriel")
+            options |= web::kPluriel;
+        else if (nom == "abrege")
+            options |= web::kAbrege;
+        else if (nom == "sanszero")
+            options |= web::kSansZero;
         else
             throw std::runtime_error("unknown option " + nom);
     }
@@ -123,8 +138,9 @@ std::vector<Ligne> readTable() {
         champs.push_back(ligne.substr(debut));
         if (champs.size() != 5)
             throw std::runtime_error("line " + std::to_string(numero) + ": not five fields");
-        lignes.push_back({numero, readMode(champs[0]), unescape(champs[1]), readOptions(champs[2]),
-                          unescape(champs[3]), unescape(champs[4])});
+        const int onglet = readMode(champs[0]);
+        lignes.push_back({numero, onglet, onglet == 1 ? champs[0] : "", unescape(champs[1]),
+                          readOptions(champs[2]), unescape(champs[3]), unescape(champs[4])});
     }
     return lignes;
 }
@@ -133,10 +149,31 @@ TEST(PageWords, GivesTheWordsOfTheSharedTable) {
     const std::vector<Ligne> lignes = readTable();
     ASSERT_GT(lignes.size(), 0u);
     for (const Ligne& ligne : lignes)
-        EXPECT_EQ(
-            lettrane::web::pageWords(ligne.onglet, ligne.saisie, ligne.options, ligne.separateur),
-            ligne.attendu)
+        EXPECT_EQ(lettrane::web::pageWords(ligne.onglet, ligne.saisie, ligne.options,
+                                           ligne.separateur, ligne.devise),
+                  ligne.attendu)
             << "table.tsv line " << ligne.numero << ": \"" << ligne.saisie << '"';
+}
+
+} // namespace
+
+namespace {
+
+TEST(PageCurrencies, EveryCurrencyOfTheTableEuroAndFrancFirst) {
+    const std::string lignes = lettrane::web::pageCurrencies();
+    EXPECT_TRUE(lignes.starts_with("EUR\teuro\nFRF\tfranc\nCHF\tfranc suisse\n")) << lignes;
+    EXPECT_NE(lignes.find("USD\tdollar am\xC3\xA9ricain\n"), std::string::npos) << lignes;
+    EXPECT_EQ(std::count(lignes.begin(), lignes.end(), '\n'), 15);
+}
+
+// A currency only changes a money tab, and an unknown code changes nothing.
+TEST(PageWords, CurrencyOfAMoneyTabOnly) {
+    namespace web = lettrane::web;
+    EXPECT_EQ(web::pageWords(2, "1", 0, ",", "gbp"), "une livre sterling et z\xC3\xA9ro penny");
+    EXPECT_EQ(web::pageWords(1, "1", 0, ",", "ZZZ"), "un euro et z\xC3\xA9ro centime");
+    EXPECT_EQ(web::pageWords(0, "1", 0, ",", "GBP"), "un");
+    EXPECT_EQ(web::pageWords(web::kDecimalTab, "1,5", 0, ",", "GBP"), "un virgule cinq");
+    EXPECT_EQ(web::pageWords(4, "1", 0, ","), "");
 }
 
 } // namespace
