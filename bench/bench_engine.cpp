@@ -1,5 +1,6 @@
 // Throughput of the engine next to ICU's French spellout and std::to_chars on
-// the same values.
+// the same values; amounts in pounds sterling and decimal numbers beside the
+// cardinal.
 //
 //   build/bench/bench_engine
 //
@@ -8,6 +9,7 @@
 // appending core writes into one reused buffer, as a batch does; the named
 // functions return a new text each time. std::to_chars, which writes the
 // digits alone, is the floor.
+#include "Devises.h"
 #include "OutilsNombresEnLettres.h"
 
 #include <benchmark/benchmark.h>
@@ -124,6 +126,49 @@ void Lettrane_AjouterMontant(benchmark::State& state) {
     }
 }
 
+// Pounds sterling: a feminine unit and other names than the euro's.
+void Lettrane_AjouterMontantGBP(benchmark::State& state) {
+    const auto& v = choisir(state);
+    const TMonnaie& livre = findCurrency("GBP")->monnaie;
+    std::string texte;
+    texte.reserve(1024);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        texte.clear();
+        AjouterMontantEnLettres(texte, v[i++ & 4095], livre, {});
+        benchmark::DoNotOptimize(texte.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+// Each value with two digits after the separator, drawn from the next value
+// (3,14; 12,05; 7,00).
+const std::vector<TDecimal>& decimaux(const benchmark::State& state) {
+    const auto construire = [](const std::vector<int64_t>& v) {
+        std::vector<TDecimal> d(v.size());
+        for (std::size_t i = 0; i < v.size(); ++i)
+            d[i] = {false, static_cast<uint64_t>(v[i]),
+                    static_cast<uint64_t>(v[(i + 1) % v.size()] % 100), 2};
+        return d;
+    };
+    static const auto sous1e15 = construire(valeursSous1e15());
+    static const auto toutes = construire(valeursToutes());
+    return state.range(0) == 15 ? sous1e15 : toutes;
+}
+
+void Lettrane_AjouterDecimal(benchmark::State& state) {
+    const auto& d = decimaux(state);
+    std::string texte;
+    texte.reserve(1024);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        texte.clear();
+        AjouterDecimalEnLettres(texte, d[i++ & 4095], {});
+        benchmark::DoNotOptimize(texte.data());
+        benchmark::ClobberMemory();
+    }
+}
+
 // The digits alone, into a reused buffer.
 void Std_ToChars(benchmark::State& state) {
     const auto& v = choisir(state);
@@ -172,6 +217,8 @@ BENCHMARK(Lettrane_AjouterNombre)->Arg(15)->Arg(19);
 BENCHMARK(Lettrane_AjouterNombre1990)->Arg(15)->Arg(19);
 BENCHMARK(Lettrane_AjouterOrdinal)->Arg(15)->Arg(19);
 BENCHMARK(Lettrane_AjouterMontant)->Arg(15)->Arg(19);
+BENCHMARK(Lettrane_AjouterMontantGBP)->Arg(15)->Arg(19);
+BENCHMARK(Lettrane_AjouterDecimal)->Arg(15)->Arg(19);
 BENCHMARK(Lettrane_NombreEnLettres)->Arg(15)->Arg(19);
 BENCHMARK(Lettrane_MontantEnLettres)->Arg(15)->Arg(19);
 BENCHMARK(Std_ToChars)->Arg(15)->Arg(19);
@@ -207,6 +254,8 @@ int main(int argc, char** argv) {
         const double rectifiee = temps("Lettrane_AjouterNombre1990");
         const double ordinal = temps("Lettrane_AjouterOrdinal");
         const double ajoutMontant = temps("Lettrane_AjouterMontant");
+        const double montantGBP = temps("Lettrane_AjouterMontantGBP");
+        const double decimal = temps("Lettrane_AjouterDecimal");
         const double nombre = temps("Lettrane_NombreEnLettres");
         const double montant = temps("Lettrane_MontantEnLettres");
         const double chiffres = temps("Std_ToChars");
@@ -224,6 +273,8 @@ int main(int argc, char** argv) {
         ligne("  1990 spelling", rectifiee, "x", rectifiee / coeur);
         ligne("AjouterOrdinalEnLettres", ordinal, "x", ordinal / coeur);
         ligne("AjouterMontantEnLettres", ajoutMontant, "x", ajoutMontant / coeur);
+        ligne("  in pounds sterling", montantGBP, "x", montantGBP / coeur);
+        ligne("AjouterDecimalEnLettres", decimal, "x", decimal / coeur);
         ligne("NombreEnLettres", nombre, "x", nombre / coeur);
         ligne("MontantEnLettres", montant, "x", montant / coeur);
         ligne("std::to_chars", chiffres, "the core takes x", coeur / chiffres);

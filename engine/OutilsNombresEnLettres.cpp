@@ -28,11 +28,23 @@ public:
         std::memcpy(fin_, &mot, sizeof mot);
         fin_ += taille;
     }
+    // A short text, such as a currency's name, in two fixed-size moves that
+    // overlap, instead of a call to memcpy.
     void ajouter(std::string_view texte) {
-        if (texte.empty()) // an empty view may hold no pointer at all
-            return;
-        std::memcpy(fin_, texte.data(), texte.size());
-        fin_ += texte.size();
+        const std::size_t n = texte.size();
+        const char* const source = texte.data();
+        if (n >= 16 && n <= 32)
+            deuxCopies<16>(source, n);
+        else if (n >= 8 && n < 16)
+            deuxCopies<8>(source, n);
+        else if (n >= 4 && n < 8)
+            deuxCopies<4>(source, n);
+        else if (n > 32)
+            std::memcpy(fin_, source, n);
+        else // an empty view may hold no pointer at all
+            for (std::size_t i = 0; i < n; ++i)
+                fin_[i] = source[i];
+        fin_ += n;
     }
     void ajouter(char c) { *fin_++ = c; }
     // Written in any case, kept only when `garder` holds.
@@ -63,6 +75,11 @@ public:
     std::string_view texte() const { return {debut_, taille()}; }
 
 private:
+    template <std::size_t K> void deuxCopies(const char* source, std::size_t n) {
+        std::memcpy(fin_, source, K);
+        std::memcpy(fin_ + n - K, source + n - K, K);
+    }
+
     char* debut_;
     char* fin_;
 };
@@ -306,6 +323,18 @@ template <TOrthographe O, bool Regional> struct Ordinal {
     }
 };
 
+// The words of any magnitude, "zéro" for 0. Subunits, decimals and many
+// counts are below one thousand: one group, without the ladder.
+template <TOrthographe O, bool Regional>
+void ajouterCardinal(Tampon& t, uint64_t valeur, TOptionsLettres options) {
+    if (valeur == 0)
+        t.ajouter("z\xE9ro"sv);
+    else if (valeur < kMille)
+        ajouterDernierGroupe<O, Regional>(t, static_cast<unsigned>(valeur), options);
+    else
+        ajouterTrillions<O, Regional>(t, valeur, options);
+}
+
 // The digits of a value: none for 0.
 int nombreDeChiffres(uint64_t valeur) {
     int chiffres = 0;
@@ -324,10 +353,7 @@ template <TOrthographe O, bool Regional> struct Decimal {
         Tampon t(debut);
         if (nombre.negatif && (nombre.entier != 0 || nombre.decimales != 0))
             t.ajouter("moins "sv);
-        if (nombre.entier == 0)
-            t.ajouter("z\xE9ro"sv);
-        else
-            ajouterTrillions<O, Regional>(t, nombre.entier, options);
+        ajouterCardinal<O, Regional>(t, nombre.entier, options);
         if (nombre.chiffresDecimaux <= 0)
             return t.fin();
         t.ajouter(" virgule "sv);
@@ -337,9 +363,48 @@ template <TOrthographe O, bool Regional> struct Decimal {
         for (int i = 0; i < zeros; ++i)
             t.ajouter("z\xE9ro "sv);
         if (nombre.decimales != 0)
-            ajouterTrillions<O, Regional>(t, nombre.decimales, options);
+            ajouterCardinal<O, Regional>(t, nombre.decimales, options);
         else
             t.retirerDernier();
+        return t.fin();
+    }
+};
+
+// An amount's parts, worked out once whatever the spelling.
+struct PartiesMontant {
+    bool negatif, avecUnites, avecSousUnites;
+    uint64_t unites, sousUnites;
+    std::string_view article, nomUnite, nomSousUnite;
+    bool femininUnites, femininSousUnites;
+};
+
+// Room for an amount: its two counts, the words between them and its names.
+std::size_t capaciteMontant(const PartiesMontant& p) {
+    return 2 * kCapaciteNombre + p.article.size() + p.nomUnite.size() + p.nomSousUnite.size() + 8;
+}
+
+template <TOrthographe O, bool Regional> struct Montant {
+    [[gnu::noinline]] static char* ecrire(char* debut, const PartiesMontant& p,
+                                          TOptionsLettres options) {
+        Tampon t(debut);
+        const auto compte = [&](uint64_t valeur, bool feminin) {
+            options.Feminin = feminin;
+            ajouterCardinal<O, Regional>(t, valeur, options);
+            t.ajouter(' ');
+        };
+        if (p.negatif)
+            t.ajouter("moins "sv);
+        if (p.avecUnites) {
+            compte(p.unites, p.femininUnites);
+            t.ajouter(p.article);
+            t.ajouter(p.nomUnite);
+            if (p.avecSousUnites)
+                t.ajouter(" et "sv);
+        }
+        if (p.avecSousUnites) {
+            compte(p.sousUnites, p.femininSousUnites);
+            t.ajouter(p.nomSousUnite);
+        }
         return t.fin();
     }
 };
@@ -384,6 +449,30 @@ template <std::size_t Capacite = kCapaciteNombre, typename Ecrire>
     }
 #endif
     char tampon[Capacite];
+    const char* const fin = ecrire(tampon);
+    sortie.append(tampon, static_cast<std::size_t>(fin - tampon));
+}
+
+// The same for a text whose room is known only at run time: straight into
+// `sortie`, through the stack, or through the heap for very long names.
+template <typename Ecrire>
+void ajouterDans(std::string& sortie, std::size_t capacite, Ecrire ecrire) {
+#if defined(__cpp_lib_string_resize_and_overwrite)
+    const std::size_t avant = sortie.size();
+    if (sortie.capacity() - avant >= capacite) {
+        sortie.resize_and_overwrite(avant + capacite, [&](char* debut, std::size_t) {
+            return static_cast<std::size_t>(ecrire(debut + avant) - debut);
+        });
+        return;
+    }
+#endif
+    char pile[kCapaciteDecimal];
+    std::string tas;
+    char* tampon = pile;
+    if (capacite > sizeof pile) {
+        tas.resize(capacite);
+        tampon = tas.data();
+    }
     const char* const fin = ecrire(tampon);
     sortie.append(tampon, static_cast<std::size_t>(fin - tampon));
 }
@@ -445,12 +534,6 @@ std::string ecrireAvecSuffixe(std::string_view suffixe, Ecrire ecrireDans) {
     ecrireDans(t);
     texte.resize(t.taille());
     return texte;
-}
-
-// An empty view may hold no pointer at all.
-void ajouterTexte(std::string& sortie, std::string_view texte) {
-    if (!texte.empty())
-        sortie.append(texte.data(), texte.size());
 }
 
 // What divides the ten-thousandths of an amount into subunits, by the
@@ -625,47 +708,23 @@ void AjouterMontantEnLettres(std::string& sortie, int64_t montant, const TMonnai
     const bool avecSousUnites = chiffres != 0 && !(sansZero && sousUnites == 0);
 
     const std::string_view nomUnite = unites < 2 ? monnaie.uniteSingulier : monnaie.unitePluriel;
-    const std::string_view article = articleUnite(nomUnite, static_cast<int64_t>(unites));
-    const std::string_view nomCentime =
-        sousUnites < 2 ? monnaie.centimeSingulier : monnaie.centimePluriel;
-
-    // Both counts go into one buffer; the caller's names are copied once into
-    // the result, whatever their length.
-    char tampon[kCapaciteNombre + 64];
-    char* const debut = negatif ? std::copy_n("moins ", 6, tampon) : tampon;
-    char* finUnites = debut;
-    char* fin = debut;
+    const PartiesMontant parties{
+        negatif,
+        avecUnites,
+        avecSousUnites,
+        unites,
+        sousUnites,
+        articleUnite(nomUnite, static_cast<int64_t>(unites)),
+        nomUnite,
+        sousUnites < 2 ? monnaie.centimeSingulier : monnaie.centimePluriel,
+        monnaie.femininUnites,
+        monnaie.femininCentimes,
+    };
     selon(orthographe, options, [&](auto choix) {
-        using Ecrivain = typename decltype(choix)::template Pour<Cardinal>;
-        options.Feminin = monnaie.femininUnites;
-        if (avecUnites)
-            finUnites = Ecrivain::ecrire(debut, static_cast<int64_t>(unites), options);
-        options.Feminin = monnaie.femininCentimes;
-        fin = avecSousUnites
-                  ? Ecrivain::ecrire(finUnites, static_cast<int64_t>(sousUnites), options)
-                  : finUnites;
+        using Ecrivain = typename decltype(choix)::template Pour<Montant>;
+        ajouterDans(sortie, capaciteMontant(parties),
+                    [&](char* debut) { return Ecrivain::ecrire(debut, parties, options); });
     });
-    const std::string_view mots(tampon, static_cast<std::size_t>(fin - tampon));
-    const auto tailleUnites = static_cast<std::size_t>(finUnites - tampon);
-    const std::string_view texteUnites = mots.substr(0, tailleUnites);
-    const std::string_view texteCentimes = mots.substr(tailleUnites);
-
-    // One growth at most, to the exact size.
-    sortie.reserve(sortie.size() + texteUnites.size() + 1 + article.size() + nomUnite.size() + 4 +
-                   texteCentimes.size() + 1 + nomCentime.size());
-    ajouterTexte(sortie, texteUnites);
-    if (avecUnites) {
-        sortie += ' ';
-        ajouterTexte(sortie, article);
-        ajouterTexte(sortie, nomUnite);
-    }
-    if (avecSousUnites) {
-        if (avecUnites)
-            sortie += " et "sv;
-        ajouterTexte(sortie, texteCentimes);
-        sortie += ' ';
-        ajouterTexte(sortie, nomCentime);
-    }
 }
 
 std::string MontantEnLettres(int64_t montant, bool femininUnites, bool femininCentimes, bool v70,
