@@ -5,6 +5,8 @@
 // - an accepted whole number prints back in decimal and reads to itself;
 // - an accepted amount prints back with four decimals and reads to itself,
 //   so it lies in the signed 64-bit range;
+// - an accepted decimal number prints back with its sign and every digit
+//   after the separator, and reads to itself; its integer part is in range;
 // - a failing text that no continuation could make valid by the grammar
 //   still fails with the suffix appended.
 #include "Saisie.h"
@@ -103,6 +105,38 @@ bool montantPossible(std::string_view t, char separateur) {
     return true;
 }
 
+// True when some continuation of `t` is a decimal number: a sign, digits
+// within the signed 64-bit range, one separator and at most 18 digits.
+bool decimalPossible(std::string_view t, char separateur) {
+    const bool negatif = t.starts_with('-');
+    if (t.starts_with('+') || negatif)
+        t.remove_prefix(1);
+    const std::string_view entier = t.substr(0, t.find(separateur));
+    for (const char c : entier)
+        if (!chiffre(c))
+            return false;
+    if (auDela(significatifs(entier), negatif ? "9223372036854775808" : "9223372036854775807"))
+        return false;
+    if (entier.size() == t.size())
+        return true;
+    const std::string_view decimales = t.substr(entier.size() + 1);
+    for (const char c : decimales)
+        if (!chiffre(c))
+            return false;
+    return static_cast<int>(decimales.size()) <= kMaxChiffresDecimaux;
+}
+
+// The text of a decimal number, digits as they were read.
+std::string decimalEnTexte(const TDecimal& d, char separateur) {
+    std::string texte = (d.negatif ? "-" : "") + std::to_string(d.entier);
+    if (d.chiffresDecimaux > 0) {
+        std::string decimales = d.decimales == 0 ? "" : std::to_string(d.decimales);
+        decimales.insert(0, static_cast<std::size_t>(d.chiffresDecimaux) - decimales.size(), '0');
+        texte += separateur + decimales;
+    }
+    return texte;
+}
+
 std::string montantEnDecimal(int64_t montant) {
     const bool negatif = montant < 0;
     const uint64_t magnitude =
@@ -132,6 +166,15 @@ void verifierTexte(std::string_view texte) {
             exiger(montantPossible(texte, separateur));
             exiger(LireMontant(montantEnDecimal(montant), ',') == montant);
         }
+        TDecimal d;
+        if (lit([&] { d = LireDecimal(texte, separateur); })) {
+            exiger(decimalPossible(texte, separateur));
+            exiger(d.entier <= (d.negatif ? 1ull << 63 : (1ull << 63) - 1));
+            exiger(d.chiffresDecimaux >= 0 && d.chiffresDecimaux <= kMaxChiffresDecimaux);
+            const TDecimal relu = LireDecimal(decimalEnTexte(d, separateur), separateur);
+            exiger(relu.negatif == d.negatif && relu.entier == d.entier &&
+                   relu.decimales == d.decimales && relu.chiffresDecimaux == d.chiffresDecimaux);
+        }
     }
 }
 
@@ -139,9 +182,12 @@ void verifierSuite(std::string_view texte, std::string_view suite) {
     const std::string ensemble = std::string(texte) + std::string(suite);
     if (!entierPossible(texte))
         exiger(!lit([&] { LireEntier(ensemble); }));
-    for (const char separateur : {',', '.'})
+    for (const char separateur : {',', '.'}) {
         if (!montantPossible(texte, separateur))
             exiger(!lit([&] { LireMontant(ensemble, separateur); }));
+        if (!decimalPossible(texte, separateur))
+            exiger(!lit([&] { LireDecimal(ensemble, separateur); }));
+    }
 }
 
 } // namespace
