@@ -37,8 +37,36 @@ char decimalSeparatorOf(std::string_view localeSeparator) {
     return '.';
 }
 
+namespace {
+
+// The value of a text that is nothing but an optional "-" and 1 to 18 digits,
+// the common line of a batch, read in one pass; nothing for any other text,
+// which the general reader takes.
+std::optional<int64_t> plainDecimal(std::string_view text) {
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative)
+        text.remove_prefix(1);
+    if (text.empty() || text.size() > 18)
+        return std::nullopt;
+    int64_t value = 0;
+    for (const char c : text) {
+        const auto digit = static_cast<unsigned char>(c - '0');
+        if (digit > 9)
+            return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return negative ? -value : value;
+}
+
+} // namespace
+
 Failure Converter::append(const Request& request, std::string_view text, std::string& out,
                           bool ascii) {
+    if (request.kind == Kind::WholeNumber && !request.ordinal)
+        if (const std::optional<int64_t> value = plainDecimal(text)) {
+            AjouterNombreEnLettres(out, *value, request.options, request.orthographe);
+            return Failure::None;
+        }
     // ASCII reads the same in both.
     const std::optional<std::string_view> windows1252 =
         ascii ? text : typedTextFromUtf8(text, windows1252_);

@@ -69,6 +69,19 @@ std::optional<uint64_t> eightDigits(const char* texte) {
 // Decimal digits, eight at a time while they come in eights: this runs on
 // every line of a batch.
 std::optional<uint64_t> readDecimal(std::string_view s, uint64_t maximum) {
+    // Up to 18 digits cannot pass 2^63: no check but the last, and no division.
+    if (s.size() <= 18) {
+        uint64_t valeur = 0;
+        for (const char c : s) {
+            const auto chiffre = static_cast<unsigned char>(c - '0');
+            if (chiffre > 9)
+                return std::nullopt;
+            valeur = valeur * 10 + chiffre;
+        }
+        if (valeur > maximum)
+            return std::nullopt;
+        return valeur;
+    }
     constexpr uint64_t cent_millions = 100'000'000;
     uint64_t valeur = 0;
     if constexpr (std::endian::native == std::endian::little) {
