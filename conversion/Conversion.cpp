@@ -1,6 +1,7 @@
 #include "Conversion.h"
 
 #include "Saisie.h"
+#include "SignedInteger.h"
 #include "Windows1252.h"
 
 #include <algorithm>
@@ -43,18 +44,11 @@ namespace {
 // the common line of a batch, read in one pass; nothing for any other text,
 // which the general reader takes.
 std::optional<int64_t> plainDecimal(std::string_view text) {
-    const bool negative = !text.empty() && text.front() == '-';
-    if (negative)
-        text.remove_prefix(1);
-    if (text.empty() || text.size() > 18)
+    const bool negative = text.starts_with('-');
+    const std::optional<uint64_t> digits = readShortDecimal(text.substr(negative ? 1 : 0));
+    if (!digits)
         return std::nullopt;
-    int64_t value = 0;
-    for (const char c : text) {
-        const auto digit = static_cast<unsigned char>(c - '0');
-        if (digit > 9)
-            return std::nullopt;
-        value = value * 10 + digit;
-    }
+    const auto value = static_cast<int64_t>(*digits);
     return negative ? -value : value;
 }
 

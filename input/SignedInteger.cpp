@@ -71,16 +71,8 @@ std::optional<uint64_t> eightDigits(const char* texte) {
 std::optional<uint64_t> readDecimal(std::string_view s, uint64_t maximum) {
     // Up to 18 digits cannot pass 2^63: no check but the last, and no division.
     if (s.size() <= 18) {
-        uint64_t valeur = 0;
-        for (const char c : s) {
-            const auto chiffre = static_cast<unsigned char>(c - '0');
-            if (chiffre > 9)
-                return std::nullopt;
-            valeur = valeur * 10 + chiffre;
-        }
-        if (valeur > maximum)
-            return std::nullopt;
-        return valeur;
+        const std::optional<uint64_t> valeur = readShortDecimal(s);
+        return valeur && *valeur <= maximum ? valeur : std::nullopt;
     }
     constexpr uint64_t cent_millions = 100'000'000;
     uint64_t valeur = 0;
@@ -99,6 +91,19 @@ std::optional<uint64_t> readDecimal(std::string_view s, uint64_t maximum) {
 }
 
 } // namespace
+
+std::optional<uint64_t> readShortDecimal(std::string_view chiffres) {
+    if (chiffres.empty() || chiffres.size() > 18)
+        return std::nullopt;
+    uint64_t valeur = 0;
+    for (const char c : chiffres) {
+        const auto chiffre = static_cast<unsigned char>(c - '0');
+        if (chiffre > 9)
+            return std::nullopt;
+        valeur = valeur * 10 + chiffre;
+    }
+    return valeur;
+}
 
 std::optional<int64_t> parseSignedInteger(std::string_view s, IntegerRule regle) {
     if (regle.leadingSpaces)
