@@ -6,6 +6,8 @@
 #include <array>
 #include <limits>
 
+namespace lettrane {
+
 const char* const MessageEntierIncorrect = "Ceci n'est pas un nombre entier correct...";
 const char* const MessageMonetaireIncorrect = "Ceci n'est pas une valeur mon\xE9taire correcte...";
 
@@ -204,3 +206,5 @@ int64_t LireMontant(std::string_view texte, char separateurDecimal) {
     // Negating in unsigned arithmetic keeps 2^63 as the smallest value.
     return static_cast<int64_t>(negatif ? uint64_t{0} - magnitude : magnitude);
 }
+
+} // namespace lettrane

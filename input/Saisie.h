@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+namespace lettrane {
+
 // The messages of the two failures, in Windows-1252.
 extern const char* const MessageEntierIncorrect; // "Ceci n'est pas un nombre entier correct..."
 extern const char* const
@@ -43,3 +45,5 @@ int64_t LireEntier(std::string_view texte);
 // count of ten-thousandths rounded once, half to even. Its digits, separator
 // left out, must form an integer below 2^64; the result is exact.
 int64_t LireMontant(std::string_view texte, char separateurDecimal);
+
+} // namespace lettrane

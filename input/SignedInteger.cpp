@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstring>
 
+namespace lettrane {
+
 namespace {
 
 int hexDigit(char c) {
@@ -137,3 +139,5 @@ std::optional<int64_t> parseSignedInteger(std::string_view s, IntegerRule regle)
         bits |= ~masque;
     return static_cast<int64_t>(bits);
 }
+
+} // namespace lettrane
