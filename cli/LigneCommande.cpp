@@ -69,11 +69,11 @@ std::string nomOption(int val) {
 }
 
 // The currency of --devise's code, in any case.
-const TDevise& lireDevise(std::string_view code) {
-    if (const TDevise* devise = findCurrency(code))
+const lettrane::TDevise& lireDevise(std::string_view code) {
+    if (const lettrane::TDevise* devise = lettrane::findCurrency(code))
         return *devise;
     std::string codes;
-    for (const TDevise& devise : kDevises)
+    for (const lettrane::TDevise& devise : lettrane::kDevises)
         codes += (codes.empty() ? "" : ", ") + std::string(devise.code);
     throw EErreurUsage("devise inconnue pour --devise : " + cite(code) + " (" + codes + ")");
 }
@@ -129,9 +129,9 @@ std::string_view argumentRefuse(int argc, char** argv) {
 TLigneCommande LireLigneCommande(int argc, char** argv) {
     TLigneCommande ligne;
     // The currency chosen, and the option that chose it, for the messages.
-    const TDevise* devise = nullptr;
+    const lettrane::TDevise* devise = nullptr;
     std::string optionDevise;
-    const auto choisirDevise = [&](const TDevise& choisie, std::string option) {
+    const auto choisirDevise = [&](const lettrane::TDevise& choisie, std::string option) {
         if (devise != nullptr && devise != &choisie)
             throw EErreurUsage(optionDevise + " et " + option + " s'excluent");
         devise = &choisie;
@@ -146,10 +146,10 @@ TLigneCommande LireLigneCommande(int argc, char** argv) {
             break;
         switch (o) {
         case optEuro:
-            choisirDevise(*findCurrency("EUR"), "--euro");
+            choisirDevise(*lettrane::findCurrency("EUR"), "--euro");
             break;
         case optFranc:
-            choisirDevise(*findCurrency("FRF"), "--franc");
+            choisirDevise(*lettrane::findCurrency("FRF"), "--franc");
             break;
         case optDevise:
             choisirDevise(lireDevise(optarg), "--devise=" + std::string(optarg));
@@ -183,7 +183,7 @@ TLigneCommande LireLigneCommande(int argc, char** argv) {
                 true;
             break;
         case optRectifiee:
-            ligne.requete.orthographe = TOrthographe::Rectifiee1990;
+            ligne.requete.orthographe = lettrane::TOrthographe::Rectifiee1990;
             break;
         case optOrdinal:
             ligne.requete.ordinal = true;

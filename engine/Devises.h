@@ -8,6 +8,8 @@
 #include <array>
 #include <string_view>
 
+namespace lettrane {
+
 struct TDevise {
     std::string_view code; // ISO 4217, upper case
     // The names, the unit's gender (femininUnites; every subunit is
@@ -38,3 +40,5 @@ inline constexpr std::array<TDevise, 15> kDevises = {{
 
 // The currency of an ISO code in any case ("gbp", "Gbp"), or nullptr.
 const TDevise* findCurrency(std::string_view code);
+
+} // namespace lettrane

@@ -8,6 +8,8 @@
 #include <charconv>
 #include <cstring>
 
+namespace lettrane {
+
 namespace {
 
 using namespace std::string_view_literals;
@@ -737,3 +739,5 @@ std::string MontantEnLettres(int64_t montant, bool femininUnites, bool femininCe
     AjouterMontantEnLettres(texte, montant, monnaie, {false, v70, v80, v80S, v90});
     return texte;
 }
+
+} // namespace lettrane

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+namespace lettrane {
+
 // Spelling of compound numbers: traditional, or the 1990 rectified spelling
 // (hyphens between every numeral word).
 enum class TOrthographe { Traditionnelle, Rectifiee1990 };
@@ -118,3 +120,5 @@ void AjouterDecimalEnLettres(std::string& sortie, const TDecimal& nombre, TOptio
                              TOrthographe orthographe = TOrthographe::Traditionnelle);
 std::string DecimalEnLettres(const TDecimal& nombre, TOptionsLettres options,
                              TOrthographe orthographe = TOrthographe::Traditionnelle);
+
+} // namespace lettrane

@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+using namespace lettrane;
+
 namespace {
 
 void exiger(bool condition) {

@@ -6,6 +6,8 @@
 #include <array>
 #include <limits>
 
+namespace lettrane {
+
 const char* const MessageEntierIncorrect = "Ceci n'est pas un nombre entier correct...";
 const char* const MessageMonetaireIncorrect = "Ceci n'est pas une valeur mon\xE9taire correcte...";
 const char* const MessageDecimalIncorrect = "Ceci n'est pas un nombre d\xE9\x63imal correct...";
@@ -133,20 +135,22 @@ std::optional<std::string_view> typedTextFromUtf8(std::string_view utf8, std::st
 }
 
 std::string_view NettoyerSaisie(std::string_view texte, std::string& tampon) {
-    constexpr std::string_view kEspaces = " \xA0";
     const auto blanc = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
+    const auto espace = [](char c) { return c == ' ' || c == '\xA0'; };
     while (!texte.empty() && blanc(texte.front()))
         texte.remove_prefix(1);
     while (!texte.empty() && blanc(texte.back()))
         texte.remove_suffix(1);
-    if (texte.find_first_of(kEspaces) == std::string_view::npos)
+    // Most texts have no space inside: they are returned as they are.
+    std::size_t i = 0;
+    while (i < texte.size() && !espace(texte[i]))
+        ++i;
+    if (i == texte.size())
         return texte;
-    tampon.clear();
-    for (std::size_t espace; (espace = texte.find_first_of(kEspaces)) != std::string_view::npos;) {
-        tampon.append(texte.substr(0, espace));
-        texte.remove_prefix(espace + 1);
-    }
-    tampon.append(texte);
+    tampon.assign(texte.substr(0, i));
+    for (; i < texte.size(); ++i)
+        if (!espace(texte[i]))
+            tampon += texte[i];
     return tampon;
 }
 
@@ -235,3 +239,5 @@ TDecimal LireDecimal(std::string_view texte, char separateurDecimal) {
         echouer();
     return nombre;
 }
+
+} // namespace lettrane

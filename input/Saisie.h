@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+namespace lettrane {
+
 // The messages of the failures, in Windows-1252.
 extern const char* const MessageEntierIncorrect; // "Ceci n'est pas un nombre entier correct..."
 extern const char* const
@@ -54,3 +56,5 @@ inline constexpr int kMaxChiffresDecimaux = 18;
 // in all. The integer part lies in the signed 64-bit range. No exponent and
 // no hexadecimal, which would hide the digits the user wrote.
 TDecimal LireDecimal(std::string_view texte, char separateurDecimal);
+
+} // namespace lettrane

@@ -510,7 +510,8 @@ std::string TPrincipaleForm::LireSaisie() const {
 
 // The menu item's mark is the live choice, as the boxes' ticks are for the
 // other wording options; before the menu exists, the traditional spelling.
-TOrthographe TPrincipaleForm::spelling() const {
+lettrane::TOrthographe TPrincipaleForm::spelling() const {
+    using lettrane::TOrthographe;
     return itemOrthographe1990 && itemOrthographe1990->isChecked() ? TOrthographe::Rectifiee1990
                                                                    : TOrthographe::Traditionnelle;
 }

@@ -29,10 +29,10 @@ class QKeyEvent;
 class QMenu;
 class QTemporaryDir;
 class TConfiguration;
-enum class TOrthographe;
 namespace lettrane {
 enum class Mode;
-}
+enum class TOrthographe;
+} // namespace lettrane
 
 class TPrincipaleForm : public QWidget {
     Q_OBJECT
@@ -110,7 +110,7 @@ private:
     void AfficherResultat(const std::string& texte);
 
     void convertIn(lettrane::Mode mode);
-    TOrthographe spelling() const;
+    lettrane::TOrthographe spelling() const;
     void edit1Changed();
     void rerunConversion();
     bool filterKeystroke(const QKeyEvent& frappe);

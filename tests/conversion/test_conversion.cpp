@@ -16,6 +16,7 @@ using lettrane::Failure;
 using lettrane::Kind;
 using lettrane::Mode;
 using lettrane::Request;
+using lettrane::TOrthographe;
 
 Request requestFor(Mode mode, std::string_view separators = ",") {
     Request request;
@@ -167,7 +168,7 @@ TEST(Converter, DecimalsCurrenciesAndOrdinalForms) {
         Request request = requestFor(Mode::Entier, ",.");
         request.kind = l.kind;
         if (*l.devise != '\0')
-            request.devise = findCurrency(l.devise);
+            request.devise = lettrane::findCurrency(l.devise);
         request.sansZero = l.sansZero;
         request.ordinal = l.ordinal;
         request.pluriel = l.pluriel;
@@ -186,7 +187,7 @@ TEST(Converter, DecimalsCurrenciesAndOrdinalForms) {
 TEST(ApplyMode, TheTabsCurrenciesAreTheTablesEuroAndFranc) {
     EXPECT_EQ(requestFor(Mode::Euros).devise->code, "EUR");
     EXPECT_EQ(requestFor(Mode::Francs).devise->code, "FRF");
-    EXPECT_EQ(&requestFor(Mode::Euros).devise->monnaie, &kDevises[0].monnaie);
+    EXPECT_EQ(&requestFor(Mode::Euros).devise->monnaie, &lettrane::kDevises[0].monnaie);
 }
 
 TEST(DecimalSeparatorOf, TheLocalesWhenTheCodePageHoldsIt) {
@@ -224,10 +225,11 @@ TEST(Converter, CommonTableOfTypedTexts) {
         const Failure failure = converter.append(requestFor(mode), s.texte, out);
         std::string expected;
         if (s.valeur && mode == Mode::Entier)
-            AjouterNombreEnLettres(expected, *s.valeur, {});
+            lettrane::AjouterNombreEnLettres(expected, *s.valeur, {});
         else if (s.valeur)
-            AjouterMontantEnLettres(expected, *s.valeur,
-                                    mode == Mode::Euros ? MonnaieEuro : MonnaieFranc, {});
+            lettrane::AjouterMontantEnLettres(
+                expected, *s.valeur,
+                mode == Mode::Euros ? lettrane::MonnaieEuro : lettrane::MonnaieFranc, {});
         EXPECT_EQ(failure == Failure::None, s.vide || s.valeur.has_value())
             << s.mode << " \"" << s.texte << '"';
         EXPECT_EQ(out, expected) << s.mode << " \"" << s.texte << '"';

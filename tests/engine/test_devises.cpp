@@ -15,6 +15,8 @@
 
 namespace {
 
+using namespace lettrane;
+
 using namespace relecture;
 
 constexpr auto k1990 = TOrthographe::Rectifiee1990;

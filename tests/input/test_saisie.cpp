@@ -13,6 +13,8 @@
 #include <random>
 #include <string>
 
+using namespace lettrane;
+
 namespace {
 
 constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
