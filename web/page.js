@@ -1,9 +1,10 @@
 // Lettrane's web page: three tabs choose the input mode, the words follow
-// every change of the input box, seven options adjust them (two of them for
-// whole numbers only) and "Copier" puts them on the clipboard. The words come
-// from the WebAssembly module (lettrane.js); the tab and the options are
-// remembered in localStorage, under the names of the window's settings (and
-// ORDINAL, which the window does not offer).
+// every change of the input box, ten options adjust them (four of them for
+// whole numbers only, one for amounts only) and "Copier" puts them on the
+// clipboard. The words come from the WebAssembly module (lettrane.js); the
+// tab and the options are remembered in localStorage, under the names of the
+// window's settings (and ORDINAL, ORDINAL_PLURIEL, ORDINAL_ABREGE and
+// SANS_ZERO, which the window does not offer).
 'use strict';
 
 (() => {
@@ -18,6 +19,10 @@
     const ligneEntier = element('ligneEntier');
     const chkFeminin = element('chkFeminin');
     const chkOrdinal = element('chkOrdinal');
+    const chkPluriel = element('chkPluriel');
+    const chkAbrege = element('chkAbrege');
+    const ligneMontant = element('ligneMontant');
+    const chkSansZero = element('chkSansZero');
     const chk70 = element('chk70');
     const chk80 = element('chk80');
     const chk80S = element('chk80S');
@@ -38,11 +43,11 @@
     }
 
     // The modes, in the order of the tabs; `entier`: "Féminin" and "Ordinal"
-    // are offered.
+    // are offered; `montant`: "Sans « zéro centime »" is.
     const MODES = [
-        { invite: 'Entrez un nombre entier', entier: true, clavier: 'numeric', filtre: FiltrerEntier },
-        { invite: 'Entrez une valeur monétaire en euros', entier: false, clavier: 'decimal', filtre: FiltrerMonetaire },
-        { invite: 'Entrez une valeur monétaire en francs', entier: false, clavier: 'decimal', filtre: FiltrerMonetaire },
+        { invite: 'Entrez un nombre entier', entier: true, montant: false, clavier: 'numeric', filtre: FiltrerEntier },
+        { invite: 'Entrez une valeur monétaire en euros', entier: false, montant: true, clavier: 'decimal', filtre: FiltrerMonetaire },
+        { invite: 'Entrez une valeur monétaire en francs', entier: false, montant: true, clavier: 'decimal', filtre: FiltrerMonetaire },
     ];
 
     // The options and their settings, in the order they are restored.
@@ -53,6 +58,9 @@
         [chk80S, 'V80S'],
         [chk90, 'V90'],
         [chkOrdinal, 'ORDINAL'],
+        [chkPluriel, 'ORDINAL_PLURIEL'],
+        [chkAbrege, 'ORDINAL_ABREGE'],
+        [chkSansZero, 'SANS_ZERO'],
         [chk1990, 'ORTHOGRAPHE_1990'],
     ];
 
@@ -92,6 +100,9 @@
             V90: chk90.checked,
             Rectifiee1990: chk1990.checked,
             Ordinal: chkOrdinal.checked,
+            Pluriel: chkPluriel.checked,
+            Abrege: chkAbrege.checked,
+            SansZero: chkSansZero.checked,
         };
         AfficherResultat(module.convertir(mode, Edit1.value, options, separateur));
     }
@@ -100,6 +111,7 @@
         mode = nouveau;
         const description = MODES[nouveau];
         ligneEntier.hidden = !description.entier;
+        ligneMontant.hidden = !description.montant;
         invite.textContent = description.invite;
         Edit1.inputMode = description.clavier;
         Edit1.value = '0';
@@ -149,6 +161,13 @@
         Stockage.ecrire(cle, boite.checked ? 1 : 0);
     }
 
+    // The ordinal's plural and abbreviation are offered with the ordinal
+    // alone; they keep their tick while it is off.
+    function tickOrdinal() {
+        chkPluriel.disabled = chkAbrege.disabled = !chkOrdinal.checked;
+        tickOption(chkOrdinal, 'ORDINAL');
+    }
+
     // Octante and Huitante exclude each other: ticking one unticks the other.
     function tickExclusive(boite, cle, autre, cleAutre) {
         if (boite.checked && autre.checked) {
@@ -162,7 +181,10 @@
         [chkFeminin, () => tickOption(chkFeminin, 'FEMININ')],
         [chk70, () => tickOption(chk70, 'V70')],
         [chk90, () => tickOption(chk90, 'V90')],
-        [chkOrdinal, () => tickOption(chkOrdinal, 'ORDINAL')],
+        [chkOrdinal, tickOrdinal],
+        [chkPluriel, () => tickOption(chkPluriel, 'ORDINAL_PLURIEL')],
+        [chkAbrege, () => tickOption(chkAbrege, 'ORDINAL_ABREGE')],
+        [chkSansZero, () => tickOption(chkSansZero, 'SANS_ZERO')],
         [chk1990, () => tickOption(chk1990, 'ORTHOGRAPHE_1990')],
         [chk80, () => tickExclusive(chk80, 'V80', chk80S, 'V80S')],
         [chk80S, () => tickExclusive(chk80S, 'V80S', chk80, 'V80')],

@@ -378,6 +378,69 @@ describe('options', () => {
         await page.context().close();
     });
 
+    test('"Pluriel" and "Abrégé" go with "Ordinal": «premiers», «1re», «2es», and are remembered', async () => {
+        const page = await openPage();
+        const c = controls(page);
+        assert.equal(await c.option('Pluriel').isDisabled(), true);
+        assert.equal(await c.option('Abrégé (1er, 2e)').isDisabled(), true);
+        await c.option('Ordinal').check();
+        await retype(page, '1');
+        await c.option('Pluriel').check();
+        assert.equal(await c.mots.textContent(), 'premiers');
+        await c.option('Abrégé (1er, 2e)').check();
+        assert.equal(await c.mots.textContent(), '1ers');
+        await c.option('Féminin').check();
+        assert.equal(await c.mots.textContent(), '1res');
+        await c.option('Pluriel').uncheck();
+        assert.equal(await c.mots.textContent(), '1re');
+        await retype(page, '21');
+        assert.equal(await c.mots.textContent(), '21e');
+        assert.equal(await c.option('Abrégé (1er, 2e)').isVisible(), true);
+        // Without the ordinal, they keep their tick and change nothing.
+        await c.option('Ordinal').uncheck();
+        assert.equal(await c.option('Abrégé (1er, 2e)').isDisabled(), true);
+        assert.equal(await c.option('Abrégé (1er, 2e)').isChecked(), true);
+        assert.equal(await c.mots.textContent(), 'vingt et une');
+        await page.reload();
+        await waitForStart(page);
+        assert.equal(await c.option('Abrégé (1er, 2e)').isChecked(), true);
+        assert.equal(await c.option('Abrégé (1er, 2e)').isDisabled(), true);
+        await c.option('Ordinal').check();
+        await retype(page, '2');
+        assert.equal(await c.mots.textContent(), '2e');
+        await c.onglet('Valeur monétaire (euro)').click();
+        assert.equal(await c.option('Pluriel').isVisible(), false);
+        assert.deepEqual(await storage(page),
+            { FEMININ: '1', ORDINAL: '1', ORDINAL_PLURIEL: '0', ORDINAL_ABREGE: '1', ONGLET: '1' });
+        await page.context().close();
+    });
+
+    test('"Sans « zéro centime »" in the money tabs only: «mille euros», «cinquante centimes»', async () => {
+        const page = await openPage();
+        const c = controls(page);
+        const sansZero = c.option('Sans « zéro centime »');
+        assert.equal(await sansZero.isVisible(), false);
+        await c.onglet('Valeur monétaire (euro)').click();
+        await sansZero.check();
+        assert.equal(await c.mots.textContent(), 'zéro euro');
+        await retype(page, '1000');
+        assert.equal(await c.mots.textContent(), 'mille euros');
+        await retype(page, '0,5');
+        assert.equal(await c.mots.textContent(), 'cinquante centimes');
+        await c.onglet('Valeur monétaire (franc)').click();
+        await page.keyboard.type('1,5');
+        assert.equal(await c.mots.textContent(), 'un franc et cinquante centimes');
+        await page.reload();
+        await waitForStart(page);
+        assert.equal(await sansZero.isChecked(), true);
+        await page.keyboard.type('2');
+        assert.equal(await c.mots.textContent(), 'deux francs');
+        await sansZero.uncheck();
+        assert.equal(await c.mots.textContent(), 'deux francs et zéro centime');
+        assert.deepEqual(await storage(page), { ONGLET: '2', SANS_ZERO: '0' });
+        await page.context().close();
+    });
+
     test('"Féminin" stays ticked through the money tabs, where it changes nothing', async () => {
         const page = await openPage();
         const c = controls(page);
