@@ -1,10 +1,11 @@
-// Lettrane's web page: three tabs choose the input mode, the words follow
+// Lettrane's web page: five tabs choose the input mode (the window's three,
+// another currency of a list, and decimal numbers), the words follow
 // every change of the input box, ten options adjust them (four of them for
 // whole numbers only, one for amounts only) and "Copier" puts them on the
 // clipboard. The words come from the WebAssembly module (lettrane.js); the
 // tab and the options are remembered in localStorage, under the names of the
-// window's settings (and ORDINAL, ORDINAL_PLURIEL, ORDINAL_ABREGE and
-// SANS_ZERO, which the window does not offer).
+// window's settings (and ORDINAL, ORDINAL_PLURIEL, ORDINAL_ABREGE, SANS_ZERO
+// and DEVISE, the other currency's code, which the window does not offer).
 'use strict';
 
 (() => {
@@ -23,6 +24,8 @@
     const chkAbrege = element('chkAbrege');
     const ligneMontant = element('ligneMontant');
     const chkSansZero = element('chkSansZero');
+    const ligneDevise = element('ligneDevise');
+    const cboDevise = element('cboDevise');
     const chk70 = element('chk70');
     const chk80 = element('chk80');
     const chk80S = element('chk80S');
@@ -42,12 +45,18 @@
         return c === '.' || c === ',' ? separateur : '';
     }
 
-    // The modes, in the order of the tabs; `entier`: "Féminin" and "Ordinal"
-    // are offered; `montant`: "Sans « zéro centime »" is.
+    // The modes, in the order of the tabs: the module's mode; `entier`:
+    // "Féminin" and "Ordinal" are offered; `montant`: "Sans « zéro centime »"
+    // is; `devise`: the currency list is. A decimal number may be longer than
+    // the window's 19 characters: a sign, 19 digits, the separator and 18
+    // decimals.
+    const MONETAIRE = { entier: false, montant: true, clavier: 'decimal', filtre: FiltrerMonetaire, longueur: 19 };
     const MODES = [
-        { invite: 'Entrez un nombre entier', entier: true, montant: false, clavier: 'numeric', filtre: FiltrerEntier },
-        { invite: 'Entrez une valeur monétaire en euros', entier: false, montant: true, clavier: 'decimal', filtre: FiltrerMonetaire },
-        { invite: 'Entrez une valeur monétaire en francs', entier: false, montant: true, clavier: 'decimal', filtre: FiltrerMonetaire },
+        { module: 0, invite: 'Entrez un nombre entier', entier: true, montant: false, clavier: 'numeric', filtre: FiltrerEntier, longueur: 19 },
+        { ...MONETAIRE, module: 1, invite: 'Entrez une valeur monétaire en euros' },
+        { ...MONETAIRE, module: 2, invite: 'Entrez une valeur monétaire en francs' },
+        { ...MONETAIRE, module: 1, invite: 'Entrez une valeur monétaire dans la devise choisie', devise: true },
+        { module: 3, invite: 'Entrez un nombre décimal', entier: false, montant: false, clavier: 'decimal', filtre: FiltrerMonetaire, longueur: 39 },
     ];
 
     // The options and their settings, in the order they are restored.
@@ -104,7 +113,9 @@
             Abrege: chkAbrege.checked,
             SansZero: chkSansZero.checked,
         };
-        AfficherResultat(module.convertir(mode, Edit1.value, options, separateur));
+        const description = MODES[mode];
+        AfficherResultat(module.convertir(description.module, Edit1.value, options, separateur,
+            description.devise ? cboDevise.value : ''));
     }
 
     function SetMode(nouveau) {
@@ -112,6 +123,8 @@
         const description = MODES[nouveau];
         ligneEntier.hidden = !description.entier;
         ligneMontant.hidden = !description.montant;
+        ligneDevise.hidden = !description.devise;
+        Edit1.maxLength = description.longueur;
         invite.textContent = description.invite;
         Edit1.inputMode = description.clavier;
         Edit1.value = '0';
@@ -159,6 +172,23 @@
     function tickOption(boite, cle) {
         convertir();
         Stockage.ecrire(cle, boite.checked ? 1 : 0);
+    }
+
+    // The other currency converts again at once, and is remembered.
+    function cboDeviseChange() {
+        convertir();
+        Stockage.ecrire('DEVISE', cboDevise.value);
+    }
+
+    // The currencies of the module's table, but the euro and the franc that
+    // have tabs of their own; the remembered one chosen, or the first.
+    function fillCurrencies() {
+        for (const { code, nom } of module.devises()) {
+            if (code === 'EUR' || code === 'FRF') continue;
+            cboDevise.add(new Option(`${nom} (${code})`, code));
+        }
+        const retenue = Stockage.lire('DEVISE');
+        if ([...cboDevise.options].some((o) => o.value === retenue)) cboDevise.value = retenue;
     }
 
     // The ordinal's plural and abbreviation are offered with the ordinal
@@ -259,6 +289,7 @@
         module = lettrane;
         const local = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === 'decimal');
         separateur = module.separateurDecimal(local ? local.value : '.');
+        fillCurrencies();
 
         onglets.forEach((onglet, index) => {
             onglet.addEventListener('click', () => {
@@ -268,6 +299,7 @@
         element('TabControl1').addEventListener('keydown', moveBetweenTabs);
         Edit1.addEventListener('beforeinput', filterTyping);
         Edit1.addEventListener('input', convertir);
+        cboDevise.addEventListener('change', cboDeviseChange);
         for (const [boite, gestionnaire] of gestionnaires) boite.addEventListener('change', gestionnaire);
         BitBtn1.addEventListener('click', BitBtn1Click);
 

@@ -24,6 +24,7 @@ if (!playwright || !existsSync(executable)) {
 const ENTIER_INCORRECT = "Ceci n'est pas un nombre entier correct...";
 const SANS_ORDINAL = 'Seuls les nombres entiers de 1 ou plus ont un ordinal...';
 const MONETAIRE_INCORRECT = "Ceci n'est pas une valeur monétaire correcte...";
+const DECIMAL_INCORRECT = "Ceci n'est pas un nombre décimal correct...";
 
 let navigateur;
 let serveur;
@@ -272,6 +273,69 @@ describe('tabs', () => {
         await c.onglet('Valeur monétaire (franc)').click();
         await page.keyboard.type('2000000,5');
         assert.equal(await c.mots.textContent(), 'deux millions de francs et cinquante centimes');
+        await page.context().close();
+    });
+
+    test('"Autre devise": the other currencies of the list, the chosen one remembered', async () => {
+        const page = await openPage();
+        const c = controls(page);
+        const devise = page.getByRole('combobox', { name: 'Devise' });
+        assert.equal(await devise.isVisible(), false);
+        await c.onglet('Autre devise').click();
+        assert.equal(await c.invite.textContent(), 'Entrez une valeur monétaire dans la devise choisie');
+        const codes = await devise.evaluate((s) => [...s.options].map((o) => o.value));
+        assert.deepEqual(codes, ['CHF', 'CAD', 'USD', 'GBP', 'XOF', 'XAF', 'XPF', 'MAD', 'DZD', 'TND',
+            'CDF', 'HTG', 'GNF']);
+        assert.equal(await c.mots.textContent(), 'zéro franc suisse et zéro centime');
+        assert.equal(await c.option('Sans « zéro centime »').isVisible(), true);
+        await devise.selectOption('GBP');
+        assert.equal(await c.mots.textContent(), 'zéro livre sterling et zéro penny');
+        await retype(page, '21,01');
+        assert.equal(await c.mots.textContent(), 'vingt et une livres sterling et un penny');
+        await devise.selectOption('TND');
+        assert.equal(await c.mots.textContent(), 'vingt et un dinars tunisiens et dix millimes');
+        assert.deepEqual(await storage(page), { ONGLET: '3', DEVISE: 'TND' });
+        await page.reload();
+        await waitForStart(page);
+        assert.equal(await c.onglet('Autre devise').getAttribute('aria-selected'), 'true');
+        assert.equal(await devise.inputValue(), 'TND');
+        await page.keyboard.type('1,015');
+        assert.equal(await c.mots.textContent(), 'un dinar tunisien et quinze millimes');
+        // Euro and franc stay one click away.
+        await c.onglet('Valeur monétaire (euro)').click();
+        assert.equal(await devise.isVisible(), false);
+        await page.keyboard.type('1');
+        assert.equal(await c.mots.textContent(), 'un euro et zéro centime');
+        await page.context().close();
+    });
+
+    test('"Nombre décimal": every digit after the separator as typed, no whole-number or money option', async () => {
+        const page = await openPage();
+        const c = controls(page);
+        await c.onglet('Nombre décimal').click();
+        assert.equal(await c.invite.textContent(), 'Entrez un nombre décimal');
+        assert.equal(await c.option('Féminin').isVisible(), false);
+        assert.equal(await c.option('Ordinal').isVisible(), false);
+        assert.equal(await c.option('Sans « zéro centime »').isVisible(), false);
+        assert.equal(await c.mots.textContent(), 'zéro');
+        await page.keyboard.type('0.05');
+        assert.equal(await c.saisie.inputValue(), '0,05');
+        assert.equal(await c.mots.textContent(), 'zéro virgule zéro cinq');
+        await retype(page, '3,14159');
+        assert.equal(await c.mots.textContent(), 'trois virgule quatorze mille cent cinquante-neuf');
+        await c.option('Orthographe rectifiée (1990)').check();
+        await retype(page, '71,21');
+        assert.equal(await c.mots.textContent(), 'soixante-et-onze virgule vingt-et-un');
+        await paste(page, '-0,5');
+        assert.equal(await c.mots.textContent(), 'moins zéro virgule cinq');
+        await paste(page, '1,5e3');
+        assert.equal(await c.mots.textContent(), DECIMAL_INCORRECT);
+        // 19 digits, the separator and 18 decimals fit.
+        await retype(page, '9223372036854775807,123456789012345678');
+        assert.match(await c.mots.textContent(), /^neuf trillions .* virgule cent-vingt-trois millions /);
+        await c.onglet('Nombre entier').click();
+        await page.keyboard.type('12345678901234567890');
+        assert.equal(await c.saisie.inputValue(), '1234567890123456789');
         await page.context().close();
     });
 
@@ -536,7 +600,7 @@ describe('remembered state', () => {
     });
 
     test('a remembered tab out of range, or unreadable, gives the first tab and stays as it was', async () => {
-        for (const onglet of ['3', '-1', 'abc', '2abc']) {
+        for (const onglet of ['5', '-1', 'abc', '2abc']) {
             const page = await openPage({ ONGLET: onglet });
             const c = controls(page);
             assert.equal(await c.onglet('Nombre entier').getAttribute('aria-selected'), 'true', onglet);
@@ -563,7 +627,8 @@ describe('layout', () => {
         assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 360));
         const elements = [
             c.onglet('Nombre entier'), c.onglet('Valeur monétaire (euro)'),
-            c.onglet('Valeur monétaire (franc)'), c.saisie, c.mots, c.copier,
+            c.onglet('Valeur monétaire (franc)'), c.onglet('Autre devise'), c.onglet('Nombre décimal'),
+            c.saisie, c.mots, c.copier,
             c.option('Féminin'), c.option('Ordinal'), c.option('Septante'), c.option('Octante'),
             c.option('Huitante'), c.option('Nonante'), c.option('Orthographe rectifiée (1990)'),
             page.getByRole('link'),
