@@ -17,8 +17,8 @@ enum class ModeInvalide {
 };
 
 struct TLigneCommande {
-    // What each value is read as; both "." and "," separate an amount's
-    // decimals, as the window's key filter makes them.
+    // What each value is read as; both "." and "," separate the decimals of
+    // an amount or a decimal number, as the window's key filter makes them.
     lettrane::Request requete = [] {
         lettrane::Request requete;
         requete.decimalSeparators = ".,";
