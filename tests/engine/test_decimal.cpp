@@ -85,7 +85,7 @@ TEST(DecimalEnLettresProperties, ReadBackToTheTypedDigits) {
     for (int i = 0; i < 100'000; ++i) {
         TDecimal n;
         n.negatif = alea() % 2 == 0;
-        n.entier = alea() >> (1 + alea() % 64);
+        n.entier = alea() >> (1 + alea() % 63);
         n.chiffresDecimaux = static_cast<int>(alea() % 19);
         std::string chiffres;
         for (int c = 0; c < n.chiffresDecimaux; ++c)
