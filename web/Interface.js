@@ -17,6 +17,22 @@ function withUtf8(texte, utiliser) {
     }
 }
 
+// The text that `ecrire(adresse, capacite)` writes into a buffer of the
+// module's heap, snprintf-style; a second call with room enough when the
+// first buffer was short.
+function readResult(ecrire) {
+    for (let capacite = 512; ; ) {
+        const adresse = _malloc(capacite);
+        try {
+            const longueur = ecrire(adresse, capacite);
+            if (longueur < capacite) return UTF8ToString(adresse, longueur);
+            capacite = longueur + 1;
+        } finally {
+            _free(adresse);
+        }
+    }
+}
+
 // The failures' values, as lettrane::Failure numbers them.
 const kTropLong = 5;
 
@@ -30,18 +46,20 @@ const kLongueurLue = 1 << 20;
 Module['convertir'] = function (mode, saisie, options, separateurDecimal) {
     saisie = String(saisie);
     if (saisie.length > kLongueurLue) return Module['messageTropLong'](mode);
-    // The bits that Module.cpp reads.
+    // The bits of PageConversion.h.
     const bits = (options.Feminin ? 1 : 0) | (options.V70 ? 2 : 0) | (options.V80 ? 4 : 0) |
         (options.V80S ? 8 : 0) | (options.V90 ? 16 : 0) | (options.Rectifiee1990 ? 32 : 0) |
         (options.Ordinal ? 64 : 0);
     return withUtf8(saisie, (texte) => withUtf8(String(separateurDecimal), (separateur) =>
-        UTF8ToString(_lettrane_convertir(mode, texte, bits, separateur))));
+        readResult((sortie, capacite) =>
+            _lettrane_convertir(mode, texte, bits, separateur, sortie, capacite))));
 };
 
 // The decimal separator of the money modes, from the locale's.
 Module['separateurDecimal'] = function (separateurLocale) {
     return withUtf8(String(separateurLocale), (separateur) =>
-        UTF8ToString(_lettrane_separateur_decimal(separateur)));
+        readResult((sortie, capacite) =>
+            _lettrane_separateur_decimal(separateur, sortie, capacite)));
 };
 
 // The input box's limit, in characters (UTF-16 code units, as the box counts).
@@ -49,9 +67,14 @@ Module['longueurMax'] = function () {
     return _lettrane_longueur_max();
 };
 
+// The message of a failure (lettrane::Failure's value) in a mode.
+function message(echec, mode) {
+    return readResult((sortie, capacite) => _lettrane_message_echec(echec, mode, sortie, capacite));
+}
+
 // The mode's message for a text longer than the input box takes.
 Module['messageTropLong'] = function (mode) {
-    return UTF8ToString(_lettrane_message_echec(kTropLong, mode));
+    return message(kTropLong, mode);
 };
 
 // Whether a result of convertir in that mode is one of the messages that
@@ -59,8 +82,8 @@ Module['messageTropLong'] = function (mode) {
 Module['estMessage'] = function (mode, resultat) {
     if (resultat === '') return false;
     for (let echec = 1; ; echec++) {
-        const message = UTF8ToString(_lettrane_message_echec(echec, mode));
-        if (message === '') return false;
-        if (message === resultat) return true;
+        const texte = message(echec, mode);
+        if (texte === '') return false;
+        if (texte === resultat) return true;
     }
 };
