@@ -774,6 +774,33 @@ describe('accessibility', () => {
     });
 });
 
+describe('themes and hints', () => {
+    test('in the dark theme the logo and the copy glyph are their dark drawings', async () => {
+        for (const [colorScheme, suffixe] of [['light', '/logo.svg'], ['dark', '/logo-sombre.svg']]) {
+            const contexte = await newContext({ colorScheme });
+            const page = await contexte.newPage();
+            await page.goto(serveur.origine + '/index.html');
+            await waitForStart(page);
+            const sources = await page.evaluate(() => [...document.images].map((i) => new URL(i.currentSrc).pathname));
+            assert.ok(sources.includes(suffixe), `${colorScheme}: ${sources}`);
+            assert.ok(sources.includes(colorScheme === 'dark' ? '/copier-sombre.svg' : '/copier.svg'));
+            await contexte.close();
+        }
+    });
+
+    test('every option has a hint, shown and read out with it', async () => {
+        const page = await openPage();
+        const aides = await page.evaluate(() => [...document.querySelectorAll('.options input')].map((boite) => {
+            const aide = document.getElementById(boite.getAttribute('aria-describedby'));
+            return aide ? aide.textContent.trim() : '';
+        }));
+        assert.equal(aides.length, 7);
+        assert.ok(aides.every((aide) => aide.length > 10), aides.join(' | '));
+        assert.ok(await page.locator('#presentation').isVisible());
+        await page.context().close();
+    });
+});
+
 describe('the app', () => {
     // A copy of the build, which a test may change as a new version would.
     function copyBuild() {
