@@ -128,8 +128,23 @@
     }
 
     // The address that gives the page as it is; kept up to date as the user
-    // goes, so that it can be shared or bookmarked.
-    function updateAddress() {
+    // goes, so that it can be shared or bookmarked. For typing, at most ten
+    // times a second, the last key always included: a browser ignores a page
+    // that rewrites its address too often.
+    let derniereAdresse = -Infinity;
+    let adresseEnAttente = 0;
+    function updateAddress({ frappe = false } = {}) {
+        clearTimeout(adresseEnAttente);
+        const attente = derniereAdresse + 100 - performance.now();
+        if (frappe && attente > 0) {
+            adresseEnAttente = setTimeout(updateAddress, attente);
+            return;
+        }
+        derniereAdresse = performance.now();
+        writeAddress();
+    }
+
+    function writeAddress() {
         const coches = OPTIONS.filter(([boite]) => boite.checked).map(([, , nom]) => nom);
         let adresse = `?n=${encodeURIComponent(Edit1.value)}&mode=${MODES[mode].id}`;
         if (coches.length) adresse += `&options=${coches.join(',')}`;
@@ -170,7 +185,7 @@
     function Edit1Change() {
         Stockage.ecrire(cleSaisie(mode), Edit1.value);
         convertir();
-        updateAddress();
+        updateAddress({ frappe: true });
     }
 
     // Typed text passes through the mode's filter and stops at the limit;

@@ -442,7 +442,7 @@ describe('remembered state', () => {
         await c.option('Huitante').check();
         await c.onglet('Valeur monétaire (franc)').click();
         await page.keyboard.type('71');
-        assert.equal(new URL(page.url()).search, '?n=71&mode=franc&options=septante,huitante');
+        await page.waitForURL((adresse) => adresse.search === '?n=71&mode=franc&options=septante,huitante');
         const attendu = {
             Féminin: false, Ordinal: false, Septante: true, Octante: false, Huitante: true, Nonante: false,
             'Orthographe rectifiée (1990)': false,
@@ -713,9 +713,9 @@ describe('address', () => {
         assert.equal(await c.saisie.inputValue(), '1971');
         assert.equal(await c.mots.textContent(), 'mille-neuf-cent-septante-et-un euros et zéro centime');
         await page.keyboard.type('12');
-        assert.equal(new URL(page.url()).search, '?n=12&mode=euro&options=septante,1990');
+        await page.waitForURL((adresse) => adresse.search === '?n=12&mode=euro&options=septante,1990');
         await c.option('Septante').uncheck();
-        assert.equal(new URL(page.url()).search, '?n=12&mode=euro&options=1990');
+        await page.waitForURL((adresse) => adresse.search === '?n=12&mode=euro&options=1990');
         // Unknown modes and options are ignored; a text too long shows the message.
         await page.goto(serveur.origine + '/?n=12345678901234567890&mode=yen&options=x');
         await waitForStart(page);
