@@ -157,6 +157,7 @@
 
     function SetMode(nouveau, texte) {
         mode = nouveau;
+        refusEnAttente = false;
         const description = MODES[nouveau];
         ligneEntier.classList.toggle('absente', !description.entier);
         invite.textContent = invites[nouveau].textContent;
@@ -183,6 +184,7 @@
     }
 
     function Edit1Change() {
+        refusEnAttente = false;
         Stockage.ecrire(cleSaisie(mode), Edit1.value);
         convertir();
         updateAddress({ frappe: true });
@@ -214,9 +216,17 @@
         return valeur.length - (fin - debut) + texte.length <= longueurMax;
     }
 
+    // Refused while the module loads: said when it arrives, unless the box
+    // has changed since.
+    let refusEnAttente = false;
     function refuseText(evenement) {
         evenement.preventDefault();
+        sayTooLong();
+    }
+
+    function sayTooLong() {
         if (module) AfficherResultat(module.messageTropLong(mode), true);
+        else refusEnAttente = true;
     }
 
     function insertAtCaret(texte) {
@@ -243,7 +253,7 @@
         Edit1.setSelectionRange(avant.debut, avant.fin);
         Stockage.ecrire(cleSaisie(mode), Edit1.value);
         updateAddress();
-        if (module) AfficherResultat(module.messageTropLong(mode), true);
+        sayTooLong();
     }
 
     // Every option converts again at once, then is remembered.
@@ -364,7 +374,8 @@
         longueurMax = module.longueurMax();
         Edit1.maxLength = longueurMax;
         GroupBox1.removeAttribute('aria-busy');
-        convertir();
+        if (refusEnAttente) sayTooLong();
+        else convertir();
     }
 
     // A new version of the page, installed beside this one, waits for the

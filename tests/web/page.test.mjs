@@ -701,6 +701,25 @@ describe('loading', () => {
         assert.equal(await c.option('Septante').isChecked(), true);
         await contexte.close();
     });
+
+    test('a paste too long while the module loads is refused, and said when it arrives', async () => {
+        const contexte = await newContext();
+        const page = await contexte.newPage();
+        let liberer;
+        const libere = new Promise((fin) => { liberer = fin; });
+        await page.route((url) => url.pathname.endsWith('.wasm'), async (route) => {
+            await libere;
+            await route.continue();
+        });
+        await page.goto(serveur.origine + '/index.html');
+        const c = controls(page);
+        await paste(page, '-9223372036854775808');
+        assert.equal(await c.saisie.inputValue(), '0');
+        liberer();
+        await waitForStart(page);
+        assert.equal(await c.mots.textContent(), TROP_LONG);
+        await contexte.close();
+    });
 });
 
 describe('address', () => {
