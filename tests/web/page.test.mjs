@@ -621,6 +621,25 @@ describe('text that does not fit', () => {
         await page.context().close();
     });
 
+    test('a drop longer than the box inserts nothing and says so; one that fits goes in', async () => {
+        const page = await openPage();
+        const c = controls(page);
+        const boite = await c.saisie.boundingBox();
+        const cdp = await page.context().newCDPSession(page);
+        const drop = async (texte) => {
+            const data = { items: [{ mimeType: 'text/plain', data: texte }], dragOperationsMask: 1 };
+            const [x, y] = [boite.x + 20, boite.y + boite.height / 2];
+            for (const type of ['dragEnter', 'dragOver', 'drop']) await cdp.send('Input.dispatchDragEvent', { type, x, y, data });
+        };
+        await drop(LONG);
+        assert.equal(await c.saisie.inputValue(), '0');
+        assert.equal(await c.mots.textContent(), TROP_LONG);
+        await drop('5');
+        assert.equal(await c.saisie.inputValue(), '05');
+        assert.equal(await c.mots.textContent(), 'cinq');
+        await page.context().close();
+    });
+
     test('an input method\'s text that does not fit puts the box back as it was', async () => {
         const page = await openPage();
         const c = controls(page);
