@@ -9,11 +9,9 @@
 #include "LecteurParti.h"
 #include "LigneCommande.h"
 #include "Sortie.h"
-#include "Windows1252.h"
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <string>
