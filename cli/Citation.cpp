@@ -27,7 +27,7 @@ void echapper(std::string& sortie, std::string_view octets) {
 void ajouterVisible(std::string& sortie, std::string_view texte) {
     while (!texte.empty()) {
         const std::string_view reste = texte;
-        const std::optional<char32_t> c = windows1252::readUtf8(texte);
+        const std::optional<char32_t> c = lettrane::windows1252::readUtf8(texte);
         const std::string_view octets = reste.substr(0, reste.size() - texte.size());
         if (!c || controle(*c))
             echapper(sortie, octets);

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+using namespace lettrane;
+
 namespace {
 
 using Arguments = std::vector<std::string>;
@@ -199,14 +201,14 @@ TEST(LettraneCli, Utf8WhateverTheLocale) {
     EXPECT_EQ(lancer({"0"}).sortie, "z\xC3\xA9ro\n");
     // A character outside Windows-1252, or bytes that are not UTF-8, make
     // their line invalid; the line is given back unchanged.
-    const Resultat r = lancer({"--invalid=warn"}, "1\u2009000\n\xFF\n\u00a01\n5\n");
-    EXPECT_EQ(r.sortie, "1\u2009000\n\xFF\n\u00a01\ncinq\n");
+    // The spaces of French typography read as spaces.
+    const Resultat r = lancer({"--invalid=warn"}, "1\u2007000\n\xFF\n1\u00a0000\n1\u202F000\n5\n");
+    EXPECT_EQ(r.sortie, "1\u2007000\n\xFF\nmille\nmille\ncinq\n");
     EXPECT_EQ(r.erreurs,
-              "lettrane-cli: ligne 1 : \u00ab 1\u2009000 \u00bb contient un caract\u00e8re que "
+              "lettrane-cli: ligne 1 : \u00ab 1\u2007000 \u00bb contient un caract\u00e8re que "
               "Lettrane ne sait pas lire\n"
               "lettrane-cli: ligne 2 : \u00ab \\xFF \u00bb contient un caract\u00e8re que "
-              "Lettrane ne sait pas lire\n"
-              "lettrane-cli: ligne 3 : \u00ab \u00a01 \u00bb n'est pas un nombre entier correct\n");
+              "Lettrane ne sait pas lire\n");
     EXPECT_EQ(r.code, 0);
 }
 
@@ -238,7 +240,7 @@ TEST(LettraneCli, Windows1252RepertoireOnInput) {
         std::string texte, cite;
     } lisibles[] = {
         {"\u20ac", "\u20ac"}, {"\u201a", "\u201a"}, {"\u2030", "\u2030"},
-        {"\u0178", "\u0178"}, {"\u017e", "\u017e"}, {"\u00a0", "\u00a0"},
+        {"\u0178", "\u0178"}, {"\u017e", "\u017e"}, {"1\u00a0a", "1\u00a0a"},
         {"\u00e9", "\u00e9"}, {"\u00ff", "\u00ff"}, {"\u0081", "\\xC2\\x81"},
     };
     // Bytes that are not UTF-8 are quoted by their escapes.
@@ -246,7 +248,7 @@ TEST(LettraneCli, Windows1252RepertoireOnInput) {
         std::string texte, cite;
     } illisibles[] = {
         {"\u0100", "\u0100"},
-        {"\u2009", "\u2009"},
+        {"\u2007", "\u2007"},
         {"\U0001F600", "\U0001F600"},
         {"\xC0\x80", "\\xC0\\x80"},
         {"\xED\xA0\x80", "\\xED\\xA0\\x80"},
