@@ -323,9 +323,9 @@ TEST(LettraneCli, LineOverTheLimitIsInvalidAndGivenBackWhole) {
     const std::string message2 = "lettrane-cli: ligne 2 : \u00ab " + std::string(40, '7') +
                                  "\u2026 \u00bb d\u00e9passe la longueur maximale d'une ligne "
                                  "(1 Mio)\n";
-    // Exactly 1 MiB still reads.
-    const std::string message4 = "lettrane-cli: ligne 4 : \u00ab " + std::string(40, '8') +
-                                 "\u2026 \u00bb n'est pas un nombre entier correct\n";
+    // Exactly 1 MiB still reads, and is quoted whole.
+    const std::string message4 = "lettrane-cli: ligne 4 : \u00ab " + std::string(1024 * 1024, '8') +
+                                 " \u00bb n'est pas un nombre entier correct\n";
     const std::string rendu = "un\n" + longue + "\ndeux\n" + std::string(1024 * 1024, '8') + "\n";
     const struct {
         Arguments arguments;
@@ -333,14 +333,14 @@ TEST(LettraneCli, LineOverTheLimitIsInvalidAndGivenBackWhole) {
         int code;
     } lignes[] = {
         {{"--invalid=abort"}, "un\n", message2, 2},
-        {{"--invalid=fail"}, rendu, message2, 2},
-        {{"--invalid=warn"}, rendu, message2, 0},
+        {{"--invalid=fail"}, rendu, message2 + message4, 2},
+        {{"--invalid=warn"}, rendu, message2 + message4, 0},
         {{"--invalid=ignore"}, rendu, "", 0},
     };
     for (const auto& l : lignes) {
         const Resultat r = lancer(l.arguments, entree);
         EXPECT_TRUE(r.sortie == l.sortie) << l.arguments[0];
-        EXPECT_EQ(r.erreurs.substr(0, r.erreurs.find('\n') + 1), l.erreurs) << l.arguments[0];
+        EXPECT_TRUE(r.erreurs == l.erreurs) << l.arguments[0] << ": " << r.erreurs.substr(0, 200);
         EXPECT_EQ(r.code, l.code) << l.arguments[0];
     }
 }
