@@ -8,9 +8,9 @@ enum class Failure {
     Unreadable,      // not UTF-8, or a character the program's texts cannot hold
     NotAWholeNumber, // the whole-number kind
     NotAnAmount,     // the amount kind
-    NotADecimal,     // the decimal kind
     NoOrdinal,       // an ordinal asked for a whole number below 1
     TooLong,         // more than the input box takes (kMaxInputLength)
+    NotADecimal,     // the decimal kind; last, so that the values before keep their numbers
 };
 
 enum class Kind;
