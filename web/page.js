@@ -1,11 +1,12 @@
 // Lettrane's web page: the tabs choose the input mode, the words follow every
-// change of the input box, seven options adjust them (two of them for whole
+// change of the input box, nine options adjust them (four of them for whole
 // numbers only) and "Copier" puts them on the clipboard. The words come from
 // the WebAssembly module, which the page's head asks for; until it is there
 // the page waits visibly, and whatever is done meanwhile is converted when it
 // arrives. The tab, the options and each tab's text are remembered in
-// localStorage, under the names of the window's settings (and ORDINAL and
-// SAISIE_*, which the window does not have); the address (?n=…&mode=…
+// localStorage, under the names of the window's settings (and ORDINAL,
+// ORDINAL_PLURIEL, ORDINAL_ABREGE and SAISIE_*, which the window does not
+// have); the address (?n=…&mode=…
 // &options=…) says the same and fills the page when it is shared.
 'use strict';
 
@@ -22,6 +23,8 @@
     const ligneEntier = element('ligneEntier');
     const chkFeminin = element('chkFeminin');
     const chkOrdinal = element('chkOrdinal');
+    const chkPluriel = element('chkPluriel');
+    const chkAbrege = element('chkAbrege');
     const chk70 = element('chk70');
     const chk80 = element('chk80');
     const chk80S = element('chk80S');
@@ -60,6 +63,8 @@
         [chk80S, 'V80S', 'huitante'],
         [chk90, 'V90', 'nonante'],
         [chkOrdinal, 'ORDINAL', 'ordinal'],
+        [chkPluriel, 'ORDINAL_PLURIEL', 'pluriel'],
+        [chkAbrege, 'ORDINAL_ABREGE', 'abrege'],
         [chk1990, 'ORTHOGRAPHE_1990', '1990'],
     ];
 
@@ -122,6 +127,8 @@
             V90: chk90.checked,
             Rectifiee1990: chk1990.checked,
             Ordinal: chkOrdinal.checked,
+            Pluriel: chkPluriel.checked,
+            Abrege: chkAbrege.checked,
         };
         const resultat = module.convertir(mode, Edit1.value, options, separateur);
         AfficherResultat(resultat, module.estMessage(mode, resultat));
@@ -276,6 +283,8 @@
         [chk70, () => tickOption(chk70, 'V70')],
         [chk90, () => tickOption(chk90, 'V90')],
         [chkOrdinal, () => tickOption(chkOrdinal, 'ORDINAL')],
+        [chkPluriel, () => tickOption(chkPluriel, 'ORDINAL_PLURIEL')],
+        [chkAbrege, () => tickOption(chkAbrege, 'ORDINAL_ABREGE')],
         [chk1990, () => tickOption(chk1990, 'ORTHOGRAPHE_1990')],
         [chk80, () => tickExclusive(chk80, 'V80', chk80S, 'V80S')],
         [chk80S, () => tickExclusive(chk80S, 'V80S', chk80, 'V80')],

@@ -374,6 +374,38 @@ describe('options', () => {
         await page.context().close();
     });
 
+    test('"Pluriel" and "Abrégé" with "Ordinal": «premiers», «1re», «2es», remembered and in the address', async () => {
+        const page = await openPage();
+        const c = controls(page);
+        await retype(page, '1');
+        await c.option('Pluriel').check();
+        await c.option('Abrégé').check();
+        assert.equal(await c.mots.textContent(), 'un');
+        await c.option('Ordinal').check();
+        assert.equal(await c.mots.textContent(), '1ers');
+        await c.option('Féminin').check();
+        assert.equal(await c.mots.textContent(), '1res');
+        await c.option('Pluriel').uncheck();
+        assert.equal(await c.mots.textContent(), '1re');
+        await retype(page, '21');
+        assert.equal(await c.mots.textContent(), '21e');
+        await c.option('Abrégé').uncheck();
+        await c.option('Pluriel').check();
+        assert.equal(await c.mots.textContent(), 'vingt et unièmes');
+        await page.waitForURL((adresse) => adresse.search === '?n=21&mode=entier&options=feminin,ordinal,pluriel');
+        await page.reload();
+        await waitForStart(page);
+        assert.equal(await c.option('Pluriel').isChecked(), true);
+        assert.equal(await c.mots.textContent(), 'vingt et unièmes');
+        const stockage = await storage(page);
+        assert.equal(stockage.ORDINAL_PLURIEL, '1');
+        assert.equal(stockage.ORDINAL_ABREGE, '0');
+        await c.onglet('Valeur monétaire (euro)').click();
+        assert.equal(await c.option('Pluriel').isVisible(), false);
+        assert.equal(await c.option('Abrégé').isVisible(), false);
+        await page.context().close();
+    });
+
     test('"Orthographe rectifiée (1990)" counts in every tab; "Ordinal" in the whole-number tab only', async () => {
         const page = await openPage();
         const c = controls(page);
@@ -555,7 +587,7 @@ describe('layout', () => {
         const page = await openPage();
         await controls(page).onglet('Nombre entier').focus();
         const ordre = [];
-        for (let i = 0; i < 10; i++) {
+        for (let i = 0; i < 12; i++) {
             await page.keyboard.press('Tab');
             ordre.push(await page.evaluate(() => {
                 const e = document.activeElement;
@@ -564,7 +596,7 @@ describe('layout', () => {
             }));
         }
         assert.deepEqual(ordre, ['Edit1:true', 'BitBtn1:true', 'chkFeminin:true', 'chkOrdinal:true',
-            'chk70:true', 'chk90:true', 'chk80S:true', 'chk80:true', 'chk1990:true', 'Image1:true']);
+            'chkPluriel:true', 'chkAbrege:true', 'chk70:true', 'chk90:true', 'chk80S:true', 'chk80:true', 'chk1990:true', 'Image1:true']);
         await page.context().close();
     });
 
@@ -832,7 +864,7 @@ describe('themes and hints', () => {
             const aide = document.getElementById(boite.getAttribute('aria-describedby'));
             return aide ? aide.textContent.trim() : '';
         }));
-        assert.equal(aides.length, 7);
+        assert.equal(aides.length, 9);
         assert.ok(aides.every((aide) => aide.length > 10), aides.join(' | '));
         assert.ok(await page.locator('#presentation').isVisible());
         await page.context().close();
