@@ -1,12 +1,13 @@
 // Lettrane's web page: the tabs choose the input mode, the words follow every
-// change of the input box, nine options adjust them (four of them for whole
-// numbers only) and "Copier" puts them on the clipboard. The words come from
+// change of the input box, ten options adjust them (four of them for whole
+// numbers only, one for amounts only) and "Copier" puts them on the
+// clipboard. The words come from
 // the WebAssembly module, which the page's head asks for; until it is there
 // the page waits visibly, and whatever is done meanwhile is converted when it
 // arrives. The tab, the options and each tab's text are remembered in
 // localStorage, under the names of the window's settings (and ORDINAL,
-// ORDINAL_PLURIEL, ORDINAL_ABREGE and SAISIE_*, which the window does not
-// have); the address (?n=…&mode=…
+// ORDINAL_PLURIEL, ORDINAL_ABREGE, SANS_ZERO and SAISIE_*, which the window
+// does not have); the address (?n=…&mode=…
 // &options=…) says the same and fills the page when it is shared.
 'use strict';
 
@@ -21,6 +22,8 @@
     const BitBtn1 = element('BitBtn1');
     const copie = element('copie');
     const ligneEntier = element('ligneEntier');
+    const ligneMontant = element('ligneMontant');
+    const chkSansZero = element('chkSansZero');
     const chkFeminin = element('chkFeminin');
     const chkOrdinal = element('chkOrdinal');
     const chkPluriel = element('chkPluriel');
@@ -65,6 +68,7 @@
         [chkOrdinal, 'ORDINAL', 'ordinal'],
         [chkPluriel, 'ORDINAL_PLURIEL', 'pluriel'],
         [chkAbrege, 'ORDINAL_ABREGE', 'abrege'],
+        [chkSansZero, 'SANS_ZERO', 'sanszero'],
         [chk1990, 'ORTHOGRAPHE_1990', '1990'],
     ];
 
@@ -129,6 +133,7 @@
             Ordinal: chkOrdinal.checked,
             Pluriel: chkPluriel.checked,
             Abrege: chkAbrege.checked,
+            SansZero: chkSansZero.checked,
         };
         const resultat = module.convertir(mode, Edit1.value, options, separateur);
         AfficherResultat(resultat, module.estMessage(mode, resultat));
@@ -167,6 +172,7 @@
         refusEnAttente = false;
         const description = MODES[nouveau];
         ligneEntier.classList.toggle('absente', !description.entier);
+        ligneMontant.classList.toggle('absente', description.entier);
         invite.textContent = invites[nouveau].textContent;
         Edit1.inputMode = description.clavier;
         Edit1.value = texte ?? Stockage.lire(cleSaisie(nouveau)) ?? '0';
@@ -285,6 +291,7 @@
         [chkOrdinal, () => tickOption(chkOrdinal, 'ORDINAL')],
         [chkPluriel, () => tickOption(chkPluriel, 'ORDINAL_PLURIEL')],
         [chkAbrege, () => tickOption(chkAbrege, 'ORDINAL_ABREGE')],
+        [chkSansZero, () => tickOption(chkSansZero, 'SANS_ZERO')],
         [chk1990, () => tickOption(chk1990, 'ORTHOGRAPHE_1990')],
         [chk80, () => tickExclusive(chk80, 'V80', chk80S, 'V80S')],
         [chk80S, () => tickExclusive(chk80S, 'V80S', chk80, 'V80')],

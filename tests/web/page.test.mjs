@@ -406,6 +406,35 @@ describe('options', () => {
         await page.context().close();
     });
 
+    test('"Sans « zéro centime »" in the money tabs only: «mille euros», «cinquante centimes», «zéro euro»', async () => {
+        const page = await openPage();
+        const c = controls(page);
+        const sansZero = c.option('Sans « zéro centime »');
+        assert.equal(await sansZero.isVisible(), false);
+        await c.onglet('Valeur monétaire (euro)').click();
+        await sansZero.check();
+        assert.equal(await c.mots.textContent(), 'zéro euro');
+        await retype(page, '1000');
+        assert.equal(await c.mots.textContent(), 'mille euros');
+        await retype(page, '0,5');
+        assert.equal(await c.mots.textContent(), 'cinquante centimes');
+        await page.waitForURL((adresse) => adresse.search === '?n=0%2C5&mode=euro&options=sanszero');
+        await c.onglet('Valeur monétaire (franc)').click();
+        await retype(page, '1,5');
+        assert.equal(await c.mots.textContent(), 'un franc et cinquante centimes');
+        await page.reload();
+        await waitForStart(page);
+        assert.equal(await sansZero.isChecked(), true);
+        await retype(page, '2');
+        assert.equal(await c.mots.textContent(), 'deux francs');
+        await sansZero.uncheck();
+        assert.equal(await c.mots.textContent(), 'deux francs et zéro centime');
+        assert.equal((await storage(page)).SANS_ZERO, '0');
+        await c.onglet('Nombre entier').click();
+        assert.equal(await sansZero.isVisible(), false);
+        await page.context().close();
+    });
+
     test('"Orthographe rectifiée (1990)" counts in every tab; "Ordinal" in the whole-number tab only', async () => {
         const page = await openPage();
         const c = controls(page);
@@ -864,7 +893,7 @@ describe('themes and hints', () => {
             const aide = document.getElementById(boite.getAttribute('aria-describedby'));
             return aide ? aide.textContent.trim() : '';
         }));
-        assert.equal(aides.length, 9);
+        assert.equal(aides.length, 10);
         assert.ok(aides.every((aide) => aide.length > 10), aides.join(' | '));
         assert.ok(await page.locator('#presentation').isVisible());
         await page.context().close();
