@@ -2,6 +2,7 @@
 
 #include "ClassConfiguration.h"
 #include "Constantes.h"
+#include "MainThread.h"
 #include "OutilsNombresEnLettres.h"
 #include "Saisie.h"
 #include "ServeurWeb.h"
@@ -430,11 +431,13 @@ void TPrincipaleForm::VerifierNouvelleVersion() {
 }
 
 void TPrincipaleForm::ResultatCompareVersion(TResultatVersion resultat) {
+    lettrane::assertMainThread("ResultatCompareVersion");
     if (resultat == rvNouvelle)
         AfficherNouvelleVersion();
 }
 
 void TPrincipaleForm::AfficherNouvelleVersion() {
+    lettrane::assertMainThread("AfficherNouvelleVersion");
     ui.lblVersion->setVisible(true);
     ui.lblVersion->setText(fromWindows1252(TexteNouvelleVersion));
     lblVersionClick = &TPrincipaleForm::OuvrirPageTelechargement;
