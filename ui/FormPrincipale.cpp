@@ -2,6 +2,7 @@
 
 #include "ClassConfiguration.h"
 #include "Constantes.h"
+#include "Conversion.h"
 #include "MainThread.h"
 #include "OutilsNombresEnLettres.h"
 #include "Saisie.h"
@@ -169,6 +170,9 @@ TPrincipaleForm::TPrincipaleForm(const CreateurConfiguration& creerConfiguration
     connect(ui.TabControl1, &QTabBar::currentChanged, this, &TPrincipaleForm::TabControl1Change);
     connect(ui.Edit1, &QLineEdit::textChanged, this, &TPrincipaleForm::edit1Changed);
     ui.Edit1->installEventFilter(this);
+    ui.Edit1->setLimit(lettrane::kMaxInputLength);
+    connect(ui.Edit1, &lettrane::BoundedLineEdit::insertionRefused, this,
+            &TPrincipaleForm::insertionTooLong);
     connect(ui.chkFeminin, &QCheckBox::toggled, this, &TPrincipaleForm::chkFemininClick);
     connect(ui.chk70, &QCheckBox::toggled, this, &TPrincipaleForm::chk70Click);
     connect(ui.chk80, &QCheckBox::toggled, this, &TPrincipaleForm::chk80Click);
@@ -569,6 +573,15 @@ void TPrincipaleForm::convertAmount(const TMonnaie& monnaie) {
     } catch (const EErreurSaisie& e) {
         AfficherResultat(e.what());
     }
+}
+
+// A paste, drop or commit that would not fit has left Edit1 as it was, so
+// that no cut text is ever converted; the words area says why.
+void TPrincipaleForm::insertionTooLong() {
+    lettrane::Request demande;
+    if (const auto mode = lettrane::modeOfTab(Mode))
+        lettrane::applyMode(demande, *mode);
+    AfficherResultat(lettrane::failureMessage(lettrane::Failure::TooLong, demande.kind));
 }
 
 // ---------------------------------------------------------------------------

@@ -109,6 +109,7 @@ private:
     void convertAmount(const TMonnaie& monnaie);
     TOrthographe spelling() const;
     void edit1Changed();
+    void insertionTooLong();
     void rerunConversion();
     bool filterKeystroke(const QKeyEvent& frappe);
     bool filterCommit(const QInputMethodEvent& saisie);
