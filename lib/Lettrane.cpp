@@ -7,6 +7,7 @@
 #include "Options.h"
 #include "Windows1252.h"
 
+#include <algorithm>
 #include <climits>
 #include <new>
 #include <string>
@@ -39,35 +40,44 @@ std::size_t utf8Length(char16_t c) {
     return c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
 }
 
+char* putUtf8(char* out, char16_t c) {
+    if (c < 0x800) {
+        *out++ = static_cast<char>(0xC0 | (c >> 6));
+    } else {
+        *out++ = static_cast<char>(0xE0 | (c >> 12));
+        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    }
+    *out++ = static_cast<char>(0x80 | (c & 0x3F));
+    return out;
+}
+
 // The UTF-8 of the engine's Windows-1252 words, into the caller's buffer when
-// they fit with their NUL; the empty text otherwise. The length needed.
+// they fit with their NUL; the empty text otherwise. The length needed. The
+// words are ASCII but for a few accents: the runs between go over whole.
 int copyWords(std::string_view words, char* mots, std::size_t taille) {
-    std::size_t length = 0;
-    for (const char octet : words)
-        length += utf8Length(windows1252::character(octet));
+    constexpr std::size_t npos = std::string_view::npos;
+    std::size_t length = words.size();
+    for (std::size_t i = windows1252::firstHighByte(words); i != npos;
+         i = windows1252::firstHighByte(words, i + 1))
+        length += utf8Length(windows1252::character(words[i])) - 1;
     if (length > INT_MAX)
         return LETTRANE_ERREUR_MEMOIRE;
-    if (mots != nullptr && taille > 0) {
-        if (length >= taille) {
-            mots[0] = '\0';
-        } else {
-            char* out = mots;
-            for (const char octet : words) {
-                const char16_t c = windows1252::character(octet);
-                if (c < 0x80) {
-                    *out++ = static_cast<char>(c);
-                } else if (c < 0x800) {
-                    *out++ = static_cast<char>(0xC0 | (c >> 6));
-                    *out++ = static_cast<char>(0x80 | (c & 0x3F));
-                } else {
-                    *out++ = static_cast<char>(0xE0 | (c >> 12));
-                    *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-                    *out++ = static_cast<char>(0x80 | (c & 0x3F));
-                }
-            }
-            *out = '\0';
-        }
+    if (mots == nullptr || taille == 0)
+        return static_cast<int>(length);
+    if (length >= taille) {
+        mots[0] = '\0';
+        return static_cast<int>(length);
     }
+    char* out = mots;
+    std::size_t debut = 0;
+    for (std::size_t i = windows1252::firstHighByte(words); i != npos;
+         i = windows1252::firstHighByte(words, debut)) {
+        out = std::copy(words.data() + debut, words.data() + i, out);
+        out = putUtf8(out, windows1252::character(words[i]));
+        debut = i + 1;
+    }
+    out = std::copy(words.data() + debut, words.data() + words.size(), out);
+    *out = '\0';
     return static_cast<int>(length);
 }
 

@@ -2,7 +2,7 @@
 // the same values, CPU time, best of three; then n2words' words that differ.
 //   node bench/js/bench_n2words.mjs DIR [N]
 // DIR holds node_modules/lettrane and node_modules/n2words
-// (scripts/bench-js.sh makes it).
+// (bench/bibliotheque.sh makes it).
 import { createRequire } from 'node:module';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';

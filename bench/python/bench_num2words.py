@@ -1,6 +1,6 @@
 """Time per call of the module lettrane next to num2words (Debian's
 python3-num2words) on the same values, and num2words' words that differ from
-Lettrane's. Run with the module installed (bench/python/bench.sh does it):
+Lettrane's. Run with the module installed (bench/bibliotheque.sh does it):
 
     python3 bench_num2words.py [N]
 """
