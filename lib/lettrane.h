@@ -10,8 +10,8 @@
  * the empty text, if it has room for it, and the return value is still the
  * length needed. A negative return value is an error code (lettrane_erreur),
  * lettrane_message() gives its French message. Every function may be called
- * from any thread at once; none prints, exits or, once a thread has made one
- * call, allocates memory on success.
+ * from any thread at once; none prints or exits, and once a thread has made
+ * one call, none allocates memory on success (for texts up to 256 bytes).
  */
 #ifndef LETTRANE_H
 #define LETTRANE_H
