@@ -3,6 +3,8 @@
 // has made its first call.
 #include "lettrane.h"
 
+#include "CompteAllocations.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -16,8 +18,6 @@
 #include <vector>
 
 namespace {
-
-std::atomic<long> allocations{0};
 
 struct Case {
     lettrane_sorte sorte;
@@ -239,17 +239,3 @@ TEST(Lettrane, GivesTheSameWordsOnManyThreadsAtOnce) {
 }
 
 } // namespace
-
-// Every allocation of the process, the library's included, comes through here.
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
