@@ -63,11 +63,16 @@ for (const [nom, nosValeurs, nous, leursValeurs, eux] of sortes) {
 
 // 10^12 is «un billion» in the long scale and «mille milliards» in Lettrane's
 // words: both French, told apart from the wrong ones.
+// A part left out (« et zéro centime », « zéro euro et ») or « un » before
+// a scale word's ordinal is a choice of style, not a mistake.
+const style = (eux, nous) =>
+    nous === `${eux} et zéro centime` || nous === `zéro euro et ${eux}` || eux === `un ${nous}`;
 const echelle = differences.filter((d) => d[2].includes('billion'));
-const fausses = differences.filter((d) => !d[2].includes('billion'));
+const styles = differences.filter((d) => !d[2].includes('billion') && style(d[2], d[3]));
+const fausses = differences.filter((d) => !d[2].includes('billion') && !style(d[2], d[3]));
 console.log(`\nn2words écrit autrement ${differences.length} valeurs sur ${3 * n} : ` +
     `${echelle.length} avec « billion » pour mille milliards (l'échelle longue),`);
-console.log(`et ${fausses.length} fausses ; par exemple :`);
+console.log(`${styles.length} par un choix de style, et ${fausses.length} fausses ; par exemple :`);
 const vus = {};
 for (const [nom, v, b, a] of fausses) {
     vus[nom] = (vus[nom] ?? 0) + 1;

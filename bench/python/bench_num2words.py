@@ -57,11 +57,18 @@ for nom, valeurs, nous, eux in sortes:
 # 10^12 is «un billion» in the long scale that num2words follows and «mille
 # milliards» in Lettrane's words: both are French, so those values are told
 # apart from the wrong ones.
+# A part left out (« et zéro centime », « zéro euro et ») or « un » before
+# a scale word's ordinal is a choice of style, not a mistake.
+def style(eux, nous):
+    return nous in (eux + " et zéro centime", "zéro euro et " + eux) or eux == "un " + nous
+
+
 echelle = [d for d in differences if "billion" in d[2]]
-fausses = [d for d in differences if "billion" not in d[2]]
+styles = [d for d in differences if "billion" not in d[2] and style(d[2], d[3])]
+fausses = [d for d in differences if "billion" not in d[2] and not style(d[2], d[3])]
 print(f"\nnum2words écrit autrement {len(differences)} valeurs sur {3 * n} : "
       f"{len(echelle)} avec « billion » pour mille milliards (l'échelle longue),")
-print(f"et {len(fausses)} fausses ; par exemple :")
+print(f"{len(styles)} par un choix de style, et {len(fausses)} fausses ; par exemple :")
 vus = {}
 for nom, v, b, a in fausses:
     if vus.get(nom, 0) < 5:
