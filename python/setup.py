@@ -36,6 +36,8 @@ setup(
             define_macros=[("Py_LIMITED_API", "0x03080000")],
             py_limited_api=True,
             extra_objects=[archive],
+            # Linked again whenever the library changes.
+            depends=[archive, str(racine / "lib" / "lettrane.h")],
             libraries=["stdc++"],
             # The library's own symbols stay inside the module.
             extra_link_args=["-Wl,--exclude-libs,ALL", "-s"],

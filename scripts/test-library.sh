@@ -67,7 +67,7 @@ check_example "the C example (find_package)" \
     "$(LD_LIBRARY_PATH="$root/usr/lib/$multiarch" "$work/cmake/exemple")" "$expected_c"
 
 # --- Python: the wheel, into a fresh venv that sees Debian's pytest.
-rm -rf build-python
+rm -rf build-python python/build
 log=$(LETTRANE_ARCHIVE="$PWD/$pkgdir/lib/liblettrane_pic.a" \
     /usr/bin/python3 -m build --wheel --no-isolation --outdir build-python python 2>&1) ||
     { echo "$log"; fail "the wheel"; }
