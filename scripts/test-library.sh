@@ -4,8 +4,9 @@
 # (lintian, their files, the exported symbols, the README's C example built
 # with pkg-config and with find_package), the Python wheel in a fresh venv
 # (pytest, offline), the npm tarball in an empty project (node --test,
-# offline). Shares ${BUILD_DIR:-build-package}/ with scripts/test-package.sh;
-# the npm package builds in build-js/, the wheel lands in build-python/.
+# offline; its example also bundled for browsers by esbuild). Shares
+# ${BUILD_DIR:-build-package}/ with scripts/test-package.sh; the npm package
+# builds in build-js/, the wheel lands in build-python/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -98,12 +99,20 @@ echo '{"private": true, "type": "module"}' >"$work/js/package.json"
 cp js/tests/lettrane.test.mjs js/exemple.mjs "$work/js/"
 (cd "$work/js" && node --no-experimental-fetch --test)
 python3 tests/lib/dans_readme.py README.md js/exemple.mjs
-check_example "the JavaScript example" "$(cd "$work/js" && node --no-experimental-fetch exemple.mjs)" \
-    "mille neuf cent soixante et onze
+expected_js="mille neuf cent soixante et onze
 deux millions d'euros et cinquante centimes
 huitante francs et zéro centime
 première
 Seuls les nombres entiers de 1 ou plus ont un ordinal..."
+check_example "the JavaScript example" "$(cd "$work/js" && node --no-experimental-fetch exemple.mjs)" \
+    "$expected_js"
+# The same bundled for browsers (esbuild from js/tests/bundler's lock file),
+# run where Node's Buffer is gone as in a browser.
+npm ci --prefix js/tests/bundler --no-audit --no-fund --loglevel=error
+(cd "$work/js" && "$OLDPWD/js/tests/bundler/node_modules/.bin/esbuild" exemple.mjs --bundle \
+    --format=esm --platform=browser --outfile=paquet.mjs --log-level=warning)
+check_example "the JavaScript example bundled" "$(cd "$work/js" && node --no-experimental-fetch \
+    --input-type=module -e "delete globalThis.Buffer; await import('./paquet.mjs')")" "$expected_js"
 
 for f in "$lib" "$dev" "$wheel" "$tarball"; do
     echo "$(basename "$f"): $(stat -c %s "$f") bytes"
