@@ -38,6 +38,8 @@
 #include <array>
 #include <utility>
 
+using lettrane::TConfiguration;
+
 namespace {
 
 // Two pieces, so that the "e" is no hex digit of the escape before it.
@@ -325,15 +327,12 @@ void TPrincipaleForm::tickOption(QCheckBox* boite, void (TConfiguration::*ecrire
 }
 
 // Octante and Huitante exclude each other: ticking one unticks the other,
-// whose own handler converts and writes first.
+// whose own handler converts and writes its setting first.
 void TPrincipaleForm::tickExclusive(QCheckBox* boite, QCheckBox* autre,
-                                    void (TConfiguration::*ecrire)(bool),
-                                    void (TConfiguration::*ecrireAutre)(bool)) {
+                                    void (TConfiguration::*ecrire)(bool)) {
     runHandler([=, this] {
-        if (autre->isChecked() && boite->isChecked()) {
+        if (autre->isChecked() && boite->isChecked())
             setTick(autre, false);
-            ((*Configuration).*ecrireAutre)(autre->isChecked());
-        }
         rerunConversion();
         ((*Configuration).*ecrire)(boite->isChecked());
     });
@@ -350,11 +349,11 @@ void TPrincipaleForm::chk90Click() {
 }
 
 void TPrincipaleForm::chk80Click() {
-    tickExclusive(ui.chk80, ui.chk80S, &TConfiguration::SetV80, &TConfiguration::SetV80S);
+    tickExclusive(ui.chk80, ui.chk80S, &TConfiguration::SetV80);
 }
 
 void TPrincipaleForm::chk80SClick() {
-    tickExclusive(ui.chk80S, ui.chk80, &TConfiguration::SetV80S, &TConfiguration::SetV80);
+    tickExclusive(ui.chk80S, ui.chk80, &TConfiguration::SetV80S);
 }
 
 void TPrincipaleForm::BitBtn1Click() {

@@ -27,9 +27,12 @@ class QInputMethodEvent;
 class QKeyEvent;
 class QMenu;
 class QTemporaryDir;
-class TConfiguration;
 enum class TOrthographe;
 struct TMonnaie;
+
+namespace lettrane {
+class TConfiguration;
+} // namespace lettrane
 
 class TPrincipaleForm : public QWidget {
     Q_OBJECT
@@ -38,7 +41,8 @@ public:
     // The program's name: the error box's caption and the application name.
     static constexpr char NomApplication[] = "Lettrane";
 
-    // The settings are Lettrane.ini beside the executable.
+    // The settings are Lettrane.ini where this copy keeps it: beside the
+    // executable, or in the user's configuration folder for an installed copy.
     explicit TPrincipaleForm(QWidget* parent = nullptr);
     // The settings are the given file.
     explicit TPrincipaleForm(const std::string& cheminConfiguration, QWidget* parent = nullptr);
@@ -65,7 +69,7 @@ protected:
     bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
-    using CreateurConfiguration = std::function<std::unique_ptr<TConfiguration>()>;
+    using CreateurConfiguration = std::function<std::unique_ptr<lettrane::TConfiguration>()>;
     using GestionnaireChangement = void (TPrincipaleForm::*)();
     using FiltreTouche = void (TPrincipaleForm::*)(QChar& touche);
 
@@ -116,17 +120,17 @@ private:
     void activateOnce();
     void selectTab(int index);
     void setTick(QCheckBox* boite, bool coche);
-    void tickExclusive(QCheckBox* boite, QCheckBox* autre, void (TConfiguration::*ecrire)(bool),
-                       void (TConfiguration::*ecrireAutre)(bool));
-    void tickOption(QCheckBox* boite, void (TConfiguration::*ecrire)(bool));
+    void tickExclusive(QCheckBox* boite, QCheckBox* autre,
+                       void (lettrane::TConfiguration::*ecrire)(bool));
+    void tickOption(QCheckBox* boite, void (lettrane::TConfiguration::*ecrire)(bool));
     void runHandler(const std::function<void()>& corps);
     void showFailure(const std::exception_ptr& echec);
-    std::unique_ptr<TConfiguration> openConfiguration(const CreateurConfiguration& creer);
+    std::unique_ptr<lettrane::TConfiguration> openConfiguration(const CreateurConfiguration& creer);
 
     Ui::PrincipaleForm ui;
     int Mode = 0;
     std::unique_ptr<QTemporaryDir> dossierSecours; // holds the stand-in settings, see FormCreate
-    std::unique_ptr<TConfiguration> Configuration;
+    std::unique_ptr<lettrane::TConfiguration> Configuration;
 
     // What SetMode attached to Edit1: none until the first call.
     GestionnaireChangement changementEdit1 = nullptr;

@@ -26,7 +26,10 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -126,6 +129,42 @@ public:
 private:
     Qt::Key touche;
     QString texte;
+};
+
+// Counts the files put in the place of one file, that is, its rewrites: each
+// write puts a new copy in place by a rename.
+class Remplacements {
+public:
+    explicit Remplacements(const QString& cheminFichier)
+        : nom(QFileInfo(cheminFichier).fileName().toStdString()),
+          inotify(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        // The temporary names moved from keep the system from merging two
+        // moves onto the same name into one event.
+        ::inotify_add_watch(inotify, QFile::encodeName(QFileInfo(cheminFichier).path()).constData(),
+                            IN_MOVED_FROM | IN_MOVED_TO);
+    }
+    ~Remplacements() { ::close(inotify); }
+    Remplacements(const Remplacements&) = delete;
+    Remplacements& operator=(const Remplacements&) = delete;
+
+    // The rewrites since the last call.
+    int compter() {
+        int nombre = 0;
+        alignas(inotify_event) char tampon[4096];
+        for (ssize_t n; (n = ::read(inotify, tampon, sizeof tampon)) > 0;) {
+            for (ssize_t i = 0; i < n;) {
+                const auto* evenement = reinterpret_cast<const inotify_event*>(tampon + i);
+                if ((evenement->mask & IN_MOVED_TO) && evenement->len > 0 && nom == evenement->name)
+                    ++nombre;
+                i += static_cast<ssize_t>(sizeof(inotify_event) + evenement->len);
+            }
+        }
+        return nombre;
+    }
+
+private:
+    std::string nom;
+    int inotify;
 };
 
 // Stands in for the user's browser: keeps the addresses it is asked to open.
@@ -524,6 +563,21 @@ private slots:
         f->cliquer(Huitante);
         QCOMPARE(f->coches(), u"00000");
         QCOMPARE(lireFichier(), "[GENERAL]\r\nV80S=0\r\nV80=0\r\n\r\n");
+    }
+
+    // The box that is unticked writes its setting once, then the ticked box
+    // its own: two rewrites of the whole file, not three.
+    void exclusiveTickRewritesTwice() {
+        const auto f = ouvrir();
+        f->cliquer(Huitante);
+        Remplacements remplacements(chemin());
+        f->cliquer(Octante);
+        QCOMPARE(remplacements.compter(), 2);
+        QCOMPARE(lireFichier(), "[GENERAL]\r\nV80S=0\r\nV80=1\r\n\r\n");
+        f->cliquer(Huitante);
+        QCOMPARE(remplacements.compter(), 2);
+        QCOMPARE(lireFichier(), "[GENERAL]\r\nV80S=1\r\nV80=0\r\n\r\n");
+        QCOMPARE(messages, QStringList());
     }
 
     // The settings' folder disappears between the window's creation and its
