@@ -1,6 +1,7 @@
 #include "Saisie.h"
 
 #include "SignedInteger.h"
+#include "Trim.h"
 
 #include <array>
 #include <limits>
@@ -110,11 +111,7 @@ bool arrondirALEchelle(uint64_t entier, int64_t echelle, uint64_t maximum, uint6
 } // namespace
 
 std::string_view NettoyerSaisie(std::string_view texte, std::string& tampon) {
-    const auto blanc = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
-    while (!texte.empty() && blanc(texte.front()))
-        texte.remove_prefix(1);
-    while (!texte.empty() && blanc(texte.back()))
-        texte.remove_suffix(1);
+    texte = trimmed(texte);
     if (texte.find(' ') == std::string_view::npos)
         return texte;
     tampon.clear();

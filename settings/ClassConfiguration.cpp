@@ -4,6 +4,8 @@
 #include "SettingsFile.h"
 #include "SettingsLocation.h"
 
+namespace lettrane {
+
 namespace {
 
 constexpr std::string_view kSection = "GENERAL";
@@ -111,3 +113,5 @@ bool TConfiguration::Orthographe1990() const {
 void TConfiguration::SetOrthographe1990(bool valeur) {
     d->write("ORTHOGRAPHE_1990", valeur);
 }
+
+} // namespace lettrane

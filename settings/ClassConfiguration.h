@@ -13,6 +13,8 @@
 #include <memory>
 #include <string>
 
+namespace lettrane {
+
 class TConfiguration {
 public:
     // Lettrane.ini where this copy of the program keeps it (SettingsLocation.h).
@@ -48,3 +50,5 @@ private:
     class Impl;
     std::unique_ptr<Impl> d;
 };
+
+} // namespace lettrane

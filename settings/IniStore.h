@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace detail {
+namespace lettrane::detail {
 
 class IniStore {
 public:
@@ -42,4 +42,4 @@ private:
 // The integer in an INI value, or the default when the text is not one.
 int32_t readInteger(std::optional<std::string_view> texte, int32_t defaut);
 
-} // namespace detail
+} // namespace lettrane::detail

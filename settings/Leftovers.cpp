@@ -10,7 +10,7 @@
 
 namespace fs = std::filesystem;
 
-namespace detail {
+namespace lettrane::detail {
 
 namespace {
 
@@ -60,4 +60,4 @@ void removeLeftovers(const std::string& cible) {
     }
 }
 
-} // namespace detail
+} // namespace lettrane::detail

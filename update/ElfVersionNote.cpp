@@ -1,6 +1,7 @@
 #include "ElfVersionNote.h"
 
 #include "ErreurVersion.h"
+#include "FileDescriptor.h"
 
 #include <elf.h>
 #include <fcntl.h>
@@ -40,27 +41,12 @@ const char* const kBadRecord = "Information de version invalide";
     throw EErreurVersion(message);
 }
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 // A regular file read by offset; every read must lie inside the file.
 class File {
 public:
     explicit File(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
         struct stat etat {};
-        if (fd_.get() < 0 || ::fstat(fd_.get(), &etat) != 0 || !S_ISREG(etat.st_mode))
+        if (!fd_.isOpen() || ::fstat(fd_.get(), &etat) != 0 || !S_ISREG(etat.st_mode))
             fail(kUnreadable);
         size_ = static_cast<uint64_t>(etat.st_size);
     }
@@ -86,7 +72,7 @@ public:
     }
 
 private:
-    Descriptor fd_;
+    lettrane::FileDescriptor fd_;
     uint64_t size_ = 0;
 };
 

@@ -12,6 +12,8 @@
 
 namespace fs = std::filesystem;
 
+using namespace lettrane;
+
 namespace {
 
 constexpr uid_t kNobody = 65534;

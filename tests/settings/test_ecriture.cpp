@@ -5,6 +5,8 @@
 #include <climits>
 #include <sys/stat.h>
 
+using namespace lettrane;
+
 namespace {
 
 using namespace std::string_literals;

@@ -16,7 +16,7 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
-using detail::settingsLocation;
+using lettrane::detail::settingsLocation;
 
 namespace {
 
@@ -61,7 +61,7 @@ struct Arbre {
         bin = racine.path() / prefixe / "bin";
         fs::create_directories(bin);
         if (marque) {
-            const auto marqueur = (bin / detail::installedMarker()).lexically_normal();
+            const auto marqueur = (bin / lettrane::detail::installedMarker()).lexically_normal();
             fs::create_directories(marqueur.parent_path());
             writeBytes(marqueur.string(), "[Desktop Entry]\n");
         }
@@ -70,18 +70,18 @@ struct Arbre {
 };
 
 TEST(SettingsLocation, InstallTreeIsRecognisedByItsMarkerWhateverThePrefix) {
-    EXPECT_TRUE(detail::isInstalledCopy(Arbre("usr").binFolder()));
-    EXPECT_TRUE(detail::isInstalledCopy(Arbre("opt/mon préfixe").binFolder()));
-    EXPECT_FALSE(detail::isInstalledCopy(Arbre("usr", false).binFolder()));
+    EXPECT_TRUE(lettrane::detail::isInstalledCopy(Arbre("usr").binFolder()));
+    EXPECT_TRUE(lettrane::detail::isInstalledCopy(Arbre("opt/mon préfixe").binFolder()));
+    EXPECT_FALSE(lettrane::detail::isInstalledCopy(Arbre("usr", false).binFolder()));
 
     // A build tree or a carried copy has nothing beside it.
     TemporaryFolder ailleurs;
-    EXPECT_FALSE(detail::isInstalledCopy(ailleurs.path().string() + "/"));
+    EXPECT_FALSE(lettrane::detail::isInstalledCopy(ailleurs.path().string() + "/"));
 
     // A folder in the marker's place is no install.
     Arbre faux("usr", false);
-    fs::create_directories((faux.bin / detail::installedMarker()).lexically_normal());
-    EXPECT_FALSE(detail::isInstalledCopy(faux.binFolder()));
+    fs::create_directories((faux.bin / lettrane::detail::installedMarker()).lexically_normal());
+    EXPECT_FALSE(lettrane::detail::isInstalledCopy(faux.binFolder()));
 }
 
 struct Execution {

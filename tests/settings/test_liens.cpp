@@ -11,6 +11,8 @@
 
 namespace fs = std::filesystem;
 
+using namespace lettrane;
+
 namespace {
 
 const std::string kAvant = "[GENERAL]\r\nV70=0\r\nV90=1\r\n";
