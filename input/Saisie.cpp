@@ -2,12 +2,16 @@
 
 #include "SignedInteger.h"
 #include "Trim.h"
+#include "Windows1252.h"
+
+using namespace windows1252::literals;
 
 #include <array>
 #include <limits>
 
 const char* const MessageEntierIncorrect = "Ceci n'est pas un nombre entier correct...";
-const char* const MessageMonetaireIncorrect = "Ceci n'est pas une valeur mon\xE9taire correcte...";
+const char* const MessageMonetaireIncorrect =
+    "Ceci n'est pas une valeur monétaire correcte..."_w1252;
 
 namespace {
 

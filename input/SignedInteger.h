@@ -25,4 +25,4 @@ struct IntegerRule {
 // set its sign bit. A minus negates in the width's two's complement: "-$1" is
 // -1 and "-0x80000000" in 32 bits stays the smallest value. Nothing when the
 // text is not such a number.
-std::optional<int64_t> parseSignedInteger(std::string_view texte, IntegerRule regle);
+std::optional<int64_t> parseSignedInteger(std::string_view text, IntegerRule rule);
