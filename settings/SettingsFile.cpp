@@ -5,6 +5,7 @@
 #include "LinkTarget.h"
 
 #include "FileDescriptor.h"
+#include "Windows1252.h"
 
 #include <cerrno>
 #include <cstring>
@@ -18,6 +19,8 @@
 namespace lettrane::detail {
 
 namespace {
+
+using namespace windows1252::literals;
 
 // The real file is under 200 bytes; anything this big is not ours, and
 // reading it whole would only cost memory and time at every rewrite.
@@ -42,17 +45,15 @@ std::string describe(int erreur) {
 }
 
 [[noreturn]] void failCreate(const std::string& chemin, const std::string& raison) {
-    throw EErreurConfiguration("Impossible de cr\xE9"
-                               "er le fichier \"" +
-                               chemin + "\". " + raison);
+    throw EErreurConfiguration("Impossible de créer le fichier \""_w1252 + chemin + "\". " +
+                               raison);
 }
 [[noreturn]] void failCreate(const std::string& chemin, int erreur) {
     failCreate(chemin, describe(erreur));
 }
 
 [[noreturn]] void failWrite() {
-    throw EErreurConfiguration("Erreur d'\xE9"
-                               "criture dans le flux");
+    throw EErreurConfiguration("Erreur d'écriture dans le flux"_w1252);
 }
 
 bool writeAll(int fd, const std::string& contenu) {

@@ -2,11 +2,13 @@
 
 #include "ClassConfiguration.h"
 #include "Constantes.h"
+#include "MainThread.h"
 #include "OutilsNombresEnLettres.h"
 #include "Saisie.h"
 #include "ServeurWeb.h"
 #include "Texte.h"
 #include "ThreadCompareVersion.h"
+#include "Windows1252.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -42,16 +44,16 @@ using lettrane::TConfiguration;
 
 namespace {
 
-// Two pieces, so that the "e" is no hex digit of the escape before it.
-const std::string TexteOrthographe1990 = "Orthographe rectifi\xE9"
-                                         "e (1990)";
-const std::string TexteVerificationVersion = "V\xE9rification de nouvelle version au d\xE9marrage";
-const std::string TexteNouvelleVersion = "Une nouvelle version est disponible. Cliquez ici !";
+using namespace windows1252::literals;
 
-constexpr std::array<const char*, 3> Onglets = {
-    "Nombre entier",
-    "Valeur monétaire (euro)",
-    "Valeur monétaire (franc)",
+const char* const kSpellingItemText = "Orthographe rectifiée (1990)"_w1252;
+const char* const kVersionCheckItemText = "Vérification de nouvelle version au démarrage"_w1252;
+const char* const kNewVersionText = "Une nouvelle version est disponible. Cliquez ici !"_w1252;
+
+const std::array<const char*, 3> kTabCaptions = {
+    "Nombre entier"_w1252,
+    "Valeur monétaire (euro)"_w1252,
+    "Valeur monétaire (franc)"_w1252,
 };
 
 // The pictures are PNG files of the program's own. Naming the format, and
@@ -93,22 +95,22 @@ std::string withFinalStop(std::string message) {
 
 } // namespace
 
-std::function<void(QWidget*, const QString&)> TPrincipaleForm::AfficherErreur =
-    [](QWidget* parent, const QString& message) {
-        QMessageBox::critical(parent, QString::fromLatin1(NomApplication), message,
-                              QMessageBox::Ok);
-    };
+void TPrincipaleForm::showErrorBox(QWidget* parent, const QString& message) {
+    QMessageBox::critical(parent, fromWindows1252(kApplicationName), message, QMessageBox::Ok);
+}
 
 TPrincipaleForm::TPrincipaleForm(QWidget* parent)
-    : TPrincipaleForm([] { return std::make_unique<TConfiguration>(); }, parent) {}
+    : TPrincipaleForm([] { return std::make_unique<TConfiguration>(); }, showErrorBox, parent) {}
 
-TPrincipaleForm::TPrincipaleForm(const std::string& cheminConfiguration, QWidget* parent)
+TPrincipaleForm::TPrincipaleForm(const std::string& cheminConfiguration, ErrorBox errorBox,
+                                 QWidget* parent)
     : TPrincipaleForm(
           [cheminConfiguration] { return std::make_unique<TConfiguration>(cheminConfiguration); },
-          parent) {}
+          std::move(errorBox), parent) {}
 
-TPrincipaleForm::TPrincipaleForm(const CreateurConfiguration& creerConfiguration, QWidget* parent)
-    : QWidget(parent), separateurDecimal(systemDecimalSeparator()) {
+TPrincipaleForm::TPrincipaleForm(const CreateurConfiguration& creerConfiguration, ErrorBox errorBox,
+                                 QWidget* parent)
+    : QWidget(parent), errorBox_(std::move(errorBox)), separateurDecimal(systemDecimalSeparator()) {
     // Fonts go by pixel height, as laid out: the system's sans-serif at 11, 13
     // and 16 pixels. The form can hold point sizes only, and a style sheet
     // costs more memory at start-up than the whole rest of the window. The
@@ -142,10 +144,9 @@ TPrincipaleForm::TPrincipaleForm(const CreateurConfiguration& creerConfiguration
     if (const QScreen* ecran = screen())
         move(ecran->availableGeometry().center() - rect().center());
 
-    for (const char* onglet : Onglets)
-        ui.TabControl1->addTab(QString::fromUtf8(onglet));
-    ui.Image1->setToolTip(QStringLiteral("Allez sur le site ") +
-                          fromWindows1252(AdressePageAccueil()));
+    for (const char* onglet : kTabCaptions)
+        ui.TabControl1->addTab(fromWindows1252(onglet));
+    ui.Image1->setToolTip(fromWindows1252("Allez sur le site " + AdressePageAccueil()));
     ui.Image1->installEventFilter(this);
     ui.lblVersion->installEventFilter(this);
     // Tabs change only when the user picks one, never on a stray scroll.
@@ -153,7 +154,7 @@ TPrincipaleForm::TPrincipaleForm(const CreateurConfiguration& creerConfiguration
 
     // The window's own menu: right-click on its free area, the Menu key or
     // Shift+F10. Its items come in the order they are added.
-    MenuSysteme = new QMenu(this);
+    menu_ = new QMenu(this);
     for (const QKeySequence& touche :
          {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)})
         connect(new QShortcut(touche, this), &QShortcut::activated, this, [this] {
@@ -195,15 +196,15 @@ TPrincipaleForm::~TPrincipaleForm() {
 // that runs inside another one (a tick changed by code) leaves its failure to
 // the outer handler, which stops at that point too (see setTick).
 void TPrincipaleForm::runHandler(const std::function<void()>& corps) {
-    ++handlersRunning;
+    ++handlersRunning_;
     try {
         corps();
     } catch (...) {
-        failure = std::current_exception();
+        failure_ = std::current_exception();
     }
-    --handlersRunning;
-    if (handlersRunning == 0 && failure)
-        showFailure(std::exchange(failure, nullptr));
+    --handlersRunning_;
+    if (handlersRunning_ == 0 && failure_)
+        showFailure(std::exchange(failure_, nullptr));
 }
 
 void TPrincipaleForm::showFailure(const std::exception_ptr& echec) {
@@ -215,14 +216,15 @@ void TPrincipaleForm::showFailure(const std::exception_ptr& echec) {
     } catch (...) {
         message = "Erreur inconnue";
     }
-    AfficherErreur(this, fromWindows1252(withFinalStop(std::move(message))));
+    Q_ASSERT(isMainThread());
+    errorBox_(this, fromWindows1252(withFinalStop(std::move(message))));
 }
 
 // Changing a tick runs the box's handler at once, inside the caller's.
 void TPrincipaleForm::setTick(QCheckBox* boite, bool coche) {
     boite->setChecked(coche);
-    if (failure)
-        std::rethrow_exception(std::exchange(failure, nullptr));
+    if (failure_)
+        std::rethrow_exception(std::exchange(failure_, nullptr));
 }
 
 // ---------------------------------------------------------------------------
@@ -250,8 +252,8 @@ TPrincipaleForm::openConfiguration(const CreateurConfiguration& creer) {
     } catch (...) {
         showFailure(std::current_exception());
     }
-    dossierSecours = std::make_unique<QTemporaryDir>();
-    const QString chemin = dossierSecours->filePath(QStringLiteral("Lettrane.ini"));
+    fallbackFolder_ = std::make_unique<QTemporaryDir>();
+    const QString chemin = fallbackFolder_->filePath(QStringLiteral("Lettrane.ini"));
     return std::make_unique<TConfiguration>(QFile::encodeName(chemin).toStdString());
 }
 
@@ -270,14 +272,14 @@ bool TPrincipaleForm::event(QEvent* e) {
 // window; the state is then restored right after the first show all the same.
 void TPrincipaleForm::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    if (!activationFaite)
+    if (!activated_)
         QTimer::singleShot(0, this, &TPrincipaleForm::activateOnce);
 }
 
 void TPrincipaleForm::activateOnce() {
-    if (activationFaite)
+    if (activated_)
         return;
-    activationFaite = true;
+    activated_ = true;
     FormActivate();
 }
 
@@ -370,25 +372,24 @@ void TPrincipaleForm::Image1Click() {
 // The spelling is a wording choice, as the option boxes are; the separator
 // keeps it apart from the update check, which stays the menu's last item.
 void TPrincipaleForm::AjouterMenuSysteme() {
-    itemOrthographe1990 = MenuSysteme->addAction(fromWindows1252(TexteOrthographe1990));
-    itemOrthographe1990->setCheckable(true);
-    connect(itemOrthographe1990, &QAction::triggered, this,
-            &TPrincipaleForm::BasculerOrthographe1990);
-    MenuSysteme->addSeparator();
-    itemVerificationVersion = MenuSysteme->addAction(fromWindows1252(TexteVerificationVersion));
-    itemVerificationVersion->setCheckable(true);
-    connect(itemVerificationVersion, &QAction::triggered, this, [this] {
+    spellingItem_ = menu_->addAction(fromWindows1252(kSpellingItemText));
+    spellingItem_->setCheckable(true);
+    connect(spellingItem_, &QAction::triggered, this, &TPrincipaleForm::BasculerOrthographe1990);
+    menu_->addSeparator();
+    versionCheckItem_ = menu_->addAction(fromWindows1252(kVersionCheckItemText));
+    versionCheckItem_->setCheckable(true);
+    connect(versionCheckItem_, &QAction::triggered, this, [this] {
         // The mark follows the setting alone: undo the toggle of the click,
         // so that a failed write leaves it as it was.
-        itemVerificationVersion->setChecked(!itemVerificationVersion->isChecked());
+        versionCheckItem_->setChecked(!versionCheckItem_->isChecked());
         BasculerVerificationVersion();
     });
     ActualiserMenuSysteme();
 }
 
 void TPrincipaleForm::ActualiserMenuSysteme() {
-    itemOrthographe1990->setChecked(Configuration->Orthographe1990());
-    itemVerificationVersion->setChecked(Configuration->CheckVersion());
+    spellingItem_->setChecked(Configuration->Orthographe1990());
+    versionCheckItem_->setChecked(Configuration->CheckVersion());
 }
 
 // The item behaves as an option box: its mark has already changed, the words
@@ -397,7 +398,7 @@ void TPrincipaleForm::ActualiserMenuSysteme() {
 void TPrincipaleForm::BasculerOrthographe1990() {
     runHandler([this] {
         rerunConversion();
-        Configuration->SetOrthographe1990(itemOrthographe1990->isChecked());
+        Configuration->SetOrthographe1990(spellingItem_->isChecked());
     });
 }
 
@@ -415,28 +416,30 @@ void TPrincipaleForm::contextMenuEvent(QContextMenuEvent* e) {
 }
 
 void TPrincipaleForm::showMenu(const QPoint& position) {
-    if (!MenuSysteme->isEmpty())
-        MenuSysteme->popup(position);
+    if (!menu_->isEmpty())
+        menu_->popup(position);
 }
 
 // ---------------------------------------------------------------------------
 // The update check and its notice
 
 void TPrincipaleForm::VerifierNouvelleVersion() {
+    Q_ASSERT(isMainThread());
     LancerCompareVersion(VersionNumerique(), {this, [this](TResultatVersion resultat) {
                                                   ResultatCompareVersion(resultat);
                                               }});
 }
 
 void TPrincipaleForm::ResultatCompareVersion(TResultatVersion resultat) {
+    Q_ASSERT(isMainThread());
     if (resultat == rvNouvelle)
         AfficherNouvelleVersion();
 }
 
 void TPrincipaleForm::AfficherNouvelleVersion() {
     ui.lblVersion->setVisible(true);
-    ui.lblVersion->setText(fromWindows1252(TexteNouvelleVersion));
-    lblVersionClick = &TPrincipaleForm::OuvrirPageTelechargement;
+    ui.lblVersion->setText(fromWindows1252(kNewVersionText));
+    noticeClick_ = &TPrincipaleForm::OuvrirPageTelechargement;
     placeNotice();
 }
 
@@ -474,11 +477,11 @@ void TPrincipaleForm::SetMode(int nouveauMode) {
         FiltreTouche filtre;
     };
     static constexpr std::array<DescriptionMode, 3> Modes = {{
-        {"Entrez un nombre entier", true, &TPrincipaleForm::ConvertirEntier,
+        {"Entrez un nombre entier"_w1252, true, &TPrincipaleForm::ConvertirEntier,
          &TPrincipaleForm::FiltrerEntier},
-        {"Entrez une valeur monétaire en euros", false, &TPrincipaleForm::ConvertirEuros,
+        {"Entrez une valeur monétaire en euros"_w1252, false, &TPrincipaleForm::ConvertirEuros,
          &TPrincipaleForm::FiltrerMonetaire},
-        {"Entrez une valeur monétaire en francs", false, &TPrincipaleForm::ConvertirFrancs,
+        {"Entrez une valeur monétaire en francs"_w1252, false, &TPrincipaleForm::ConvertirFrancs,
          &TPrincipaleForm::FiltrerMonetaire},
     }};
 
@@ -487,7 +490,7 @@ void TPrincipaleForm::SetMode(int nouveauMode) {
         return;
     const DescriptionMode& mode = Modes[static_cast<std::size_t>(nouveauMode)];
     ui.chkFeminin->setVisible(mode.feminin);
-    ui.GroupBox1->setTitle(QString::fromUtf8(mode.invite));
+    ui.GroupBox1->setTitle(fromWindows1252(mode.invite));
     changementEdit1 = mode.conversion;
     filtreEdit1 = mode.filtre;
     ui.Edit1->setText(QStringLiteral("0"));
@@ -514,8 +517,8 @@ std::string TPrincipaleForm::LireSaisie() const {
 // The menu item's mark is the live choice, as the boxes' ticks are for the
 // other wording options; before the menu exists, the traditional spelling.
 TOrthographe TPrincipaleForm::spelling() const {
-    return itemOrthographe1990 && itemOrthographe1990->isChecked() ? TOrthographe::Rectifiee1990
-                                                                   : TOrthographe::Traditionnelle;
+    return spellingItem_ && spellingItem_->isChecked() ? TOrthographe::Rectifiee1990
+                                                       : TOrthographe::Traditionnelle;
 }
 
 void TPrincipaleForm::AfficherResultat(const std::string& texte) {
@@ -597,8 +600,8 @@ bool TPrincipaleForm::eventFilter(QObject* objet, QEvent* e) {
             static_cast<QMouseEvent*>(e)->position().toPoint())) {
         if (objet == ui.Image1)
             Image1Click();
-        else if (objet == ui.lblVersion && lblVersionClick)
-            (this->*lblVersionClick)();
+        else if (objet == ui.lblVersion && noticeClick_)
+            (this->*noticeClick_)();
     }
     return QWidget::eventFilter(objet, e);
 }

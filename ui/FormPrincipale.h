@@ -39,23 +39,26 @@ class TPrincipaleForm : public QWidget {
 
 public:
     // The program's name: the error box's caption and the application name.
-    static constexpr char NomApplication[] = "Lettrane";
+    static constexpr char kApplicationName[] = "Lettrane";
+
+    // Where the window reports a failure, given the final message.
+    using ErrorBox = std::function<void(QWidget* parent, const QString& message)>;
+    // The program's error box: the message, the error icon and OK.
+    static void showErrorBox(QWidget* parent, const QString& message);
 
     // The settings are Lettrane.ini where this copy keeps it: beside the
     // executable, or in the user's configuration folder for an installed copy.
     explicit TPrincipaleForm(QWidget* parent = nullptr);
-    // The settings are the given file.
-    explicit TPrincipaleForm(const std::string& cheminConfiguration, QWidget* parent = nullptr);
+    // The settings are the given file, and failures go to `errorBox` (a test
+    // records them instead of waiting on a dialog).
+    explicit TPrincipaleForm(const std::string& cheminConfiguration,
+                             ErrorBox errorBox = showErrorBox, QWidget* parent = nullptr);
     ~TPrincipaleForm() override;
 
     // The decimal separator that the money modes type and read. It comes from
     // the system's locale when the window is created.
     QChar SeparateurDecimal() const { return separateurDecimal; }
     void SetSeparateurDecimal(QChar separateur) { separateurDecimal = separateur; }
-
-    // The program's error box, given the final message. Replaceable, so that
-    // a test can record the messages instead of waiting on a dialog.
-    static std::function<void(QWidget* parent, const QString& message)> AfficherErreur;
 
     // Starts one update check, which reports to ResultatCompareVersion.
     void VerifierNouvelleVersion();
@@ -73,7 +76,8 @@ private:
     using GestionnaireChangement = void (TPrincipaleForm::*)();
     using FiltreTouche = void (TPrincipaleForm::*)(QChar& touche);
 
-    TPrincipaleForm(const CreateurConfiguration& creerConfiguration, QWidget* parent);
+    TPrincipaleForm(const CreateurConfiguration& creerConfiguration, ErrorBox errorBox,
+                    QWidget* parent);
 
     // Creation, activation and the user's events.
     void FormCreate(const CreateurConfiguration& creerConfiguration);
@@ -128,22 +132,23 @@ private:
     std::unique_ptr<lettrane::TConfiguration> openConfiguration(const CreateurConfiguration& creer);
 
     Ui::PrincipaleForm ui;
+    ErrorBox errorBox_;
     int Mode = 0;
-    std::unique_ptr<QTemporaryDir> dossierSecours; // holds the stand-in settings, see FormCreate
+    std::unique_ptr<QTemporaryDir> fallbackFolder_; // holds the stand-in settings, see FormCreate
     std::unique_ptr<lettrane::TConfiguration> Configuration;
 
     // What SetMode attached to Edit1: none until the first call.
     GestionnaireChangement changementEdit1 = nullptr;
     FiltreTouche filtreEdit1 = nullptr;
 
-    QMenu* MenuSysteme = nullptr;
-    QAction* itemOrthographe1990 = nullptr;
-    QAction* itemVerificationVersion = nullptr;
+    QMenu* menu_ = nullptr;
+    QAction* spellingItem_ = nullptr;
+    QAction* versionCheckItem_ = nullptr;
     // What a click on lblVersion does: nothing until the notice is shown.
-    void (TPrincipaleForm::*lblVersionClick)() = nullptr;
+    void (TPrincipaleForm::*noticeClick_)() = nullptr;
 
     QChar separateurDecimal;
-    bool activationFaite = false;
-    int handlersRunning = 0;
-    std::exception_ptr failure; // a failure not yet shown, see runHandler
+    bool activated_ = false;
+    int handlersRunning_ = 0;
+    std::exception_ptr failure_; // a failure not yet shown, see runHandler
 };

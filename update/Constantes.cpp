@@ -1,8 +1,11 @@
 #include "Constantes.h"
 
 #include "ElfVersionNote.h"
+#include "Windows1252.h"
 
 #include <cstdio>
+
+using namespace windows1252::literals;
 
 std::array<uint8_t, 4> LireVersionFichier(const std::string& chemin) {
     const FileVersionWords mots = readVersionNote(chemin);
@@ -11,7 +14,7 @@ std::array<uint8_t, 4> LireVersionFichier(const std::string& chemin) {
     std::array<uint8_t, 4> version{};
     for (std::size_t i = 0; i < parties.size(); ++i) {
         if (parties[i] > 255)
-            throw EErreurVersion("Erreur version sup\xE9rieure \xE0 255");
+            throw EErreurVersion("Erreur version supérieure à 255"_w1252);
         version[i] = static_cast<uint8_t>(parties[i]);
     }
     return version;

@@ -2,6 +2,7 @@
 
 #include "ErreurVersion.h"
 #include "FileDescriptor.h"
+#include "Windows1252.h"
 
 #include <elf.h>
 #include <fcntl.h>
@@ -19,6 +20,8 @@
 
 namespace {
 
+using namespace windows1252::literals;
+
 // These must match cmake/LettraneVersionNote.c.in.
 constexpr std::string_view kNoteName{"Lettrane\0", 9};
 constexpr uint32_t kNoteType = 1;
@@ -31,9 +34,8 @@ constexpr std::size_t kFileVersionLowWord = 3;
 constexpr uint64_t kNoteHeaderSize = 3 * sizeof(uint32_t);
 
 const char* const kUnreadable = "Lecture du fichier impossible";
-const char* const kNotElf = "Le fichier n'est pas un ex\xE9"
-                            "cutable ELF";
-const char* const kCorrupt = "Fichier ELF tronqu\xE9 ou corrompu";
+const char* const kNotElf = "Le fichier n'est pas un exécutable ELF"_w1252;
+const char* const kCorrupt = "Fichier ELF tronqué ou corrompu"_w1252;
 const char* const kNoNote = "Le fichier ne porte aucune version";
 const char* const kBadRecord = "Information de version invalide";
 

@@ -58,9 +58,9 @@ struct Fenetre {
     std::array<QCheckBox*, 5> options{};
     QPushButton* copier = nullptr;
 
-    Fenetre(const QString& cheminConfiguration, QChar separateur)
+    Fenetre(const QString& cheminConfiguration, QChar separateur, TPrincipaleForm::ErrorBox erreurs)
         : form(std::make_unique<TPrincipaleForm>(
-              QFile::encodeName(cheminConfiguration).toStdString())) {
+              QFile::encodeName(cheminConfiguration).toStdString(), std::move(erreurs))) {
         form->SetSeparateurDecimal(separateur);
         onglets = trouver<QTabBar>("TabControl1");
         groupe = trouver<QGroupBox>("GroupBox1");
@@ -199,8 +199,13 @@ class TestPrincipaleForm : public QObject {
         return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
     }
 
+    // The window's error box: records the messages instead of showing them.
+    TPrincipaleForm::ErrorBox enregistreur() {
+        return [this](QWidget*, const QString& message) { messages << message; };
+    }
+
     std::unique_ptr<Fenetre> ouvrir(QChar separateur = u',') {
-        auto fenetre = std::make_unique<Fenetre>(chemin(), separateur);
+        auto fenetre = std::make_unique<Fenetre>(chemin(), separateur, enregistreur());
         if (!fenetre->montrer())
             qWarning("the window was never activated");
         return fenetre;
@@ -256,9 +261,6 @@ private slots:
     void initTestCase() {
         // The start-up checks of these windows find nothing listening.
         TCompareVersionDataModule::ServeurVersion() = {"127.0.0.1", ServeurHttpLocal::portFerme()};
-        TPrincipaleForm::AfficherErreur = [this](QWidget*, const QString& message) {
-            messages << message;
-        };
     }
 
     void init() {
@@ -601,7 +603,7 @@ private slots:
         QVERIFY(QDir().mkpath(sousDossier));
         ecrireFichier(cheminFichier, fichier);
 
-        Fenetre f(cheminFichier, u',');
+        Fenetre f(cheminFichier, u',', enregistreur());
         QVERIFY(QDir(sousDossier).removeRecursively());
         QVERIFY(f.montrer());
 
@@ -617,7 +619,7 @@ private slots:
     void failedWritesAfterClicks() {
         const QString sousDossier = dossier->filePath(QStringLiteral("parti"));
         QVERIFY(QDir().mkpath(sousDossier));
-        Fenetre f(sousDossier + QStringLiteral("/Lettrane.ini"), u',');
+        Fenetre f(sousDossier + QStringLiteral("/Lettrane.ini"), u',', enregistreur());
         QVERIFY(f.montrer());
         QVERIFY(QDir(sousDossier).removeRecursively());
 
@@ -875,7 +877,7 @@ private slots:
         QVERIFY(QDir().mkpath(sousDossier));
         const QString cheminFichier = sousDossier + QStringLiteral("/Lettrane.ini");
         ecrireFichier(cheminFichier, "[GENERAL]\r\nCHECK_VERSION=0\r\n");
-        Fenetre f(cheminFichier, u',');
+        Fenetre f(cheminFichier, u',', enregistreur());
         QVERIFY(f.montrer());
         QVERIFY(QDir(sousDossier).removeRecursively());
         QAction* item = f.form->findChild<QMenu*>()->actions().last();
@@ -1019,7 +1021,7 @@ private slots:
         const QString sousDossier = dossier->filePath(QStringLiteral("parti"));
         QVERIFY(QDir().mkpath(sousDossier));
         const QString cheminFichier = sousDossier + QStringLiteral("/Lettrane.ini");
-        Fenetre f(cheminFichier, u',');
+        Fenetre f(cheminFichier, u',', enregistreur());
         QVERIFY(f.montrer());
         QVERIFY(QDir(sousDossier).removeRecursively());
         f.taper(QStringLiteral("21"));
