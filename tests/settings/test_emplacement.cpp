@@ -130,20 +130,6 @@ Execution runCopyIn(const fs::path& dossier, const std::vector<std::string>& env
     return e;
 }
 
-mode_t modeOf(const fs::path& chemin) {
-    struct stat s {};
-    ::stat(chemin.c_str(), &s);
-    return s.st_mode & 07777;
-}
-
-std::vector<std::string> namesIn(const fs::path& dossier) {
-    std::vector<std::string> noms;
-    for (const auto& e : fs::directory_iterator(dossier))
-        noms.push_back(e.path().filename().string());
-    std::sort(noms.begin(), noms.end());
-    return noms;
-}
-
 const std::string kSeptante = "[GENERAL]\r\nV70=1\r\n\r\n";
 
 TEST(SettingsLocation, InstalledCopyMakesItsPrivateFolderAtTheFirstWrite) {
