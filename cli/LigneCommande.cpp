@@ -118,31 +118,32 @@ TLigneCommande LireLigneCommande(int argc, char** argv) {
             franc = true;
             break;
         case optFeminin:
-            ligne.lettres.Feminin = true;
+            ligne.requete.options.Feminin = true;
             break;
         case optSeptante:
-            ligne.lettres.V70 = true;
+            ligne.requete.options.V70 = true;
             break;
         case optOctante:
-            ligne.lettres.V80 = true;
+            ligne.requete.options.V80 = true;
             break;
         case optHuitante:
-            ligne.lettres.V80S = true;
+            ligne.requete.options.V80S = true;
             break;
         case optNonante:
-            ligne.lettres.V90 = true;
+            ligne.requete.options.V90 = true;
             break;
         case optBelgique:
-            ligne.lettres.V70 = ligne.lettres.V90 = true;
+            ligne.requete.options.V70 = ligne.requete.options.V90 = true;
             break;
         case optSuisse:
-            ligne.lettres.V70 = ligne.lettres.V80S = ligne.lettres.V90 = true;
+            ligne.requete.options.V70 = ligne.requete.options.V80S = ligne.requete.options.V90 =
+                true;
             break;
         case optRectifiee:
-            ligne.orthographe = TOrthographe::Rectifiee1990;
+            ligne.requete.orthographe = TOrthographe::Rectifiee1990;
             break;
         case optOrdinal:
-            ligne.ordinal = true;
+            ligne.requete.ordinal = true;
             break;
         case optInvalid:
             ligne.invalide = lireModeInvalide(optarg);
@@ -164,12 +165,15 @@ TLigneCommande LireLigneCommande(int argc, char** argv) {
 
     if (euro && franc)
         throw EErreurUsage("--euro et --franc s'excluent");
-    if (ligne.lettres.V80 && ligne.lettres.V80S)
+    if (ligne.requete.options.V80 && ligne.requete.options.V80S)
         throw EErreurUsage("--octante et --huitante s'excluent (--suisse comprend --huitante)");
-    ligne.mode = euro ? ModeCli::Euro : franc ? ModeCli::Franc : ModeCli::Entier;
-    if (ligne.lettres.Feminin && ligne.mode != ModeCli::Entier)
+    lettrane::applyMode(ligne.requete, euro    ? lettrane::Mode::Euros
+                                       : franc ? lettrane::Mode::Francs
+                                               : lettrane::Mode::Entier);
+    const bool entier = ligne.requete.kind == lettrane::Kind::WholeNumber;
+    if (ligne.requete.options.Feminin && !entier)
         throw EErreurUsage("--feminin ne vaut que pour les nombres entiers");
-    if (ligne.ordinal && ligne.mode != ModeCli::Entier)
+    if (ligne.requete.ordinal && !entier)
         throw EErreurUsage("--ordinal ne vaut que pour les nombres entiers");
     return ligne;
 }

@@ -1,9 +1,8 @@
 // lettrane-cli: numbers and amounts in French words, from the command line or
-// standard input, through the same input reader and engine as the window.
+// standard input, through the same conversion as the window.
 #include "Aide.h"
 #include "Citation.h"
 #include "Constantes.h"
-#include "Conversion.h"
 #include "ErreurUsage.h"
 #include "LecteurParti.h"
 #include "LigneCommande.h"
@@ -35,18 +34,18 @@ void message(const std::string& texte) {
 class TTraitement {
 public:
     TTraitement(const TLigneCommande& ligneCommande, TSortie& sortie)
-        : conversion_(ligneCommande), sortie_(sortie), mode_(ligneCommande.invalide) {}
+        : requete_(ligneCommande.requete), sortie_(sortie), mode_(ligneCommande.invalide) {}
 
     // False when the run must stop here. `ascii`: the text is known to be
     // plain ASCII.
     bool traiter(std::string_view texte, const char* origine, long numero, bool ascii = false) {
         std::string& tampon = sortie_.tampon();
-        const char* raison = conversion_.convertir(texte, tampon, ascii);
-        if (raison != nullptr) {
+        const lettrane::Failure echec = conversion_.append(requete_, texte, tampon, ascii);
+        if (echec != lettrane::Failure::None) {
             invalide_ = true;
             if (mode_ != ModeInvalide::Ignore)
                 message(std::string(origine) + ' ' + std::to_string(numero) + " : " + cite(texte) +
-                        ' ' + raison);
+                        ' ' + lettrane::failureReason(echec));
             if (mode_ == ModeInvalide::Abort)
                 return false;
             sortie_.ajouterTelQuel(texte);
@@ -61,7 +60,8 @@ public:
     }
 
 private:
-    TConversion conversion_;
+    const lettrane::Request requete_;
+    lettrane::Converter conversion_;
     TSortie& sortie_;
     ModeInvalide mode_;
     bool invalide_ = false;

@@ -4,10 +4,10 @@
 #include "Trim.h"
 #include "Windows1252.h"
 
-using namespace windows1252::literals;
-
 #include <array>
 #include <limits>
+
+using namespace windows1252::literals;
 
 const char* const MessageEntierIncorrect = "Ceci n'est pas un nombre entier correct...";
 const char* const MessageMonetaireIncorrect =
@@ -114,16 +114,40 @@ bool arrondirALEchelle(uint64_t entier, int64_t echelle, uint64_t maximum, uint6
 
 } // namespace
 
-std::string_view NettoyerSaisie(std::string_view texte, std::string& tampon) {
-    texte = trimmed(texte);
-    if (texte.find(' ') == std::string_view::npos)
-        return texte;
+std::optional<std::string_view> typedTextFromUtf8(std::string_view utf8, std::string& tampon) {
+    if (windows1252::firstHighByte(utf8) == std::string_view::npos)
+        return utf8;
     tampon.clear();
-    for (std::size_t espace; (espace = texte.find(' ')) != std::string_view::npos;) {
-        tampon.append(texte.substr(0, espace));
-        texte.remove_prefix(espace + 1);
+    while (!utf8.empty()) {
+        const std::optional<char32_t> caractere = windows1252::readUtf8(utf8);
+        if (!caractere)
+            return std::nullopt;
+        if (*caractere == U'\u202F' || *caractere == U'\u2009') {
+            tampon += ' ';
+        } else if (*caractere == U'\u2212') {
+            tampon += '-';
+        } else if (const std::optional<char> octet = windows1252::byteOf(*caractere)) {
+            tampon += *octet;
+        } else {
+            return std::nullopt;
+        }
     }
-    tampon.append(texte);
+    return tampon;
+}
+
+std::string_view NettoyerSaisie(std::string_view texte, std::string& tampon) {
+    const auto espace = [](char c) { return c == ' ' || c == '\xA0'; };
+    texte = trimmed(texte);
+    // Most texts have no space inside: they are returned as they are.
+    std::size_t i = 0;
+    while (i < texte.size() && !espace(texte[i]))
+        ++i;
+    if (i == texte.size())
+        return texte;
+    tampon.assign(texte.substr(0, i));
+    for (; i < texte.size(); ++i)
+        if (!espace(texte[i]))
+            tampon += texte[i];
     return tampon;
 }
 

@@ -68,6 +68,11 @@ std::optional<uint64_t> eightDigits(const char* text) {
 // Decimal digits, eight at a time while they come in eights: this runs on
 // every line of a batch.
 std::optional<uint64_t> readDecimal(std::string_view s, uint64_t maximum) {
+    // Up to 18 digits cannot pass 2^63: no check but the last, and no division.
+    if (s.size() <= 18) {
+        const std::optional<uint64_t> value = readShortDecimal(s);
+        return value && *value <= maximum ? value : std::nullopt;
+    }
     constexpr uint64_t kHundredMillion = 100'000'000;
     uint64_t value = 0;
     if constexpr (std::endian::native == std::endian::little) {
@@ -85,6 +90,19 @@ std::optional<uint64_t> readDecimal(std::string_view s, uint64_t maximum) {
 }
 
 } // namespace
+
+std::optional<uint64_t> readShortDecimal(std::string_view digits) {
+    if (digits.empty() || digits.size() > 18)
+        return std::nullopt;
+    uint64_t value = 0;
+    for (const char c : digits) {
+        const auto digit = static_cast<unsigned char>(c - '0');
+        if (digit > 9)
+            return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
+}
 
 std::optional<int64_t> parseSignedInteger(std::string_view s, IntegerRule rule) {
     if (rule.leadingSpaces)

@@ -26,3 +26,7 @@ struct IntegerRule {
 // -1 and "-0x80000000" in 32 bits stays the smallest value. Nothing when the
 // text is not such a number.
 std::optional<int64_t> parseSignedInteger(std::string_view text, IntegerRule rule);
+
+// The value of 1 to 18 decimal digits and nothing else (below 10^18, so no
+// check of width is needed), or nothing.
+std::optional<uint64_t> readShortDecimal(std::string_view digits);
