@@ -105,9 +105,9 @@ TPrincipaleForm::TPrincipaleForm(const std::string& cheminConfiguration, ErrorBo
           [cheminConfiguration] { return std::make_unique<TConfiguration>(cheminConfiguration); },
           std::move(errorBox), parent) {}
 
-TPrincipaleForm::TPrincipaleForm(const CreateurConfiguration& creerConfiguration, ErrorBox errorBox,
+TPrincipaleForm::TPrincipaleForm(const ConfigurationFactory& creerConfiguration, ErrorBox errorBox,
                                  QWidget* parent)
-    : QWidget(parent), errorBox_(std::move(errorBox)), separateurDecimal(systemDecimalSeparator()) {
+    : QWidget(parent), errorBox_(std::move(errorBox)), decimalSeparator_(systemDecimalSeparator()) {
     // Fonts go by pixel height, as laid out: the system's sans-serif at 11, 13
     // and 16 pixels. The form can hold point sizes only, and a style sheet
     // costs more memory at start-up than the whole rest of the window. The
@@ -227,7 +227,7 @@ void TPrincipaleForm::setTick(QCheckBox* boite, bool coche) {
 // ---------------------------------------------------------------------------
 // Creation, activation and destruction
 
-void TPrincipaleForm::FormCreate(const CreateurConfiguration& creerConfiguration) {
+void TPrincipaleForm::FormCreate(const ConfigurationFactory& creerConfiguration) {
     runHandler([&] {
         Configuration = openConfiguration(creerConfiguration);
         setWindowTitle(fromWindows1252(TitreApplication()));
@@ -243,7 +243,7 @@ void TPrincipaleForm::FormCreate(const CreateurConfiguration& creerConfiguration
 // overwritten and no further error box follows. Any failure counts, so that
 // the window never runs without a configuration.
 std::unique_ptr<TConfiguration>
-TPrincipaleForm::openConfiguration(const CreateurConfiguration& creer) {
+TPrincipaleForm::openConfiguration(const ConfigurationFactory& creer) {
     try {
         return creer();
     } catch (...) {
@@ -371,7 +371,7 @@ void TPrincipaleForm::Image1Click() {
 void TPrincipaleForm::AjouterMenuSysteme() {
     spellingItem_ = menu_->addAction(fromWindows1252(kSpellingItemText));
     spellingItem_->setCheckable(true);
-    connect(spellingItem_, &QAction::triggered, this, &TPrincipaleForm::BasculerOrthographe1990);
+    connect(spellingItem_, &QAction::triggered, this, &TPrincipaleForm::toggleSpelling);
     menu_->addSeparator();
     versionCheckItem_ = menu_->addAction(fromWindows1252(kVersionCheckItemText));
     versionCheckItem_->setCheckable(true);
@@ -392,7 +392,7 @@ void TPrincipaleForm::ActualiserMenuSysteme() {
 // The item behaves as an option box: its mark has already changed, the words
 // follow at once, then the setting is written. A failed write leaves the mark,
 // the words and the setting in memory all on the new choice.
-void TPrincipaleForm::BasculerOrthographe1990() {
+void TPrincipaleForm::toggleSpelling() {
     runHandler([this] {
         rerunConversion();
         Configuration->SetOrthographe1990(spellingItem_->isChecked());
@@ -467,13 +467,13 @@ void TPrincipaleForm::placeNotice() {
 // Input modes and the live conversion
 
 void TPrincipaleForm::SetMode(int nouveauMode) {
-    struct DescriptionMode {
+    struct ModeDescription {
         const char* invite;
         bool feminin;
-        GestionnaireChangement conversion;
-        FiltreTouche filtre;
+        ChangeHandler conversion;
+        KeyFilter filtre;
     };
-    static constexpr std::array<DescriptionMode, 3> Modes = {{
+    static constexpr std::array<ModeDescription, 3> kModes = {{
         {"Entrez un nombre entier"_w1252, true, &TPrincipaleForm::ConvertirEntier,
          &TPrincipaleForm::FiltrerEntier},
         {"Entrez une valeur monétaire en euros"_w1252, false, &TPrincipaleForm::ConvertirEuros,
@@ -482,15 +482,15 @@ void TPrincipaleForm::SetMode(int nouveauMode) {
          &TPrincipaleForm::FiltrerMonetaire},
     }};
 
-    if (nouveauMode < 0 || nouveauMode >= static_cast<int>(Modes.size()))
+    if (nouveauMode < 0 || nouveauMode >= static_cast<int>(kModes.size()))
         return;
-    const DescriptionMode& mode = Modes[static_cast<std::size_t>(nouveauMode)];
+    const ModeDescription& mode = kModes[static_cast<std::size_t>(nouveauMode)];
     ui.chkFeminin->setVisible(mode.feminin);
     ui.GroupBox1->setTitle(fromWindows1252(mode.invite));
-    changementEdit1 = mode.conversion;
-    filtreEdit1 = mode.filtre;
+    edit1Handler_ = mode.conversion;
+    edit1Filter_ = mode.filtre;
     ui.Edit1->setText(QStringLiteral("0"));
-    (this->*changementEdit1)();
+    (this->*edit1Handler_)();
     ui.Edit1->setFocus();
     ui.Edit1->selectAll();
 }
@@ -502,8 +502,8 @@ void TPrincipaleForm::edit1Changed() {
 }
 
 void TPrincipaleForm::rerunConversion() {
-    if (changementEdit1)
-        (this->*changementEdit1)();
+    if (edit1Handler_)
+        (this->*edit1Handler_)();
 }
 
 std::string TPrincipaleForm::LireSaisie() const {
@@ -532,7 +532,7 @@ void TPrincipaleForm::ConvertirFrancs() {
 }
 
 void TPrincipaleForm::convertIn(lettrane::Mode mode) {
-    const std::string separateur = toWindows1252(QString(separateurDecimal));
+    const std::string separateur = toWindows1252(QString(decimalSeparator_));
     lettrane::Request requete;
     requete.options = {ui.chkFeminin->isChecked(), ui.chk70->isChecked(), ui.chk80->isChecked(),
                        ui.chk80S->isChecked(), ui.chk90->isChecked()};
@@ -554,11 +554,11 @@ void TPrincipaleForm::FiltrerEntier(QChar& touche) {
 void TPrincipaleForm::FiltrerMonetaire(QChar& touche) {
     if (touche.unicode() < 0x20 || (touche >= u'0' && touche <= u'9'))
         return;
-    touche = (touche == u'.' || touche == u',') ? separateurDecimal : QChar();
+    touche = (touche == u'.' || touche == u',') ? decimalSeparator_ : QChar();
 }
 
 bool TPrincipaleForm::eventFilter(QObject* objet, QEvent* e) {
-    if (objet == ui.Edit1 && filtreEdit1) {
+    if (objet == ui.Edit1 && edit1Filter_) {
         if (e->type() == QEvent::KeyPress)
             return filterKeystroke(*static_cast<QKeyEvent*>(e));
         if (e->type() == QEvent::InputMethod)
@@ -587,7 +587,7 @@ QString TPrincipaleForm::filterText(const QString& texte, bool& change) {
     for (const QChar caractere : texte) {
         QChar touche = caractere;
         if (touche.unicode() >= 0x20 && touche.unicode() != 0x7F)
-            (this->*filtreEdit1)(touche);
+            (this->*edit1Filter_)(touche);
         change = change || touche != caractere;
         if (!touche.isNull())
             admis += touche;

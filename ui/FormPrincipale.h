@@ -57,8 +57,8 @@ public:
 
     // The decimal separator that the money modes type and read. It comes from
     // the system's locale when the window is created.
-    QChar SeparateurDecimal() const { return separateurDecimal; }
-    void SetSeparateurDecimal(QChar separateur) { separateurDecimal = separateur; }
+    QChar decimalSeparator() const { return decimalSeparator_; }
+    void setDecimalSeparator(QChar separateur) { decimalSeparator_ = separateur; }
 
     // Starts one update check, which reports to ResultatCompareVersion.
     void VerifierNouvelleVersion();
@@ -72,15 +72,15 @@ protected:
     bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
-    using CreateurConfiguration = std::function<std::unique_ptr<lettrane::TConfiguration>()>;
-    using GestionnaireChangement = void (TPrincipaleForm::*)();
-    using FiltreTouche = void (TPrincipaleForm::*)(QChar& touche);
+    using ConfigurationFactory = std::function<std::unique_ptr<lettrane::TConfiguration>()>;
+    using ChangeHandler = void (TPrincipaleForm::*)();
+    using KeyFilter = void (TPrincipaleForm::*)(QChar& touche);
 
-    TPrincipaleForm(const CreateurConfiguration& creerConfiguration, ErrorBox errorBox,
+    TPrincipaleForm(const ConfigurationFactory& creerConfiguration, ErrorBox errorBox,
                     QWidget* parent);
 
     // Creation, activation and the user's events.
-    void FormCreate(const CreateurConfiguration& creerConfiguration);
+    void FormCreate(const ConfigurationFactory& creerConfiguration);
     void FormActivate();
     void FormDestroy();
     void TabControl1Change();
@@ -95,7 +95,7 @@ private:
     // The context menu's items: the 1990 spelling and the start-up update check.
     void AjouterMenuSysteme();
     void ActualiserMenuSysteme();
-    void BasculerOrthographe1990();
+    void toggleSpelling();
     void BasculerVerificationVersion();
     void showMenu(const QPoint& position);
 
@@ -129,7 +129,7 @@ private:
     void tickOption(QCheckBox* boite, void (lettrane::TConfiguration::*ecrire)(bool));
     void runHandler(const std::function<void()>& corps);
     void showFailure(const std::exception_ptr& echec);
-    std::unique_ptr<lettrane::TConfiguration> openConfiguration(const CreateurConfiguration& creer);
+    std::unique_ptr<lettrane::TConfiguration> openConfiguration(const ConfigurationFactory& creer);
 
     Ui::PrincipaleForm ui;
     ErrorBox errorBox_;
@@ -137,8 +137,8 @@ private:
     std::unique_ptr<lettrane::TConfiguration> Configuration;
 
     // What SetMode attached to Edit1: none until the first call.
-    GestionnaireChangement changementEdit1 = nullptr;
-    FiltreTouche filtreEdit1 = nullptr;
+    ChangeHandler edit1Handler_ = nullptr;
+    KeyFilter edit1Filter_ = nullptr;
 
     QMenu* menu_ = nullptr;
     QAction* spellingItem_ = nullptr;
@@ -146,7 +146,7 @@ private:
     // What a click on lblVersion does: nothing until the notice is shown.
     void (TPrincipaleForm::*noticeClick_)() = nullptr;
 
-    QChar separateurDecimal;
+    QChar decimalSeparator_;
     bool activated_ = false;
     int handlersRunning_ = 0;
     std::exception_ptr failure_; // a failure not yet shown, see runHandler

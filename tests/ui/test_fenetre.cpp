@@ -61,7 +61,7 @@ struct Fenetre {
     Fenetre(const QString& cheminConfiguration, QChar separateur, TPrincipaleForm::ErrorBox erreurs)
         : form(std::make_unique<TPrincipaleForm>(
               QFile::encodeName(cheminConfiguration).toStdString(), std::move(erreurs))) {
-        form->SetSeparateurDecimal(separateur);
+        form->setDecimalSeparator(separateur);
         onglets = trouver<QTabBar>("TabControl1");
         groupe = trouver<QGroupBox>("GroupBox1");
         edit = trouver<QLineEdit>("Edit1");
