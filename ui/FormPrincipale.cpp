@@ -213,7 +213,7 @@ void TPrincipaleForm::showFailure(const std::exception_ptr& echec) {
     } catch (...) {
         message = "Erreur inconnue";
     }
-    Q_ASSERT(isMainThread());
+    lettrane::assertMainThread("showFailure");
     errorBox_(this, fromWindows1252(withFinalStop(std::move(message))));
 }
 
@@ -421,19 +421,20 @@ void TPrincipaleForm::showMenu(const QPoint& position) {
 // The update check and its notice
 
 void TPrincipaleForm::VerifierNouvelleVersion() {
-    Q_ASSERT(isMainThread());
+    lettrane::assertMainThread("VerifierNouvelleVersion");
     LancerCompareVersion(VersionNumerique(), {this, [this](TResultatVersion resultat) {
                                                   ResultatCompareVersion(resultat);
                                               }});
 }
 
 void TPrincipaleForm::ResultatCompareVersion(TResultatVersion resultat) {
-    Q_ASSERT(isMainThread());
+    lettrane::assertMainThread("ResultatCompareVersion");
     if (resultat == rvNouvelle)
         AfficherNouvelleVersion();
 }
 
 void TPrincipaleForm::AfficherNouvelleVersion() {
+    lettrane::assertMainThread("AfficherNouvelleVersion");
     ui.lblVersion->setVisible(true);
     ui.lblVersion->setText(fromWindows1252(kNewVersionText));
     noticeClick_ = &TPrincipaleForm::OuvrirPageTelechargement;

@@ -1,11 +1,18 @@
-// Widgets, the update check's data modules and the window's handlers live on
-// the main (GUI) thread; code that must run there asserts it.
+// A step that touches the window or the checks' shared state runs on the main
+// thread only. The check stays in every build, since the threads' order is
+// what the tests under ThreadSanitizer exercise.
 #pragma once
 
 #include <QCoreApplication>
 #include <QThread>
+#include <QtGlobal>
 
-inline bool isMainThread() {
+namespace lettrane {
+
+inline void assertMainThread(const char* step) {
     const QCoreApplication* application = QCoreApplication::instance();
-    return application != nullptr && QThread::currentThread() == application->thread();
+    if (!application || QThread::currentThread() != application->thread())
+        qFatal("%s runs on a thread other than the main thread", step);
 }
+
+} // namespace lettrane

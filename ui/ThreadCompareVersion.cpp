@@ -1,6 +1,7 @@
 #include "ThreadCompareVersion.h"
 
 #include "DataModuleCompareVersion.h"
+#include "Trim.h"
 
 #include <QCoreApplication>
 
@@ -145,16 +146,6 @@ void synchronize(QObject* principal, const std::function<void()>& appel) {
         throw CheckAbandoned();
     if (etape->echec)
         std::rethrow_exception(etape->echec);
-}
-
-// Characters of code 0x20 or below go at both ends.
-std::string trimmed(std::string_view texte) {
-    const auto blanc = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
-    while (!texte.empty() && blanc(texte.front()))
-        texte.remove_prefix(1);
-    while (!texte.empty() && blanc(texte.back()))
-        texte.remove_suffix(1);
-    return std::string(texte);
 }
 
 } // namespace

@@ -34,9 +34,7 @@ size_t onBody(char* octets, size_t, size_t taille, void* reponse) {
 // The request's lines after the request line, in this order. libcurl sends
 // its Host line first of all, as HTTP/1.1 prefers.
 std::unique_ptr<curl_slist, CurlDeleter> requestHeaders(const TServeurWeb& serveur) {
-    std::string hote = "Host: " + serveur.Hote;
-    if (serveur.Port != 80)
-        hote += ':' + std::to_string(serveur.Port);
+    const std::string hote = "Host: " + hostAndPort(serveur);
     curl_slist* liste = nullptr;
     for (const std::string& ligne :
          {std::string("Content-Type: text/html"), hote, std::string("Accept: text/html, */*"),

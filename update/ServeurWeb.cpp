@@ -5,11 +5,14 @@ const TServeurWeb& ServeurWeb() {
     return serveur;
 }
 
+std::string hostAndPort(const TServeurWeb& serveur) {
+    if (serveur.Port == 80)
+        return serveur.Hote;
+    return serveur.Hote + ':' + std::to_string(serveur.Port);
+}
+
 std::string AdresseWeb(const TServeurWeb& serveur, const char* chemin) {
-    std::string adresse = "http://" + serveur.Hote;
-    if (serveur.Port != 80)
-        adresse += ':' + std::to_string(serveur.Port);
-    return adresse + chemin;
+    return "http://" + hostAndPort(serveur) + chemin;
 }
 
 std::string AdressePageTelechargement() {

@@ -17,6 +17,9 @@ constexpr char CheminFichierVersion[] = "/current_version/lettrane.txt";
 constexpr char CheminPageTelechargement[] = "/index.php?option=content&task=view&id=32&Itemid=41";
 constexpr char CheminPageAccueil[] = "/";
 
+// «host», with «:port» after it unless it is 80: an address's server part
+// and the request's Host line.
+std::string hostAndPort(const TServeurWeb& serveur);
 // «http://host/path», with «:port» after the host unless it is 80.
 std::string AdresseWeb(const TServeurWeb& serveur, const char* chemin);
 std::string AdressePageTelechargement();
