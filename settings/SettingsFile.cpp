@@ -1,8 +1,8 @@
 #include "SettingsFile.h"
 
 #include "ErreurConfiguration.h"
-#include "Leftovers.h"
 #include "LinkTarget.h"
+#include "TemporaryCopies.h"
 
 #include "FileDescriptor.h"
 #include "Windows1252.h"

@@ -1,4 +1,4 @@
-#include "Leftovers.h"
+#include "TemporaryCopies.h"
 
 #include <cerrno>
 #include <charconv>
