@@ -20,6 +20,8 @@
 
 #include <memory>
 
+using namespace lettrane;
+
 namespace {
 
 void sendKey(QWidget* controle, Qt::Key touche, Qt::KeyboardModifiers modifieurs,

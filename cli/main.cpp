@@ -122,9 +122,9 @@ int executer(const TLigneCommande& ligneCommande) {
     TSortie sortie;
     if (ligneCommande.aide || ligneCommande.version) {
         // Already UTF-8.
-        sortie.ajouterTelQuel(ligneCommande.aide
-                                  ? std::string(TexteAide)
-                                  : "lettrane-cli (Lettrane) " + VersionNumerique() + "\n");
+        sortie.ajouterTelQuel(ligneCommande.aide ? std::string(TexteAide)
+                                                 : "lettrane-cli (Lettrane) " +
+                                                       lettrane::VersionNumerique() + "\n");
         sortie.vider();
         return 0;
     }

@@ -6,7 +6,7 @@
 
 std::unique_ptr<QApplication> CreerApplication(char* argv[]) {
     // The version identity is read before anything else exists.
-    TitreApplication();
+    lettrane::TitreApplication();
 
     // QApplication keeps a reference to its argument count.
     static int argcQt = argv[0] != nullptr ? 1 : 0;

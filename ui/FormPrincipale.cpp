@@ -39,7 +39,13 @@
 #include <array>
 #include <utility>
 
+using lettrane::AdressePageAccueil;
+using lettrane::AdressePageTelechargement;
+using lettrane::rvNouvelle;
 using lettrane::TConfiguration;
+using lettrane::TitreApplication;
+using lettrane::TResultatVersion;
+using lettrane::VersionNumerique;
 
 namespace {
 

@@ -63,7 +63,7 @@ public:
     // Starts one update check, which reports to ResultatCompareVersion.
     void VerifierNouvelleVersion();
     // An update check's result: rvNouvelle shows the notice, the rest nothing.
-    void ResultatCompareVersion(TResultatVersion resultat);
+    void ResultatCompareVersion(lettrane::TResultatVersion resultat);
 
 protected:
     bool event(QEvent* e) override;

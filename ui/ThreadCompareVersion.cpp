@@ -15,6 +15,10 @@
 #include <string_view>
 #include <vector>
 
+using lettrane::CompareVersions;
+using lettrane::rvEchec;
+using lettrane::TCompareVersionDataModule;
+
 namespace {
 
 // A hand-off that the main thread dropped because the program is ending.

@@ -14,12 +14,14 @@
 #include <functional>
 #include <string>
 
+namespace lettrane {
 class TCompareVersionDataModule;
+} // namespace lettrane
 
 // A method bound to its object. It is not called once the object is gone.
 struct TResultatVersionEvent {
     QPointer<QObject> Objet;
-    std::function<void(TResultatVersion)> Methode;
+    std::function<void(lettrane::TResultatVersion)> Methode;
 
     bool Vide() const { return !Methode; }
 };
@@ -47,9 +49,9 @@ private:
     void NotifierResultat();
     void LibererDataModule();
 
-    TCompareVersionDataModule* FDataModule = nullptr;
+    lettrane::TCompareVersionDataModule* FDataModule = nullptr;
     std::string FVersionServeur;
     std::string FVersionLocale;
     TResultatVersionEvent FOnResultat;
-    TResultatVersion FResultat = rvEchec;
+    lettrane::TResultatVersion FResultat = lettrane::rvEchec;
 };

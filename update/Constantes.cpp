@@ -5,10 +5,12 @@
 
 #include <cstdio>
 
+namespace lettrane {
+
 using namespace windows1252::literals;
 
 std::array<uint8_t, 4> LireVersionFichier(const std::string& chemin) {
-    const FileVersionWords mots = readVersionNote(chemin);
+    const detail::FileVersionWords mots = detail::readVersionNote(chemin);
     const std::array<uint32_t, 4> parties = {mots.high >> 16, mots.high & 0xFFFF, mots.low >> 16,
                                              mots.low & 0xFFFF};
     std::array<uint8_t, 4> version{};
@@ -67,3 +69,5 @@ const std::string& VersionNumerique() {
 const std::string& TitreApplication() {
     return texts().titre;
 }
+
+} // namespace lettrane

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string_view>
 
+namespace lettrane {
+
 namespace {
 
 void initialiseCurlOnce() {
@@ -50,8 +52,8 @@ std::unique_ptr<curl_slist, CurlDeleter> requestHeaders(const TServeurWeb& serve
 }
 
 bool configure(CURL* curl, const std::string& adresse, curl_slist* entetes, TReponseHttp& reponse) {
-    constexpr long Limite = static_cast<long>(TReponseHttp::TailleCorpsMax);
-    const long delai = static_cast<long>(TCompareVersionDataModule::DelaiMaximal.count());
+    constexpr long kMaxBody = static_cast<long>(TReponseHttp::kMaxBodySize);
+    const long delai = static_cast<long>(TCompareVersionDataModule::kTimeout.count());
     return curl_easy_setopt(curl, CURLOPT_URL, adresse.c_str()) == CURLE_OK &&
            curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http") == CURLE_OK &&
            curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1) == CURLE_OK &&
@@ -63,7 +65,7 @@ bool configure(CURL* curl, const std::string& adresse, curl_slist* entetes, TRep
            curl_easy_setopt(curl, CURLOPT_HTTP_CONTENT_DECODING, 0L) == CURLE_OK &&
            curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, delai) == CURLE_OK &&
            curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, delai) == CURLE_OK &&
-           curl_easy_setopt(curl, CURLOPT_MAXFILESIZE, Limite) == CURLE_OK &&
+           curl_easy_setopt(curl, CURLOPT_MAXFILESIZE, kMaxBody) == CURLE_OK &&
            curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
            curl_easy_setopt(curl, CURLOPT_HTTPHEADER, entetes) == CURLE_OK &&
            curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, onHeaderLine) == CURLE_OK &&
@@ -79,19 +81,21 @@ TServeurWeb& TCompareVersionDataModule::ServeurVersion() {
     return serveur;
 }
 
-TCompareVersionDataModule::TCompareVersionDataModule() : serveur(ServeurVersion()) {}
+TCompareVersionDataModule::TCompareVersionDataModule() : server_(ServeurVersion()) {}
 
 TCompareVersionDataModule::TCompareVersionDataModule(TServeurWeb serveur)
-    : serveur(std::move(serveur)) {}
+    : server_(std::move(serveur)) {}
 
 std::string TCompareVersionDataModule::LireVersionServeur() {
     initialiseCurlOnce();
     const std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
-    const auto entetes = requestHeaders(serveur);
+    const auto entetes = requestHeaders(server_);
     TReponseHttp reponse;
     if (!curl || !entetes ||
-        !configure(curl.get(), AdresseWeb(serveur, CheminFichierVersion), entetes.get(), reponse) ||
+        !configure(curl.get(), AdresseWeb(server_, CheminFichierVersion), entetes.get(), reponse) ||
         curl_easy_perform(curl.get()) != CURLE_OK || !reponse.Reussie())
         return {};
     return reponse.Corps();
 }
+
+} // namespace lettrane

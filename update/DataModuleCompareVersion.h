@@ -8,11 +8,13 @@
 #include <chrono>
 #include <string>
 
+namespace lettrane {
+
 class TCompareVersionDataModule {
 public:
     // Connecting, sending and receiving together: the longest the main thread
     // is held by a check.
-    static constexpr std::chrono::milliseconds DelaiMaximal{5000};
+    static constexpr std::chrono::milliseconds kTimeout{5000};
 
     // The server that new data modules ask: the maker's, unless a test
     // points it elsewhere. Used on the main thread only.
@@ -26,5 +28,7 @@ public:
     std::string LireVersionServeur();
 
 private:
-    TServeurWeb serveur;
+    TServeurWeb server_;
 };
+
+} // namespace lettrane

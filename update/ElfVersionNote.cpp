@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+namespace lettrane::detail {
+
 namespace {
 
 using namespace windows1252::literals;
@@ -206,3 +208,5 @@ FileVersionWords readVersionNote(const std::string& path) {
         fail(kCorrupt);
     }
 }
+
+} // namespace lettrane::detail

@@ -1,5 +1,7 @@
 #include "ServeurWeb.h"
 
+namespace lettrane {
+
 const TServeurWeb& ServeurWeb() {
     static const TServeurWeb serveur{LETTRANE_SERVER_HOST, 80};
     return serveur;
@@ -22,3 +24,5 @@ std::string AdressePageTelechargement() {
 std::string AdressePageAccueil() {
     return AdresseWeb(ServeurWeb(), CheminPageAccueil);
 }
+
+} // namespace lettrane

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace lettrane {
+
 struct TServeurWeb {
     std::string Hote;
     uint16_t Port = 80;
@@ -24,3 +26,5 @@ std::string hostAndPort(const TServeurWeb& serveur);
 std::string AdresseWeb(const TServeurWeb& serveur, const char* chemin);
 std::string AdressePageTelechargement();
 std::string AdressePageAccueil();
+
+} // namespace lettrane

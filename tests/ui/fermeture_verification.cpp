@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <cstring>
 
+using namespace lettrane;
+
 namespace {
 
 bool fenetreVivante = true;

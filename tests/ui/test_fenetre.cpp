@@ -31,6 +31,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace lettrane;
+
 namespace {
 
 const QString MessageEntier = QStringLiteral("Ceci n'est pas un nombre entier correct...");

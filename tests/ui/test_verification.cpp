@@ -21,6 +21,8 @@
 
 Q_DECLARE_METATYPE(std::string)
 
+using namespace lettrane;
+
 namespace {
 
 using namespace std::string_literals;
@@ -192,7 +194,7 @@ private slots:
         QCOMPARE(memo->toPlainText(), u"zéro");
         if (serveur)
             QCOMPARE(serveur->requetes(), std::vector<std::string>{expectedRequest(port)});
-        const qint64 borne = TCompareVersionDataModule::DelaiMaximal.count();
+        const qint64 borne = TCompareVersionDataModule::kTimeout.count();
         QVERIFY2(pauses.longest() < borne + 1000, qPrintable(QString::number(pauses.longest())));
         if (muet)
             QVERIFY2(pauses.longest() >= borne - 100,
