@@ -5,5 +5,5 @@
 #include <string_view>
 
 inline std::string cite(std::string_view texte) {
-    return "\xC2\xAB " + std::string(texte) + " \xC2\xBB";
+    return "« " + std::string(texte) + " »";
 }

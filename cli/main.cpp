@@ -145,8 +145,7 @@ int main(int argc, char** argv) {
         ligneCommande = LireLigneCommande(argc, argv);
     } catch (const EErreurUsage& e) {
         message(e.what());
-        std::fputs("Saisissez \xC2\xAB lettrane-cli --help \xC2\xBB pour plus d'informations.\n",
-                   stderr);
+        std::fputs("Saisissez « lettrane-cli --help » pour plus d'informations.\n", stderr);
         return kSortieUsage;
     }
     try {

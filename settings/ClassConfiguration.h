@@ -48,7 +48,7 @@ public:
 
 private:
     class Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<Impl> impl_;
 };
 
 } // namespace lettrane

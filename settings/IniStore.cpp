@@ -71,7 +71,7 @@ std::size_t IniStore::findSection(std::string_view name) const {
     for (std::size_t i = sections_.size(); i-- > 0;)
         if (sameName(sections_[i].name, name))
             return i;
-    return npos;
+    return kNone;
 }
 
 std::size_t IniStore::findLine(const Section& s, std::string_view key) {
@@ -80,17 +80,17 @@ std::size_t IniStore::findLine(const Section& s, std::string_view key) {
         if (cle && sameName(*cle, key))
             return i;
     }
-    return npos;
+    return kNone;
 }
 
 std::optional<std::string_view> IniStore::value(std::string_view section,
                                                 std::string_view key) const {
     const std::size_t is = findSection(section);
-    if (is == npos)
+    if (is == kNone)
         return std::nullopt;
     const Section& s = sections_[is];
     const std::size_t il = findLine(s, key);
-    if (il == npos)
+    if (il == kNone)
         return std::nullopt;
     return std::string_view(s.lines[il]).substr(key.size() + 1);
 }
@@ -101,13 +101,13 @@ void IniStore::setValue(std::string_view section, std::string_view key, std::str
     rangee += valeur;
 
     std::size_t is = findSection(section);
-    if (is == npos) {
+    if (is == kNone) {
         sections_.push_back({std::string(section), {}});
         is = sections_.size() - 1;
     }
     Section& s = sections_[is];
     const std::size_t il = findLine(s, key);
-    if (il == npos)
+    if (il == kNone)
         s.lines.push_back(std::move(rangee));
     else
         s.lines[il] = std::move(rangee);

@@ -32,7 +32,7 @@ private:
         std::string name;
         std::vector<std::string> lines;
     };
-    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
     std::size_t findSection(std::string_view name) const;
     static std::size_t findLine(const Section& s, std::string_view key);
 

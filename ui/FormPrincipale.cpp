@@ -85,7 +85,7 @@ QChar systemDecimalSeparator() {
 
 // Web pages open in the user's browser; whether one opened is not our concern.
 void openWebPage(const std::string& adresse) {
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(adresse)));
+    QDesktopServices::openUrl(QUrl(fromWindows1252(adresse)));
 }
 
 // An error box's text ends with a full stop unless it already ends with one

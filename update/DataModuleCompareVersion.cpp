@@ -92,7 +92,7 @@ std::string TCompareVersionDataModule::LireVersionServeur() {
     const auto entetes = requestHeaders(server_);
     TReponseHttp reponse;
     if (!curl || !entetes ||
-        !configure(curl.get(), AdresseWeb(server_, CheminFichierVersion), entetes.get(), reponse) ||
+        !configure(curl.get(), AdresseWeb(server_, kVersionFilePath), entetes.get(), reponse) ||
         curl_easy_perform(curl.get()) != CURLE_OK || !reponse.Reussie())
         return {};
     return reponse.Corps();

@@ -18,11 +18,11 @@ std::string AdresseWeb(const TServeurWeb& serveur, const char* chemin) {
 }
 
 std::string AdressePageTelechargement() {
-    return AdresseWeb(ServeurWeb(), CheminPageTelechargement);
+    return AdresseWeb(ServeurWeb(), kDownloadPagePath);
 }
 
 std::string AdressePageAccueil() {
-    return AdresseWeb(ServeurWeb(), CheminPageAccueil);
+    return AdresseWeb(ServeurWeb(), kHomePagePath);
 }
 
 } // namespace lettrane

@@ -15,9 +15,9 @@ struct TServeurWeb {
 
 const TServeurWeb& ServeurWeb();
 
-constexpr char CheminFichierVersion[] = "/current_version/lettrane.txt";
-constexpr char CheminPageTelechargement[] = "/index.php?option=content&task=view&id=32&Itemid=41";
-constexpr char CheminPageAccueil[] = "/";
+constexpr char kVersionFilePath[] = "/current_version/lettrane.txt";
+constexpr char kDownloadPagePath[] = "/index.php?option=content&task=view&id=32&Itemid=41";
+constexpr char kHomePagePath[] = "/";
 
 // «host», with «:port» after it unless it is 80: an address's server part
 // and the request's Host line.

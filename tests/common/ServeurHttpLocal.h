@@ -32,11 +32,11 @@ private:
     void serve();
     void answer(int connexion);
 
-    Script script;
-    int ecoute = -1;
+    Script script_;
+    int ecoute_ = -1;
     uint16_t port_ = 0;
-    std::atomic<bool> arret{false};
-    mutable std::mutex verrou;
-    std::vector<std::string> recues;
-    std::thread fil;
+    std::atomic<bool> arret_{false};
+    mutable std::mutex verrou_;
+    std::vector<std::string> recues_;
+    std::thread fil_;
 };
