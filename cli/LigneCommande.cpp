@@ -139,7 +139,7 @@ TLigneCommande LireLigneCommande(int argc, char** argv) {
                 true;
             break;
         case optRectifiee:
-            ligne.requete.orthographe = TOrthographe::Rectifiee1990;
+            ligne.requete.orthographe = lettrane::TOrthographe::Rectifiee1990;
             break;
         case optOrdinal:
             ligne.requete.ordinal = true;

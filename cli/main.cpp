@@ -85,12 +85,12 @@ void lireEntreeStandard(TTraitement& traitement) {
     for (;;) {
         const std::string_view lu(entree.data(), rempli);
         std::size_t debut = 0;
-        std::size_t octetHaut = windows1252::firstHighByte(lu);
+        std::size_t octetHaut = lettrane::windows1252::firstHighByte(lu);
         while (const void* nl = std::memchr(entree.data() + debut, '\n', rempli - debut)) {
             const std::size_t fin =
                 static_cast<std::size_t>(static_cast<const char*>(nl) - entree.data());
             if (octetHaut < debut)
-                octetHaut = windows1252::firstHighByte(lu, debut);
+                octetHaut = lettrane::windows1252::firstHighByte(lu, debut);
             if (!traitement.traiter(lu.substr(debut, fin - debut), "ligne", ++numero,
                                     octetHaut > fin))
                 return;

@@ -7,6 +7,8 @@
 #include <array>
 #include <limits>
 
+namespace lettrane {
+
 using namespace windows1252::literals;
 
 const char* const MessageEntierIncorrect = "Ceci n'est pas un nombre entier correct...";
@@ -136,8 +138,9 @@ std::optional<std::string_view> typedTextFromUtf8(std::string_view utf8, std::st
 }
 
 std::string_view NettoyerSaisie(std::string_view texte, std::string& tampon) {
+    // A no-break space counts as a space, at the ends as inside.
     const auto espace = [](char c) { return c == ' ' || c == '\xA0'; };
-    texte = trimmed(texte);
+    texte = trimmed(texte, [&](char c) { return isTrimmedByte(c) || espace(c); });
     // Most texts have no space inside: they are returned as they are.
     std::size_t i = 0;
     while (i < texte.size() && !espace(texte[i]))
@@ -204,3 +207,5 @@ int64_t LireMontant(std::string_view texte, char separateurDecimal) {
     // Negating in unsigned arithmetic keeps 2^63 as the smallest value.
     return static_cast<int64_t>(negatif ? uint64_t{0} - magnitude : magnitude);
 }
+
+} // namespace lettrane

@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstring>
 
+namespace lettrane {
+
 namespace {
 
 int hexDigit(char c) {
@@ -136,3 +138,5 @@ std::optional<int64_t> parseSignedInteger(std::string_view s, IntegerRule rule) 
         bits |= ~mask;
     return static_cast<int64_t>(bits);
 }
+
+} // namespace lettrane

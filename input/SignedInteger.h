@@ -9,6 +9,8 @@
 #include <optional>
 #include <string_view>
 
+namespace lettrane {
+
 // Which hexadecimal digits count against the width: every digit written, or
 // only those after the leading zeros.
 enum class HexDigits { All, Significant };
@@ -30,3 +32,5 @@ std::optional<int64_t> parseSignedInteger(std::string_view text, IntegerRule rul
 // The value of 1 to 18 decimal digits and nothing else (below 10^18, so no
 // check of width is needed), or nothing.
 std::optional<uint64_t> readShortDecimal(std::string_view digits);
+
+} // namespace lettrane

@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-namespace windows1252 {
+namespace lettrane::windows1252 {
 
 namespace detail {
 
@@ -137,4 +137,4 @@ template <detail::Utf8Literal S> constexpr const char* operator""_w1252() {
 
 } // namespace literals
 
-} // namespace windows1252
+} // namespace lettrane::windows1252

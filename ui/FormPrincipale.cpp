@@ -49,7 +49,7 @@ using lettrane::VersionNumerique;
 
 namespace {
 
-using namespace windows1252::literals;
+using namespace lettrane::windows1252::literals;
 
 const char* const kSpellingItemText = "Orthographe rectifiée (1990)"_w1252;
 const char* const kVersionCheckItemText = "Vérification de nouvelle version au démarrage"_w1252;
@@ -519,7 +519,8 @@ std::string TPrincipaleForm::LireSaisie() const {
 
 // The menu item's mark is the live choice, as the boxes' ticks are for the
 // other wording options; before the menu exists, the traditional spelling.
-TOrthographe TPrincipaleForm::spelling() const {
+lettrane::TOrthographe TPrincipaleForm::spelling() const {
+    using lettrane::TOrthographe;
     return spellingItem_ && spellingItem_->isChecked() ? TOrthographe::Rectifiee1990
                                                        : TOrthographe::Traditionnelle;
 }

@@ -28,10 +28,10 @@ class QInputMethodEvent;
 class QKeyEvent;
 class QMenu;
 class QTemporaryDir;
-enum class TOrthographe;
 namespace lettrane {
 class TConfiguration;
 enum class Mode;
+enum class TOrthographe;
 } // namespace lettrane
 
 class TPrincipaleForm : public QWidget {
@@ -115,7 +115,7 @@ private:
     void AfficherResultat(const std::string& texte);
 
     void convertIn(lettrane::Mode mode);
-    TOrthographe spelling() const;
+    lettrane::TOrthographe spelling() const;
     void edit1Changed();
     void rerunConversion();
     bool filterKeystroke(const QKeyEvent& frappe);

@@ -18,6 +18,7 @@
 using lettrane::CompareVersions;
 using lettrane::rvEchec;
 using lettrane::TCompareVersionDataModule;
+using lettrane::trimmed;
 
 namespace {
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+using namespace lettrane;
+
 namespace {
 
 using Arguments = std::vector<std::string>;

@@ -16,6 +16,7 @@ using lettrane::Failure;
 using lettrane::Kind;
 using lettrane::Mode;
 using lettrane::Request;
+using lettrane::TOrthographe;
 
 Request requestFor(Mode mode, std::string_view separators = ",") {
     Request request;
@@ -126,10 +127,11 @@ TEST(Converter, CommonTableOfTypedTexts) {
         const Failure failure = converter.append(requestFor(mode), s.texte, out);
         std::string expected;
         if (s.valeur && mode == Mode::Entier)
-            AjouterNombreEnLettres(expected, *s.valeur, {});
+            lettrane::AjouterNombreEnLettres(expected, *s.valeur, {});
         else if (s.valeur)
-            AjouterMontantEnLettres(expected, *s.valeur,
-                                    mode == Mode::Euros ? MonnaieEuro : MonnaieFranc, {});
+            lettrane::AjouterMontantEnLettres(
+                expected, *s.valeur,
+                mode == Mode::Euros ? lettrane::MonnaieEuro : lettrane::MonnaieFranc, {});
         EXPECT_EQ(failure == Failure::None, s.vide || s.valeur.has_value())
             << s.mode << " \"" << s.texte << '"';
         EXPECT_EQ(out, expected) << s.mode << " \"" << s.texte << '"';

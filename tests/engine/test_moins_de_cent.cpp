@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace lettrane;
+
 namespace {
 
 constexpr Options s70{.v70 = true};

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <limits>
 
+using namespace lettrane;
+
 namespace {
 
 struct Ligne {

@@ -12,6 +12,8 @@
 #include <random>
 #include <string>
 
+using namespace lettrane;
+
 namespace {
 
 using namespace relecture;

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+using namespace lettrane;
+
 namespace {
 
 using namespace relecture;
