@@ -2,6 +2,7 @@
 
 #include "DataModuleCompareVersion.h"
 #include "MainThread.h"
+#include "Trim.h"
 
 #include <QCoreApplication>
 
@@ -14,6 +15,11 @@
 #include <stdexcept>
 #include <string_view>
 #include <vector>
+
+using lettrane::CompareVersions;
+using lettrane::rvEchec;
+using lettrane::TCompareVersionDataModule;
+using lettrane::trimmed;
 
 namespace {
 
@@ -163,16 +169,6 @@ void synchronize(QObject* principal, const std::function<void()>& appel) {
         throw CheckAbandoned();
     if (etape->echec)
         std::rethrow_exception(etape->echec);
-}
-
-// Characters of code 0x20 or below go at both ends.
-std::string trimmed(std::string_view texte) {
-    const auto blanc = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
-    while (!texte.empty() && blanc(texte.front()))
-        texte.remove_prefix(1);
-    while (!texte.empty() && blanc(texte.back()))
-        texte.remove_suffix(1);
-    return std::string(texte);
 }
 
 } // namespace

@@ -18,7 +18,9 @@
 #include <functional>
 #include <string>
 
+namespace lettrane {
 class TCompareVersionDataModule;
+} // namespace lettrane
 
 namespace lettrane::detail {
 class RunningChecks;
@@ -27,7 +29,7 @@ class RunningChecks;
 // A method bound to its object. It is not called once the object is gone.
 struct TResultatVersionEvent {
     QPointer<QObject> Objet;
-    std::function<void(TResultatVersion)> Methode;
+    std::function<void(lettrane::TResultatVersion)> Methode;
 
     bool Vide() const { return !Methode; }
 };
@@ -56,11 +58,11 @@ private:
     void NotifierResultat();
     void LibererDataModule();
 
-    TCompareVersionDataModule* FDataModule = nullptr;
+    lettrane::TCompareVersionDataModule* FDataModule = nullptr;
     std::string FVersionServeur;
     std::string FVersionLocale;
     TResultatVersionEvent FOnResultat;
-    TResultatVersion FResultat = rvEchec;
+    lettrane::TResultatVersion FResultat = lettrane::rvEchec;
 
     // Set by the worker once the program's end has cut its body short, after
     // its last use of the data module, which the end then frees.

@@ -10,11 +10,13 @@
 #include <chrono>
 #include <string>
 
+namespace lettrane {
+
 class TCompareVersionDataModule {
 public:
     // Connecting, sending and receiving together: the longest a check waits
     // for the server.
-    static constexpr std::chrono::milliseconds DelaiMaximal{5000};
+    static constexpr std::chrono::milliseconds kTimeout{5000};
 
     // Prepares libcurl for the whole run. Called at start-up, before any
     // thread exists; later calls do nothing.
@@ -43,7 +45,9 @@ public:
 private:
     bool transfer(void* curl);
 
-    TServeurWeb serveur;
+    TServeurWeb server_;
     void* multi_ = nullptr; // the CURLM that runs the request, woken by Abandonner
     std::atomic<bool> abandonne_{false};
 };
+
+} // namespace lettrane

@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <cstring>
 
+using namespace lettrane;
+
 namespace {
 
 bool fenetreVivante = true;

@@ -24,6 +24,8 @@
 
 Q_DECLARE_METATYPE(std::string)
 
+using namespace lettrane;
+
 namespace {
 
 using namespace std::string_literals;
@@ -226,7 +228,7 @@ private slots:
             QCOMPARE(serveur->requetes(), std::vector<std::string>{expectedRequest(port)});
         // The request never holds the main thread; a silent server is given
         // up at the time bound.
-        const qint64 borne = TCompareVersionDataModule::DelaiMaximal.count();
+        const qint64 borne = TCompareVersionDataModule::kTimeout.count();
         QVERIFY2(pauses.longest() < borne / 2, qPrintable(QString::number(pauses.longest())));
         if (muet)
             QVERIFY2(attente >= borne - 100, qPrintable(QString::number(attente)));
