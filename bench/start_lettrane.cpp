@@ -7,6 +7,8 @@
 
 #include <QPlainTextEdit>
 
+using namespace lettrane;
+
 int main(int /*argc*/, char* argv[]) {
     const auto application = CreerApplication(argv);
     // The start-up update check stays on this machine, where nothing should

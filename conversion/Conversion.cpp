@@ -38,6 +38,12 @@ char decimalSeparatorOf(std::string_view localeSeparator) {
     return '.';
 }
 
+Converter::Converter(std::size_t capacity) {
+    windows1252_.reserve(capacity);
+    cleaned_.reserve(capacity);
+    amount_.reserve(capacity);
+}
+
 namespace {
 
 // The value of a text that is nothing but an optional "-" and 1 to 18 digits,
@@ -70,19 +76,8 @@ Failure Converter::append(const Request& request, std::string_view text, std::st
     if (cleaned.empty())
         return Failure::None;
     try {
-        if (request.kind == Kind::WholeNumber) {
-            const int64_t valeur = LireEntier(cleaned);
-            if (!request.ordinal)
-                AjouterNombreEnLettres(out, valeur, request.options, request.orthographe);
-            else if (valeur < 1)
-                return Failure::NoOrdinal;
-            else if (request.abrege)
-                AjouterOrdinalAbrege(out, valeur, request.options.Feminin, request.pluriel);
-            else
-                AjouterOrdinalEnLettres(out, valeur, request.options, request.orthographe,
-                                        request.pluriel);
-            return Failure::None;
-        }
+        if (request.kind == Kind::WholeNumber)
+            return appendValue(request, LireEntier(cleaned), out);
         std::string_view amount = cleaned;
         // Every accepted separator reads as the first one.
         const std::string_view separators = request.decimalSeparators;
@@ -95,13 +90,12 @@ Failure Converter::append(const Request& request, std::string_view text, std::st
                     c = separator;
             amount = amount_;
         }
-        if (request.kind == Kind::Decimal)
+        if (request.kind == Kind::Decimal) {
             AjouterDecimalEnLettres(out, LireDecimal(amount, separator), request.options,
                                     request.orthographe);
-        else
-            AjouterMontantEnLettres(out, LireMontant(amount, separator), request.devise->monnaie,
-                                    request.options, request.orthographe, request.sansZero);
-        return Failure::None;
+            return Failure::None;
+        }
+        return appendValue(request, LireMontant(amount, separator), out);
     } catch (const EErreurSaisie&) {
         switch (request.kind) {
         case Kind::WholeNumber:
@@ -113,6 +107,33 @@ Failure Converter::append(const Request& request, std::string_view text, std::st
         }
         return Failure::NotAnAmount;
     }
+}
+
+Failure appendValue(const Request& request, int64_t value, std::string& out) {
+    switch (request.kind) {
+    case Kind::Amount:
+        AjouterMontantEnLettres(out, value, request.devise->monnaie, request.options,
+                                request.orthographe, request.sansZero);
+        return Failure::None;
+    case Kind::Decimal: {
+        // A whole value: no digit after the separator, and no feminine.
+        TOptionsLettres options = request.options;
+        options.Feminin = false;
+        AjouterNombreEnLettres(out, value, options, request.orthographe);
+        return Failure::None;
+    }
+    case Kind::WholeNumber:
+        break;
+    }
+    if (!request.ordinal)
+        AjouterNombreEnLettres(out, value, request.options, request.orthographe);
+    else if (value < 1)
+        return Failure::NoOrdinal;
+    else if (request.abrege)
+        AjouterOrdinalAbrege(out, value, request.options.Feminin, request.pluriel);
+    else
+        AjouterOrdinalEnLettres(out, value, request.options, request.orthographe, request.pluriel);
+    return Failure::None;
 }
 
 std::string convert(const Request& request, std::string_view text) {

@@ -7,12 +7,9 @@
 #include <memory>
 #include <string_view>
 
-namespace {
+namespace lettrane {
 
-void initialiseCurlOnce() {
-    static const bool fait = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    (void)fait;
-}
+namespace {
 
 struct CurlDeleter {
     void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
@@ -34,9 +31,7 @@ size_t onBody(char* octets, size_t, size_t taille, void* reponse) {
 // The request's lines after the request line, in this order. libcurl sends
 // its Host line first of all, as HTTP/1.1 prefers.
 std::unique_ptr<curl_slist, CurlDeleter> requestHeaders(const TServeurWeb& serveur) {
-    std::string hote = "Host: " + serveur.Hote;
-    if (serveur.Port != 80)
-        hote += ':' + std::to_string(serveur.Port);
+    const std::string hote = "Host: " + hostAndPort(serveur);
     curl_slist* liste = nullptr;
     for (const std::string& ligne :
          {std::string("Content-Type: text/html"), hote, std::string("Accept: text/html, */*"),
@@ -52,8 +47,8 @@ std::unique_ptr<curl_slist, CurlDeleter> requestHeaders(const TServeurWeb& serve
 }
 
 bool configure(CURL* curl, const std::string& adresse, curl_slist* entetes, TReponseHttp& reponse) {
-    constexpr long Limite = static_cast<long>(TReponseHttp::TailleCorpsMax);
-    const long delai = static_cast<long>(TCompareVersionDataModule::DelaiMaximal.count());
+    constexpr long kMaxBody = static_cast<long>(TReponseHttp::kMaxBodySize);
+    const long delai = static_cast<long>(TCompareVersionDataModule::kTimeout.count());
     return curl_easy_setopt(curl, CURLOPT_URL, adresse.c_str()) == CURLE_OK &&
            curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http") == CURLE_OK &&
            curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1) == CURLE_OK &&
@@ -65,8 +60,11 @@ bool configure(CURL* curl, const std::string& adresse, curl_slist* entetes, TRep
            curl_easy_setopt(curl, CURLOPT_HTTP_CONTENT_DECODING, 0L) == CURLE_OK &&
            curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, delai) == CURLE_OK &&
            curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, delai) == CURLE_OK &&
-           curl_easy_setopt(curl, CURLOPT_MAXFILESIZE, Limite) == CURLE_OK &&
+           curl_easy_setopt(curl, CURLOPT_MAXFILESIZE, kMaxBody) == CURLE_OK &&
            curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
+           // A name still being resolved when the request ends is left to
+           // its resolver thread rather than waited for.
+           curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L) == CURLE_OK &&
            curl_easy_setopt(curl, CURLOPT_HTTPHEADER, entetes) == CURLE_OK &&
            curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, onHeaderLine) == CURLE_OK &&
            curl_easy_setopt(curl, CURLOPT_HEADERDATA, &reponse) == CURLE_OK &&
@@ -76,24 +74,67 @@ bool configure(CURL* curl, const std::string& adresse, curl_slist* entetes, TRep
 
 } // namespace
 
+void TCompareVersionDataModule::InitialiserHttp() {
+    static const bool fait = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    (void)fait;
+}
+
 TServeurWeb& TCompareVersionDataModule::ServeurVersion() {
     static TServeurWeb serveur = ServeurWeb();
     return serveur;
 }
 
-TCompareVersionDataModule::TCompareVersionDataModule() : serveur(ServeurVersion()) {}
+TCompareVersionDataModule::TCompareVersionDataModule()
+    : TCompareVersionDataModule(ServeurVersion()) {}
 
 TCompareVersionDataModule::TCompareVersionDataModule(TServeurWeb serveur)
-    : serveur(std::move(serveur)) {}
+    : server_(std::move(serveur)) {
+    InitialiserHttp();
+    multi_ = curl_multi_init();
+}
+
+TCompareVersionDataModule::~TCompareVersionDataModule() {
+    curl_multi_cleanup(multi_);
+}
+
+void TCompareVersionDataModule::Abandonner() {
+    abandonne_.store(true, std::memory_order_release);
+    if (multi_)
+        curl_multi_wakeup(multi_);
+}
 
 std::string TCompareVersionDataModule::LireVersionServeur() {
-    initialiseCurlOnce();
     const std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
-    const auto entetes = requestHeaders(serveur);
+    const auto entetes = requestHeaders(server_);
     TReponseHttp reponse;
-    if (!curl || !entetes ||
-        !configure(curl.get(), AdresseWeb(serveur, CheminFichierVersion), entetes.get(), reponse) ||
-        curl_easy_perform(curl.get()) != CURLE_OK || !reponse.Reussie())
+    if (!multi_ || !curl || !entetes ||
+        !configure(curl.get(), AdresseWeb(server_, kVersionFilePath), entetes.get(), reponse) ||
+        !transfer(curl.get()) || !reponse.Reussie())
         return {};
     return reponse.Corps();
 }
+
+// The transfer runs until it ends or the module is abandoned; libcurl's own
+// timers keep the time bound, and Abandonner's wake-up ends a wait at once.
+bool TCompareVersionDataModule::transfer(void* curl) {
+    CURLM* multi = multi_;
+    if (curl_multi_add_handle(multi, curl) != CURLM_OK)
+        return false;
+    CURLcode resultat = CURLE_ABORTED_BY_CALLBACK;
+    int enCours = 1;
+    while (!Abandonne() && curl_multi_perform(multi, &enCours) == CURLM_OK) {
+        if (enCours == 0) {
+            int restants = 0;
+            while (const CURLMsg* message = curl_multi_info_read(multi, &restants))
+                if (message->msg == CURLMSG_DONE && message->easy_handle == curl)
+                    resultat = message->data.result;
+            break;
+        }
+        if (curl_multi_poll(multi, nullptr, 0, 1000, nullptr) != CURLM_OK)
+            break;
+    }
+    curl_multi_remove_handle(multi, curl);
+    return resultat == CURLE_OK && !Abandonne();
+}
+
+} // namespace lettrane

@@ -24,14 +24,22 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <string>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+using namespace lettrane;
 
 namespace {
 
 const QString MessageEntier = QStringLiteral("Ceci n'est pas un nombre entier correct...");
 const QString MessageMonetaire = QStringLiteral("Ceci n'est pas une valeur monétaire correcte...");
+const QString MessageTropLong =
+    QStringLiteral("Ce texte dépasse les 19 caractères que la saisie accepte...");
 const QString InviteEntier = QStringLiteral("Entrez un nombre entier");
 const QString InviteEuros = QStringLiteral("Entrez une valeur monétaire en euros");
 const QString InviteFrancs = QStringLiteral("Entrez une valeur monétaire en francs");
@@ -41,6 +49,9 @@ const QString TexteVerification = QStringLiteral("Vérification de nouvelle vers
 // The option boxes in the order of the settings: Féminin, Septante, Octante,
 // Huitante, Nonante. Their ticks read as a string such as "01000".
 enum Option { Feminin, Septante, Octante, Huitante, Nonante };
+
+// The ways text gets into the input box besides typing.
+enum Insertion { CtrlV, ShiftInsert, MenuColler, Depot, MethodeSaisie };
 
 // What stands in the settings file's place when it cannot be read.
 enum FichierIllisible { Dossier, Fifo, LienDevZero, TropGros };
@@ -55,10 +66,10 @@ struct Fenetre {
     std::array<QCheckBox*, 5> options{};
     QPushButton* copier = nullptr;
 
-    Fenetre(const QString& cheminConfiguration, QChar separateur)
+    Fenetre(const QString& cheminConfiguration, QChar separateur, TPrincipaleForm::ErrorBox erreurs)
         : form(std::make_unique<TPrincipaleForm>(
-              QFile::encodeName(cheminConfiguration).toStdString())) {
-        form->SetSeparateurDecimal(separateur);
+              QFile::encodeName(cheminConfiguration).toStdString(), std::move(erreurs))) {
+        form->setDecimalSeparator(separateur);
         onglets = trouver<QTabBar>("TabControl1");
         groupe = trouver<QGroupBox>("GroupBox1");
         edit = trouver<QLineEdit>("Edit1");
@@ -107,6 +118,55 @@ struct Fenetre {
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     }
+
+    // Puts the text in at the cursor, over the selection, in one of the ways
+    // other than typing. False when a drop was refused.
+    bool inserer(Insertion voie, const QString& texte) {
+        QGuiApplication::clipboard()->setText(texte);
+        switch (voie) {
+        case CtrlV:
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case ShiftInsert:
+            QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+            break;
+        case MenuColler: {
+            QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                   edit->mapToGlobal(QPoint(5, 5)));
+            QCoreApplication::sendEvent(edit, &clic);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                qFatal("no context menu");
+            const QList<QAction*> items = menu->actions();
+            const auto item = std::find_if(items.begin(), items.end(), [](const QAction* a) {
+                return a->text().startsWith(QStringLiteral("&Paste"));
+            });
+            if (item == items.end())
+                qFatal("no Paste item");
+            (*item)->trigger();
+            menu->close();
+            break;
+        }
+        case Depot: {
+            QMimeData donnees;
+            donnees.setText(texte);
+            // Dropped on the cursor's place, as the cursor follows the drag.
+            const QPoint ici = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+            QDragEnterEvent entree(ici, Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(edit, &entree);
+            QDropEvent depot(ici, Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(edit, &depot);
+            return depot.isAccepted() && depot.dropAction() != Qt::IgnoreAction;
+        }
+        case MethodeSaisie: {
+            QInputMethodEvent saisie;
+            saisie.setCommitString(texte);
+            QCoreApplication::sendEvent(edit, &saisie);
+            break;
+        }
+        }
+        return true;
+    }
 };
 
 // A key pressed and released with the text that X11 gives it: "\x7f" for
@@ -126,6 +186,42 @@ public:
 private:
     Qt::Key touche;
     QString texte;
+};
+
+// Counts the files put in the place of one file, that is, its rewrites: each
+// write puts a new copy in place by a rename.
+class Remplacements {
+public:
+    explicit Remplacements(const QString& cheminFichier)
+        : nom(QFileInfo(cheminFichier).fileName().toStdString()),
+          inotify(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        // The temporary names moved from keep the system from merging two
+        // moves onto the same name into one event.
+        ::inotify_add_watch(inotify, QFile::encodeName(QFileInfo(cheminFichier).path()).constData(),
+                            IN_MOVED_FROM | IN_MOVED_TO);
+    }
+    ~Remplacements() { ::close(inotify); }
+    Remplacements(const Remplacements&) = delete;
+    Remplacements& operator=(const Remplacements&) = delete;
+
+    // The rewrites since the last call.
+    int compter() {
+        int nombre = 0;
+        alignas(inotify_event) char tampon[4096];
+        for (ssize_t n; (n = ::read(inotify, tampon, sizeof tampon)) > 0;) {
+            for (ssize_t i = 0; i < n;) {
+                const auto* evenement = reinterpret_cast<const inotify_event*>(tampon + i);
+                if ((evenement->mask & IN_MOVED_TO) && evenement->len > 0 && nom == evenement->name)
+                    ++nombre;
+                i += static_cast<ssize_t>(sizeof(inotify_event) + evenement->len);
+            }
+        }
+        return nombre;
+    }
+
+private:
+    std::string nom;
+    int inotify;
 };
 
 // Stands in for the user's browser: keeps the addresses it is asked to open.
@@ -160,8 +256,13 @@ class TestPrincipaleForm : public QObject {
         return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
     }
 
+    // The window's error box: records the messages instead of showing them.
+    TPrincipaleForm::ErrorBox enregistreur() {
+        return [this](QWidget*, const QString& message) { messages << message; };
+    }
+
     std::unique_ptr<Fenetre> ouvrir(QChar separateur = u',') {
-        auto fenetre = std::make_unique<Fenetre>(chemin(), separateur);
+        auto fenetre = std::make_unique<Fenetre>(chemin(), separateur, enregistreur());
         if (!fenetre->montrer())
             qWarning("the window was never activated");
         return fenetre;
@@ -217,9 +318,6 @@ private slots:
     void initTestCase() {
         // The start-up checks of these windows find nothing listening.
         TCompareVersionDataModule::ServeurVersion() = {"127.0.0.1", ServeurHttpLocal::portFerme()};
-        TPrincipaleForm::AfficherErreur = [this](QWidget*, const QString& message) {
-            messages << message;
-        };
     }
 
     void init() {
@@ -419,6 +517,86 @@ private slots:
         QTEST(f->memo->toPlainText(), "memo");
     }
 
+    // A text that would make the box longer than 19 characters goes in
+    // whole or not at all: never cut into another number.
+    void insertionTooLong_data() {
+        QTest::addColumn<int>("onglet");
+        QTest::addColumn<int>("voie");
+        QTest::addColumn<QString>("texte");
+
+        // 20 characters. An input method's commit is typed text: the key
+        // filter takes its sign out first.
+        const QString min64 = QStringLiteral("-9223372036854775808");
+        const QString chiffres = QStringLiteral("12345678901234567890");
+        for (const int onglet : {0, 1, 2})
+            QTest::addRow("tab %d: Ctrl+V", onglet) << onglet << int(CtrlV) << min64;
+        QTest::newRow("Shift+Insert") << 0 << int(ShiftInsert) << min64;
+        QTest::newRow("the context menu's Paste") << 0 << int(MenuColler) << min64;
+        QTest::newRow("drop") << 1 << int(Depot) << min64;
+        QTest::newRow("input method") << 2 << int(MethodeSaisie) << chiffres;
+    }
+
+    void insertionTooLong() {
+        QFETCH(int, onglet);
+        QFETCH(int, voie);
+        QFETCH(QString, texte);
+
+        const auto f = ouvrir();
+        f->choisirOnglet(onglet);
+        f->taper(QStringLiteral("12"));
+        const QString avant = f->memo->toPlainText();
+        f->edit->selectAll();
+        QCOMPARE(f->inserer(Insertion(voie), texte), voie != Depot);
+        QCOMPARE(f->edit->text(), u"12");
+        // A drag moves the cursor to where it would drop, as it enters.
+        if (voie != Depot)
+            QCOMPARE(f->edit->selectedText(), u"12");
+        QCOMPARE(f->memo->toPlainText(), MessageTropLong);
+        // The next change converts again.
+        QTest::keyClick(f->edit, Qt::Key_End);
+        f->taper(QStringLiteral("3"));
+        QCOMPARE(f->edit->text(), u"123");
+        QVERIFY(f->memo->toPlainText() != MessageTropLong);
+        QVERIFY(avant != MessageTropLong);
+    }
+
+    // Beside what the box holds, a text that makes exactly 19 characters goes
+    // in and is converted; one character more is refused.
+    void insertionFitsExactly() {
+        const auto f = ouvrir();
+        f->taper(QStringLiteral("21"));
+        QTest::keyClick(f->edit, Qt::Key_Home);
+        QVERIFY(f->inserer(CtrlV, QStringLiteral("00000000000000000")));
+        QCOMPARE(f->edit->text(), u"0000000000000000021");
+        QCOMPARE(f->memo->toPlainText(), u"vingt et un");
+
+        QTest::keyClick(f->edit, Qt::Key_Home);
+        QVERIFY(f->inserer(MethodeSaisie, QStringLiteral("0")));
+        QCOMPARE(f->edit->text(), u"0000000000000000021");
+        QCOMPARE(f->memo->toPlainText(), MessageTropLong);
+        // Typing at the limit still simply stops.
+        f->taper(QStringLiteral("5"));
+        QCOMPARE(f->edit->text(), u"0000000000000000021");
+        QCOMPARE(f->memo->toPlainText(), MessageTropLong);
+    }
+
+    // A refused paste leaves no step in the undo history.
+    void undoAfterRefusedPaste() {
+        const auto f = ouvrir();
+        f->coller(QStringLiteral("21"));
+        QCOMPARE(f->memo->toPlainText(), u"vingt et un");
+        f->coller(QStringLiteral("-9223372036854775808"));
+        QCOMPARE(f->edit->text(), u"21");
+        QCOMPARE(f->memo->toPlainText(), MessageTropLong);
+
+        QTest::keyClick(f->edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f->edit->text(), u"0");
+        QCOMPARE(f->memo->toPlainText(), u"zéro");
+        QTest::keyClick(f->edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(f->edit->text(), u"21");
+        QCOMPARE(f->memo->toPlainText(), u"vingt et un");
+    }
+
     void modeSwitch_data() {
         QTest::addColumn<QList<int>>("parcours");
         QTest::addColumn<QString>("invite");
@@ -530,6 +708,21 @@ private slots:
         QCOMPARE(lireFichier(), "[GENERAL]\r\nV80S=0\r\nV80=0\r\n\r\n");
     }
 
+    // The box that is unticked writes its setting once, then the ticked box
+    // its own: two rewrites of the whole file, not three.
+    void exclusiveTickRewritesTwice() {
+        const auto f = ouvrir();
+        f->cliquer(Huitante);
+        Remplacements remplacements(chemin());
+        f->cliquer(Octante);
+        QCOMPARE(remplacements.compter(), 2);
+        QCOMPARE(lireFichier(), "[GENERAL]\r\nV80S=0\r\nV80=1\r\n\r\n");
+        f->cliquer(Huitante);
+        QCOMPARE(remplacements.compter(), 2);
+        QCOMPARE(lireFichier(), "[GENERAL]\r\nV80S=1\r\nV80=0\r\n\r\n");
+        QCOMPARE(messages, QStringList());
+    }
+
     // The settings' folder disappears between the window's creation and its
     // activation, so every write fails, even for root.
     void restorationStopsAtFailedWrite_data() {
@@ -551,7 +744,7 @@ private slots:
         QVERIFY(QDir().mkpath(sousDossier));
         ecrireFichier(cheminFichier, fichier);
 
-        Fenetre f(cheminFichier, u',');
+        Fenetre f(cheminFichier, u',', enregistreur());
         QVERIFY(QDir(sousDossier).removeRecursively());
         QVERIFY(f.montrer());
 
@@ -567,7 +760,7 @@ private slots:
     void failedWritesAfterClicks() {
         const QString sousDossier = dossier->filePath(QStringLiteral("parti"));
         QVERIFY(QDir().mkpath(sousDossier));
-        Fenetre f(sousDossier + QStringLiteral("/Lettrane.ini"), u',');
+        Fenetre f(sousDossier + QStringLiteral("/Lettrane.ini"), u',', enregistreur());
         QVERIFY(f.montrer());
         QVERIFY(QDir(sousDossier).removeRecursively());
 
@@ -825,7 +1018,7 @@ private slots:
         QVERIFY(QDir().mkpath(sousDossier));
         const QString cheminFichier = sousDossier + QStringLiteral("/Lettrane.ini");
         ecrireFichier(cheminFichier, "[GENERAL]\r\nCHECK_VERSION=0\r\n");
-        Fenetre f(cheminFichier, u',');
+        Fenetre f(cheminFichier, u',', enregistreur());
         QVERIFY(f.montrer());
         QVERIFY(QDir(sousDossier).removeRecursively());
         QAction* item = f.form->findChild<QMenu*>()->actions().last();
@@ -969,7 +1162,7 @@ private slots:
         const QString sousDossier = dossier->filePath(QStringLiteral("parti"));
         QVERIFY(QDir().mkpath(sousDossier));
         const QString cheminFichier = sousDossier + QStringLiteral("/Lettrane.ini");
-        Fenetre f(cheminFichier, u',');
+        Fenetre f(cheminFichier, u',', enregistreur());
         QVERIFY(f.montrer());
         QVERIFY(QDir(sousDossier).removeRecursively());
         f.taper(QStringLiteral("21"));
