@@ -354,7 +354,9 @@ void analyse(std::string_view text, std::string_view folded, const std::vector<T
         if (end == 1)
             refuse(RefusalReason::Incomplete, text, tokens[0]);
     }
+    bool named = false; // a currency's name, or «cent» ending the text
     for (const Token& t : tokens) {
+        named = named || t.word == Word::Name;
         r.options.V70 = r.options.V70 || t.word == Word::Septante;
         r.options.V80 = r.options.V80 || t.word == Word::Octante;
         r.options.V80S = r.options.V80S || t.word == Word::Huitante;

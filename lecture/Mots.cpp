@@ -3,9 +3,9 @@
 #include "Devises.h"
 #include "ErreurLecture.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
-#include <unordered_map>
 
 namespace lettrane::detail {
 
@@ -18,12 +18,48 @@ struct Entry {
     bool feminine = false;
 };
 
-struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
+// The folded words, in an open-addressed table: looking a word up costs one
+// pass over its letters and, most of the time, one comparison.
+class Dictionary {
+public:
+    static constexpr std::size_t kLongest = 15;
 
-using Dictionary = std::unordered_map<std::string, Entry, Hash, std::equal_to<>>;
+    static uint32_t hash(std::string_view word) {
+        uint32_t h = 2166136261u;
+        for (char c : word)
+            h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+        return h;
+    }
+
+    // The first entry of a word stays.
+    void emplace(std::string_view word, Entry entry) {
+        if (word.size() > kLongest || find(word, hash(word)) != nullptr)
+            return;
+        for (std::size_t i = hash(word) & kMask;; i = (i + 1) & kMask)
+            if (slots_[i].size == 0) {
+                std::copy(word.begin(), word.end(), slots_[i].text);
+                slots_[i].size = static_cast<uint8_t>(word.size());
+                slots_[i].entry = entry;
+                return;
+            }
+    }
+
+    const Entry* find(std::string_view word, uint32_t h) const {
+        for (std::size_t i = h & kMask; slots_[i].size != 0; i = (i + 1) & kMask)
+            if (std::string_view(slots_[i].text, slots_[i].size) == word)
+                return &slots_[i].entry;
+        return nullptr;
+    }
+
+private:
+    static constexpr std::size_t kMask = 1023;
+    struct Slot {
+        char text[kLongest] = {};
+        uint8_t size = 0;
+        Entry entry{Word::Name};
+    };
+    std::array<Slot, kMask + 1> slots_{};
+};
 
 // The ordinal of a cardinal word, folded: «quatrième», «cinquième», «neuvième».
 std::string ordinalOf(std::string_view word) {
@@ -48,7 +84,7 @@ Dictionary makeDictionary() {
     for (std::size_t i = 0; i < kCardinals.size(); ++i) {
         const auto word = static_cast<Word>(i);
         const std::string_view text = kCardinals[i];
-        d.emplace(std::string(text), Entry{word});
+        d.emplace(text, Entry{word});
         if (word == Word::Vingt || isBetween(word, Word::Cent, Word::Trillion))
             d.emplace(std::string(text) + 's', Entry{word, false, true});
         if (word != Word::Zero) {
@@ -170,8 +206,12 @@ void splitWords(std::string_view text, std::vector<Token>& tokens, std::string& 
             break;
         const std::size_t begin = i;
         const std::size_t foldedBegin = folded.size();
-        while (i < text.size() && isLetter(static_cast<unsigned char>(text[i])))
-            folded += foldByte(text[i++]);
+        uint32_t h = 2166136261u;
+        while (i < text.size() && isLetter(static_cast<unsigned char>(text[i]))) {
+            const char c = foldByte(text[i++]);
+            folded += c;
+            h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+        }
         std::string_view word(folded.data() + foldedBegin, folded.size() - foldedBegin);
         bool elided = false;
         if (i < text.size() && isApostrophe(static_cast<unsigned char>(text[i]))) {
@@ -180,19 +220,20 @@ void splitWords(std::string_view text, std::vector<Token>& tokens, std::string& 
             elided = true;
             folded += 'e';
             word = std::string_view(folded.data() + foldedBegin, 2);
+            h = Dictionary::hash(word);
             ++i;
         } else if (i == begin ||
                    (i < text.size() && !isSeparator(static_cast<unsigned char>(text[i])))) {
             refuseWord(text, begin);
         }
-        const auto found = words.find(word);
-        if (found == words.end())
+        const Entry* found = words.find(word, h);
+        if (found == nullptr)
             refuseWord(text, begin);
         Token t;
-        t.word = found->second.word;
-        t.ordinal = found->second.ordinal;
-        t.plural = found->second.plural;
-        t.feminine = found->second.feminine;
+        t.word = found->word;
+        t.ordinal = found->ordinal;
+        t.plural = found->plural;
+        t.feminine = found->feminine;
         t.elided = elided;
         t.before = tokens.empty() || afterApostrophe ? Separator::None
                    : hyphen                          ? Separator::Hyphen
@@ -201,7 +242,7 @@ void splitWords(std::string_view text, std::vector<Token>& tokens, std::string& 
         t.end = static_cast<uint32_t>(i);
         t.foldedBegin = static_cast<uint32_t>(foldedBegin);
         t.foldedEnd = static_cast<uint32_t>(folded.size());
-        t.key = keyOf(found->second, word);
+        t.key = keyOf(*found, word);
         tokens.push_back(t);
         afterApostrophe = elided;
     }
