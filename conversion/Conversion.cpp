@@ -44,6 +44,8 @@ Failure Converter::append(const Request& request, std::string_view text, std::st
         ascii ? text : windows1252::fromUtf8(text, windows1252_);
     if (!windows1252)
         return Failure::Unreadable;
+    if (request.kind == Kind::Lecture)
+        return read(request, *windows1252, out);
     const std::string_view cleaned = NettoyerSaisie(*windows1252, cleaned_);
     if (cleaned.empty())
         return Failure::None;
@@ -76,6 +78,26 @@ Failure Converter::append(const Request& request, std::string_view text, std::st
     } catch (const EErreurSaisie&) {
         return request.kind == Kind::WholeNumber ? Failure::NotAWholeNumber : Failure::NotAnAmount;
     }
+}
+
+Failure Converter::read(const Request& request, std::string_view text, std::string& out) {
+    reading_ = nullptr;
+    refusal_.reset();
+    // Blank, as a blank line of numbers.
+    if (std::all_of(text.begin(), text.end(),
+                    [](char c) { return static_cast<unsigned char>(c) <= 0x20; }))
+        return Failure::None;
+    try {
+        reading_ = &reader_.read(text, request.orthographe, request.corriger);
+    } catch (const ReadingError& e) {
+        refusal_ = e;
+        return Failure::NotWords;
+    }
+    if (request.corriger)
+        out += reading_->canonical;
+    else
+        appendDigits(out, *reading_);
+    return Failure::None;
 }
 
 std::string convert(const Request& request, std::string_view text) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "ConversionFailure.h"
+#include "Lecture.h"
 #include "OutilsNombresEnLettres.h"
 
 #include <cstddef>
@@ -22,6 +23,7 @@ namespace lettrane {
 enum class Kind {
     WholeNumber, // a signed 64-bit whole number, or its ordinal
     Amount,      // an amount in the request's currency
+    Lecture,     // French words read back: their value in digits, or the canonical words
 };
 
 // The three tabs of the window and the page, in order: their index is the
@@ -39,6 +41,9 @@ struct Request {
     bool ordinal = false; // whole numbers of 1 or more
     // Every byte here separates an amount's units from its fractions.
     std::string_view decimalSeparators = ",";
+    // Kind::Lecture: the canonical words (in `orthographe`, with the regional
+    // words the text used) instead of the digits, and the corrections listed.
+    bool corriger = false;
 };
 
 // The request of a mode (kind and currency); the rest stays as given.
@@ -61,7 +66,18 @@ public:
     Failure append(const Request& request, std::string_view text, std::string& out,
                    bool ascii = false);
 
+    // Kind::Lecture, until the next call: what the last text read as (its
+    // corrections when `corriger` was set), or nothing after a failure.
+    const Reading* reading() const { return reading_; }
+    // Kind::Lecture: why the last text gave Failure::NotWords, or nothing.
+    const ReadingError* refusal() const { return refusal_ ? &*refusal_ : nullptr; }
+
 private:
+    Failure read(const Request& request, std::string_view text, std::string& out);
+
+    Reader reader_;
+    const Reading* reading_ = nullptr;
+    std::optional<ReadingError> refusal_;
     std::string windows1252_;
     std::string cleaned_;
     std::string amount_;

@@ -10,6 +10,8 @@ const char* failureMessage(Failure failure, Kind kind) {
     case Failure::None:
         return "";
     case Failure::Unreadable:
+        if (kind == Kind::Lecture)
+            return failureMessage(Failure::NotWords, kind);
         return kind == Kind::WholeNumber ? MessageEntierIncorrect : MessageMonetaireIncorrect;
     case Failure::NotAWholeNumber:
         return MessageEntierIncorrect;
@@ -19,6 +21,9 @@ const char* failureMessage(Failure failure, Kind kind) {
         return "Seuls les nombres entiers de 1 ou plus ont un ordinal...";
     case Failure::TooLong:
         return "Ce texte d\xE9passe les 19 caract\xE8res que la saisie accepte...";
+    case Failure::NotWords:
+        return "Ce texte n'est pas un nombre \xE9"
+               "crit en lettres...";
     }
     return "";
 }
@@ -37,6 +42,8 @@ const char* failureReason(Failure failure) {
         return "n'a pas d'ordinal (1 ou plus)";
     case Failure::TooLong:
         return "d\xC3\xA9passe la longueur d'un nombre";
+    case Failure::NotWords:
+        return "n'est pas un nombre en lettres";
     }
     return "";
 }
