@@ -26,6 +26,16 @@ Mots :
       --ordinal       l'ordinal (premier, vingt et unième) d'un nombre entier
                         de 1 ou plus
 
+Lecture de nombres en lettres :
+      --lire          lit chaque texte en lettres et écrit sa valeur en
+                        chiffres : 1971, -5, 21e, 1re, 3,14159,
+                        2000000,50 EUR ; accepte majuscules, accents et traits
+                        d'union manquants, « et » oublié, accords fautifs
+      --corriger      avec --lire : écrit les mots corrects (avec les mots
+                        régionaux du texte ; --rectifiee pour 1990) ; sous
+                        --invalid=warn ou fail, chaque correction va sur
+                        l'erreur standard, et fail finit par le code 2
+
 Valeurs illisibles :
       --invalid=MODE  abort (par défaut) : message, arrêt, code de sortie 2 ;
                       fail : message, la ligne telle quelle, code 2 à la fin ;
@@ -55,4 +65,9 @@ Exemples :
       quatre-vingtième
       première
   cut -f3 factures.tsv | lettrane-cli --euro --invalid=warn > montants.txt
+  lettrane-cli --lire "deux millions d'euros et cinquante centimes"
+      2000000,50 EUR
+  lettrane-cli --lire --corriger --invalid=warn "quatre vingt"
+      quatre-vingts
+      lettrane-cli: argument 1 : « quatre vingt » → « quatre-vingts » (accord de vingt, trait d'union)
 )";

@@ -18,9 +18,29 @@ constexpr const char* kSansOrdinal = "n'a pas d'ordinal (1 ou plus)";
 
 TConversion::TConversion(const TLigneCommande& ligneCommande)
     : mode_(ligneCommande.mode), lettres_(ligneCommande.lettres),
-      orthographe_(ligneCommande.orthographe), ordinal_(ligneCommande.ordinal) {}
+      orthographe_(ligneCommande.orthographe), ordinal_(ligneCommande.ordinal),
+      lire_(ligneCommande.lire) {
+    lecture_.kind = lettrane::Kind::Lecture;
+    lecture_.corriger = ligneCommande.corriger;
+    lecture_.orthographe = ligneCommande.orthographe;
+}
+
+const std::vector<lettrane::Correction>* TConversion::corrections() const {
+    const lettrane::Reading* lu = lecteur_.reading();
+    return lire_ && lu != nullptr ? &lu->corrections : nullptr;
+}
 
 const char* TConversion::convertir(std::string_view texte, std::string& sortie, bool ascii) {
+    if (lire_) {
+        const lettrane::Failure echec = lecteur_.append(lecture_, texte, sortie, ascii);
+        if (echec == lettrane::Failure::None)
+            return nullptr;
+        raison_ = lettrane::failureReason(echec);
+        // The word that stopped the reading, and where.
+        if (const lettrane::ReadingError* refus = lecteur_.refusal())
+            raison_ += " : " + windows1252::toUtf8(refus->what());
+        return raison_.c_str();
+    }
     // ASCII reads the same in both.
     const std::optional<std::string_view> windows1252 =
         ascii ? texte : windows1252::fromUtf8(texte, windows1252_);

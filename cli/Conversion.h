@@ -6,8 +6,12 @@
 
 #include "LigneCommande.h"
 
+// The conversion layer's header, not this one.
+#include <Conversion.h>
+
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TConversion {
 public:
@@ -19,11 +23,18 @@ public:
     // `ascii`: the caller knows that the text is plain ASCII.
     const char* convertir(std::string_view texte, std::string& sortie, bool ascii = false);
 
+    // With --lire --corriger: what the last text read needed corrected.
+    const std::vector<lettrane::Correction>* corrections() const;
+
 private:
     ModeCli mode_;
     TOptionsLettres lettres_;
     TOrthographe orthographe_;
     bool ordinal_;
+    bool lire_;
+    lettrane::Request lecture_;
+    lettrane::Converter lecteur_;
+    std::string raison_;
     std::string windows1252_;
     std::string propre_;
     std::string montant_;

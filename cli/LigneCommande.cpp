@@ -23,12 +23,14 @@ enum Option : int {
     optSuisse,
     optRectifiee,
     optOrdinal,
+    optLire,
+    optCorriger,
     optInvalid,
     optHelp,
     optVersion,
 };
 
-constexpr std::array<option, 15> kOptions = {{
+constexpr std::array<option, 17> kOptions = {{
     {"euro", no_argument, nullptr, optEuro},
     {"franc", no_argument, nullptr, optFranc},
     {"feminin", no_argument, nullptr, optFeminin},
@@ -40,6 +42,8 @@ constexpr std::array<option, 15> kOptions = {{
     {"suisse", no_argument, nullptr, optSuisse},
     {"rectifiee", no_argument, nullptr, optRectifiee},
     {"ordinal", no_argument, nullptr, optOrdinal},
+    {"lire", no_argument, nullptr, optLire},
+    {"corriger", no_argument, nullptr, optCorriger},
     {"invalid", required_argument, nullptr, optInvalid},
     {"help", no_argument, nullptr, optHelp},
     {"version", no_argument, nullptr, optVersion},
@@ -144,6 +148,12 @@ TLigneCommande LireLigneCommande(int argc, char** argv) {
         case optOrdinal:
             ligne.ordinal = true;
             break;
+        case optLire:
+            ligne.lire = true;
+            break;
+        case optCorriger:
+            ligne.corriger = true;
+            break;
         case optInvalid:
             ligne.invalide = lireModeInvalide(optarg);
             break;
@@ -162,6 +172,13 @@ TLigneCommande LireLigneCommande(int argc, char** argv) {
     if (ligne.aide || ligne.version)
         return ligne;
 
+    if (ligne.corriger && !ligne.lire)
+        throw EErreurUsage("--corriger ne vaut qu'avec --lire");
+    const TOptionsLettres& l = ligne.lettres;
+    if (ligne.lire &&
+        (euro || franc || ligne.ordinal || l.Feminin || l.V70 || l.V80 || l.V80S || l.V90))
+        throw EErreurUsage("--lire garde les mots du texte lu : il ne se combine qu'avec "
+                           "--corriger, --rectifiee et --invalid");
     if (euro && franc)
         throw EErreurUsage("--euro et --franc s'excluent");
     if (ligne.lettres.V80 && ligne.lettres.V80S)

@@ -22,7 +22,9 @@ struct TLigneCommande {
     ModeCli mode = ModeCli::Entier;
     TOptionsLettres lettres;
     TOrthographe orthographe = TOrthographe::Traditionnelle;
-    bool ordinal = false; // whole numbers only
+    bool ordinal = false;  // whole numbers only
+    bool lire = false;     // French words read back to digits
+    bool corriger = false; // with lire: the canonical words instead
     ModeInvalide invalide = ModeInvalide::Abort;
     bool aide = false;
     bool version = false;

@@ -37,6 +37,20 @@ public:
     TTraitement(const TLigneCommande& ligneCommande, TSortie& sortie)
         : conversion_(ligneCommande), sortie_(sortie), mode_(ligneCommande.invalide) {}
 
+    // --lire --corriger under --invalid=warn or fail: each correction on
+    // standard error; under fail, a text that needed one ends in exit code 2.
+    void signalerCorrections(const char* origine, long numero) {
+        const auto* corrections = conversion_.corrections();
+        if (corrections == nullptr || corrections->empty() ||
+            (mode_ != ModeInvalide::Warn && mode_ != ModeInvalide::Fail))
+            return;
+        invalide_ = invalide_ || mode_ == ModeInvalide::Fail;
+        for (const lettrane::Correction& c : *corrections)
+            message(std::string(origine) + ' ' + std::to_string(numero) + " : " +
+                    cite(windows1252::toUtf8(c.written)) + " \xE2\x86\x92 " +
+                    cite(windows1252::toUtf8(c.right)) + " (" + windows1252::toUtf8(c.rule) + ")");
+    }
+
     // False when the run must stop here. `ascii`: the text is known to be
     // plain ASCII.
     bool traiter(std::string_view texte, const char* origine, long numero, bool ascii = false) {
@@ -50,6 +64,8 @@ public:
             if (mode_ == ModeInvalide::Abort)
                 return false;
             sortie_.ajouterTelQuel(texte);
+        } else {
+            signalerCorrections(origine, numero);
         }
         sortie_.finLigne();
         return true;
