@@ -54,6 +54,14 @@ private:
         refuse(RefusalReason::Unexpected, text_, t_[pos_]);
     }
 
+    // «mille et un», «cent et un»: an «et» after a noun or «cent», before
+    // the number that follows, is forgiven (and listed).
+    void skipStrayEt() {
+        if (at(Word::Et) && pos_ + 1 < end_ &&
+            isBetween(t_[pos_ + 1].word, Word::Un, Word::Nonante))
+            ++pos_;
+    }
+
     // 1 to 9, or 1 to 19 with `teens`; 0 when no such word is here.
     unsigned unitOrTeen(bool teens) {
         if (pos_ >= end_)
@@ -113,6 +121,8 @@ private:
         }
         if (hundreds != 0 && t_[pos_ - 1].ordinal)
             return hundreds;
+        if (hundreds != 0)
+            skipStrayEt();
         return hundreds + belowHundred();
     }
 
@@ -123,7 +133,10 @@ private:
         const bool last = atOrdinal();
         ++pos_;
         const uint64_t value = uint64_t{count == 0 ? 1 : count} * 1000; // «mille» alone
-        return last ? value : value + group();
+        if (last)
+            return value;
+        skipStrayEt();
+        return value + group();
     }
 
     // 0 to 999 999 999.
@@ -135,7 +148,10 @@ private:
         const bool last = atOrdinal();
         ++pos_;
         const uint64_t value = count * kMillion;
-        return last ? value : value + thousandsFrom(group());
+        if (last)
+            return value;
+        skipStrayEt();
+        return value + thousandsFrom(group());
     }
 
     // A noun counts one when it is the last word of an ordinal
@@ -157,7 +173,10 @@ private:
         count = countOfNoun(count);
         const bool last = atOrdinal();
         ++pos_;
-        return count * kMilliard + (last ? 0 : belowMilliard());
+        if (last)
+            return count * kMilliard;
+        skipStrayEt();
+        return count * kMilliard + belowMilliard();
     }
 
     uint64_t whole() {
@@ -174,6 +193,8 @@ private:
                 refuse(RefusalReason::TooLarge, text_, t_[pos_]);
             const bool last = atOrdinal();
             ++pos_;
+            if (!last)
+                skipStrayEt();
             value = count * kTrillion + (last ? 0 : milliardsFrom(belowMilliard()));
         } else {
             value = milliardsFrom(count);

@@ -225,7 +225,8 @@ void listCorrections(const Words& written, const Words& canonical,
         const std::size_t previousCanonical =
             previousMatch != kNone ? moves[previousMatch].j : kNone;
         if (ja == kNone) {
-            ja = jb = nextCanonical != kNone ? nextCanonical : previousCanonical;
+            ja = previousCanonical != kNone ? previousCanonical : nextCanonical;
+            jb = nextCanonical != kNone ? nextCanonical : previousCanonical;
         } else {
             if (previousCanonical != kNone)
                 ja = previousCanonical;

@@ -167,7 +167,33 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"un livre sterling", "1,00 GBP", "une livre sterling",
                  "« un » —> « une » (féminin)"},
         Accepted{"deux euro", "2,00 EUR", "deux euros",
-                 "« euro » —> « euros » (accord de la monnaie)"}));
+                 "« euro » —> « euros » (accord de la monnaie)"},
+        Accepted{"un gourde", "1,00 HTG", "une gourde", "« un » —> « une » (féminin)"},
+        Accepted{"deux euros cinquante", "2,50 EUR", "deux euros et cinquante centimes",
+                 "« euros cinquante » —> « euros et cinquante centimes » (et manquant, nom "
+                 "manquant)"},
+        Accepted{"deux-mille-trois-cents euros et cinquante-et-un centimes", "2300,51 EUR",
+                 "deux-mille-trois-cents euros et cinquante-et-un centimes", "", k1990},
+        Accepted{"un dinar tunisien et quinze millimes", "1,015 TND",
+                 "un dinar tunisien et quinze millimes", ""},
+        Accepted{"moins deux euros", "-2,00 EUR", "moins deux euros", ""},
+        Accepted{"cinquante pence", "0,50 GBP", "cinquante pence", ""},
+        Accepted{"septante et un francs suisses et nonante centimes", "71,90 CHF",
+                 "septante et un francs suisses et nonante centimes", ""},
+        // More forgiven mistakes.
+        Accepted{"mille et une", "1001", "mille une",
+                 "« mille et une » —> « mille une » (et en "
+                 "trop)"},
+        Accepted{"un millionième", "1000000e", "millionième",
+                 "« un millionième » —> « millionième » (un en trop)"},
+        Accepted{"deux cents unième", "201e", "deux cent unième",
+                 "« deux cents » —> « deux cent » (accord de cent)"},
+        Accepted{"vingt et une mille", "21000", "vingt et un mille", "« une » —> « un » (féminin)"},
+        Accepted{"soixante dix", "70", "soixante-dix",
+                 "« soixante dix » —> « soixante-dix » (trait d'union)"},
+        Accepted{"cent octante et un", "181", "cent octante et un", ""},
+        Accepted{"deux virgule zero zéro Un", "2,001", "deux virgule zéro zéro un",
+                 "« zero » —> « zéro » (accent) ; « Un » —> « un » (casse)"}));
 
 struct Refused {
     const char* text;
@@ -212,6 +238,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Refused{"moins premier", RefusalReason::Unexpected, "moins", 1},
                     Refused{"deux virgule", RefusalReason::Incomplete, "virgule", 6},
                     Refused{"un euro et cent centimes", RefusalReason::TooLarge, "cent", 12},
-                    Refused{"mille francs CFA et dix", RefusalReason::Unexpected, "et", 18}));
+                    Refused{"mille francs CFA et dix", RefusalReason::Unexpected, "et", 18},
+                    Refused{"soixante dix septante", RefusalReason::Unexpected, "septante", 14},
+                    Refused{"mille millions", RefusalReason::Unexpected, "millions", 7},
+                    Refused{"deux virgule cinq euros", RefusalReason::Unexpected, "euros", 19},
+                    Refused{"aujourd'hui", RefusalReason::UnknownWord, "aujourd'hui", 1},
+                    Refused{"vingt-deux.", RefusalReason::UnknownWord, "deux.", 7},
+                    Refused{"cinq zéro", RefusalReason::Unexpected, "zéro", 6},
+                    Refused{"deux virgule cinq zéro", RefusalReason::Unexpected, "zéro", 19}));
 
 } // namespace
