@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The batch benchmark: N random values (default 10 million) in a file, written
 # in words by lettrane-cli and by an ICU program to /dev/null, in the same
-# run, next to the engine alone on the same values in memory.
+# run, next to the engine alone on the same values in memory. Two files: a
+# mix whose count of digits is uniform from 1 to 15 (invoices and tables hold
+# mostly small numbers), and values of 15 digits.
 #
 #   bash scripts/build.sh && bash bench/batch.sh [N]
 set -euo pipefail
@@ -12,29 +14,36 @@ n=${1:-10000000}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-"$build/bench/valeurs_au_hasard" "$n" >"$work/valeurs"
-cat "$work/valeurs" >/dev/null # into the page cache before any timing
-
-# The best of three runs of a command on the file, in CPU seconds (user +
+# The best of three runs of a command on a file, in CPU seconds (user +
 # system): the figure that other work on the machine disturbs least.
 seconds() {
-    local best=1e9 t
+    local fichier=$1 best=1e9 t
+    shift
     for _ in 1 2 3; do
-        t=$({ TIMEFORMAT='%3U %3S'; time "$@" <"$work/valeurs" >/dev/null 2>&1; } 2>&1)
+        t=$({ TIMEFORMAT='%3U %3S'; time "$@" <"$fichier" >/dev/null 2>&1; } 2>&1)
         best=$(echo "$t $best" | awk '{d = $1 + $2; print (d < $3 ? d : $3)}')
     done
     echo "$best"
 }
 
-cli=$(seconds "$build/cli/lettrane-cli")
-icu=$(seconds "$build/bench/icu_lettres")
-memoire=$(for _ in 1 2 3; do "$build/bench/moteur_en_memoire" "$work/valeurs"; done | sort -n | head -1)
+# mesurer TITLE [DIGITS]
+mesurer() {
+    local fichier="$work/valeurs"
+    "$build/bench/valeurs_au_hasard" "$n" ${2:-} >"$fichier"
+    cat "$fichier" >/dev/null # into the page cache before any timing
+    local cli icu memoire
+    cli=$(seconds "$fichier" "$build/cli/lettrane-cli")
+    icu=$(seconds "$fichier" "$build/bench/icu_lettres")
+    memoire=$(for _ in 1 2 3; do "$build/bench/moteur_en_memoire" "$fichier"; done | sort -n | head -1)
+    awk -v n="$n" -v titre="$1" -v cli="$cli" -v icu="$icu" -v mem="$memoire" 'BEGIN {
+        split(mem, m, " ")
+        printf "%d values, %s, CPU time, best of three runs each:\n", n, titre
+        printf "  lettrane-cli      %7.3f s  %7.1f ns per value\n", cli, cli * 1e9 / n
+        printf "  ICU program       %7.3f s  %7.1f ns per value\n", icu, icu * 1e9 / n
+        printf "  engine in memory  %7.3f s  %7.1f ns per value\n", m[1], m[1] * 1e9 / n
+        printf "lettrane-cli is %.1f times as fast as the ICU program, and takes %.2f times the engine'"'"'s in-memory time\n\n", icu / cli, cli / m[1]
+    }'
+}
 
-awk -v n="$n" -v cli="$cli" -v icu="$icu" -v mem="$memoire" 'BEGIN {
-    split(mem, m, " ")
-    printf "%d values below 10^15, CPU time, best of three runs each:\n", n
-    printf "  lettrane-cli      %7.3f s  %7.1f ns per value\n", cli, cli * 1e9 / n
-    printf "  ICU program       %7.3f s  %7.1f ns per value\n", icu, icu * 1e9 / n
-    printf "  engine in memory  %7.3f s  %7.1f ns per value\n", m[1], m[1] * 1e9 / n
-    printf "lettrane-cli is %.1f times as fast as the ICU program, and takes %.2f times the engine'"'"'s in-memory time\n", icu / cli, cli / m[1]
-}'
+mesurer "1 to 15 digits (uniform count)"
+mesurer "15 digits" 15

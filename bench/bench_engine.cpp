@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+using namespace lettrane;
+
 namespace {
 
 // Values with a uniformly drawn count of digits, from 1 up to `chiffresMax`.

@@ -51,8 +51,8 @@ const Texts& texts() {
                 limit *= 10;
             const auto value = static_cast<int64_t>(random() % limit);
             t.values.push_back(value);
-            t.windows1252.push_back(NombreEnLettres(value, {}));
-            t.utf8.push_back(windows1252::toUtf8(t.windows1252.back()));
+            t.windows1252.push_back(lettrane::NombreEnLettres(value, {}));
+            t.utf8.push_back(lettrane::windows1252::toUtf8(t.windows1252.back()));
             t.unicode.push_back(icu::UnicodeString::fromUTF8(t.utf8.back()));
         }
         return t;
@@ -66,7 +66,7 @@ void Lettrane_Lire(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         const lettrane::Reading& r =
-            reader.read(t.windows1252[i++ % kTexts], TOrthographe::Traditionnelle, false);
+            reader.read(t.windows1252[i++ % kTexts], lettrane::TOrthographe::Traditionnelle, false);
         benchmark::DoNotOptimize(r.magnitude);
     }
 }

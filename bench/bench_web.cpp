@@ -3,10 +3,10 @@
 //
 //   build/bench/bench_web
 //
-// ConvertirSaisie is the module's whole path (UTF-8 in, clean, read, words,
+// pageWords is the module's whole path (UTF-8 in, clean, read, words,
 // UTF-8 out); the engine alone on the same values is shown beside it.
-#include "Conversion.h"
 #include "OutilsNombresEnLettres.h"
+#include "PageConversion.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,10 +17,12 @@
 #include <string>
 #include <vector>
 
+using namespace lettrane;
+
 namespace {
 
 struct Entree {
-    TModeSaisie mode;
+    int onglet; // 0 whole number, 1 euros, 2 francs
     std::string saisie;
 };
 
@@ -32,29 +34,28 @@ const std::vector<Entree>& entrees() {
         std::vector<Entree> v;
         for (std::string ligne; std::getline(fichier, ligne);)
             if (!ligne.empty() && ligne[0] != '#')
-                v.push_back({static_cast<TModeSaisie>(ligne[0] - '0'), ligne.substr(2)});
+                v.push_back({ligne[0] - '0', ligne.substr(2)});
         return v;
     }();
     return lues;
 }
 
-void Web_ConvertirSaisie(benchmark::State& state) {
+void Web_PageWords(benchmark::State& state) {
     const auto& v = entrees();
-    const TOptionsLettres options{};
     std::size_t i = 0;
     for (auto _ : state) {
         const Entree& e = v[i++ % v.size()];
-        auto texte = ConvertirSaisie(e.mode, e.saisie, options, ",");
+        auto texte = lettrane::web::pageWords(e.onglet, e.saisie, 0, ",");
         benchmark::DoNotOptimize(texte);
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(Web_ConvertirSaisie);
+BENCHMARK(Web_PageWords);
 
 // The values the inputs stand for, read once, worded by the engine alone.
 void Web_EngineOnly(benchmark::State& state) {
     struct Valeur {
-        TModeSaisie mode;
+        int onglet;
         int64_t valeur;
     };
     std::vector<Valeur> valeurs;
@@ -64,18 +65,17 @@ void Web_EngineOnly(benchmark::State& state) {
             if (c != ',')
                 chiffres += c;
         const int64_t n = std::strtoll(chiffres.c_str(), nullptr, 10);
-        valeurs.push_back({e.mode, e.mode == TModeSaisie::Entier ? n : n * 100});
+        valeurs.push_back({e.onglet, e.onglet == 0 ? n : n * 100});
     }
     const TOptionsLettres options{};
     std::size_t i = 0;
     for (auto _ : state) {
         const Valeur& v = valeurs[i++ % valeurs.size()];
-        auto texte = v.mode == TModeSaisie::Entier
-                         ? NombreEnLettres(v.valeur, options)
-                         : MontantEnLettres(v.valeur, false, false, false, false, false, false,
-                                            v.mode == TModeSaisie::Euros ? "euro" : "franc",
-                                            v.mode == TModeSaisie::Euros ? "euros" : "francs",
-                                            "centime", "centimes");
+        auto texte = v.onglet == 0 ? NombreEnLettres(v.valeur, options)
+                                   : MontantEnLettres(v.valeur, false, false, false, false, false,
+                                                      false, v.onglet == 1 ? "euro" : "franc",
+                                                      v.onglet == 1 ? "euros" : "francs", "centime",
+                                                      "centimes");
         benchmark::DoNotOptimize(texte);
     }
     state.SetItemsProcessed(state.iterations());

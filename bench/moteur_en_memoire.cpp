@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+using namespace lettrane;
+
 namespace {
 
 // CPU time, as the benchmark script measures the programs it runs.

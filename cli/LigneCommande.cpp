@@ -122,37 +122,38 @@ TLigneCommande LireLigneCommande(int argc, char** argv) {
             franc = true;
             break;
         case optFeminin:
-            ligne.lettres.Feminin = true;
+            ligne.requete.options.Feminin = true;
             break;
         case optSeptante:
-            ligne.lettres.V70 = true;
+            ligne.requete.options.V70 = true;
             break;
         case optOctante:
-            ligne.lettres.V80 = true;
+            ligne.requete.options.V80 = true;
             break;
         case optHuitante:
-            ligne.lettres.V80S = true;
+            ligne.requete.options.V80S = true;
             break;
         case optNonante:
-            ligne.lettres.V90 = true;
+            ligne.requete.options.V90 = true;
             break;
         case optBelgique:
-            ligne.lettres.V70 = ligne.lettres.V90 = true;
+            ligne.requete.options.V70 = ligne.requete.options.V90 = true;
             break;
         case optSuisse:
-            ligne.lettres.V70 = ligne.lettres.V80S = ligne.lettres.V90 = true;
+            ligne.requete.options.V70 = ligne.requete.options.V80S = ligne.requete.options.V90 =
+                true;
             break;
         case optRectifiee:
-            ligne.orthographe = TOrthographe::Rectifiee1990;
+            ligne.requete.orthographe = lettrane::TOrthographe::Rectifiee1990;
             break;
         case optOrdinal:
-            ligne.ordinal = true;
+            ligne.requete.ordinal = true;
             break;
         case optLire:
             ligne.lire = true;
             break;
         case optCorriger:
-            ligne.corriger = true;
+            ligne.requete.corriger = true;
             break;
         case optInvalid:
             ligne.invalide = lireModeInvalide(optarg);
@@ -172,21 +173,26 @@ TLigneCommande LireLigneCommande(int argc, char** argv) {
     if (ligne.aide || ligne.version)
         return ligne;
 
-    if (ligne.corriger && !ligne.lire)
+    if (ligne.requete.corriger && !ligne.lire)
         throw EErreurUsage("--corriger ne vaut qu'avec --lire");
-    const TOptionsLettres& l = ligne.lettres;
+    const lettrane::TOptionsLettres& l = ligne.requete.options;
     if (ligne.lire &&
-        (euro || franc || ligne.ordinal || l.Feminin || l.V70 || l.V80 || l.V80S || l.V90))
+        (euro || franc || ligne.requete.ordinal || l.Feminin || l.V70 || l.V80 || l.V80S || l.V90))
         throw EErreurUsage("--lire garde les mots du texte lu : il ne se combine qu'avec "
                            "--corriger, --rectifiee et --invalid");
     if (euro && franc)
         throw EErreurUsage("--euro et --franc s'excluent");
-    if (ligne.lettres.V80 && ligne.lettres.V80S)
+    if (ligne.requete.options.V80 && ligne.requete.options.V80S)
         throw EErreurUsage("--octante et --huitante s'excluent (--suisse comprend --huitante)");
-    ligne.mode = euro ? ModeCli::Euro : franc ? ModeCli::Franc : ModeCli::Entier;
-    if (ligne.lettres.Feminin && ligne.mode != ModeCli::Entier)
+    lettrane::applyMode(ligne.requete, euro    ? lettrane::Mode::Euros
+                                       : franc ? lettrane::Mode::Francs
+                                               : lettrane::Mode::Entier);
+    if (ligne.lire)
+        ligne.requete.kind = lettrane::Kind::Lecture;
+    const bool entier = ligne.requete.kind != lettrane::Kind::Amount;
+    if (ligne.requete.options.Feminin && !entier)
         throw EErreurUsage("--feminin ne vaut que pour les nombres entiers");
-    if (ligne.ordinal && ligne.mode != ModeCli::Entier)
+    if (ligne.requete.ordinal && !entier)
         throw EErreurUsage("--ordinal ne vaut que pour les nombres entiers");
     return ligne;
 }

@@ -3,12 +3,10 @@
 // then the values to write in words.
 #pragma once
 
-#include "OutilsNombresEnLettres.h"
+#include "Conversion.h"
 
 #include <string>
 #include <vector>
-
-enum class ModeCli { Entier, Euro, Franc };
 
 // What to do with a text that does not read, after numfmt's --invalid.
 enum class ModeInvalide {
@@ -19,12 +17,14 @@ enum class ModeInvalide {
 };
 
 struct TLigneCommande {
-    ModeCli mode = ModeCli::Entier;
-    TOptionsLettres lettres;
-    TOrthographe orthographe = TOrthographe::Traditionnelle;
-    bool ordinal = false;  // whole numbers only
-    bool lire = false;     // French words read back to digits
-    bool corriger = false; // with lire: the canonical words instead
+    // What each value is read as; both "." and "," separate an amount's
+    // decimals, as the window's key filter makes them.
+    lettrane::Request requete = [] {
+        lettrane::Request requete;
+        requete.decimalSeparators = ".,";
+        return requete;
+    }();
+    bool lire = false; // French words read back (requete.kind is then Kind::Lecture)
     ModeInvalide invalide = ModeInvalide::Abort;
     bool aide = false;
     bool version = false;

@@ -27,6 +27,6 @@ private:
 
     std::string tampon_;
     std::size_t converti_ = 0; // the bytes before this are UTF-8 already
-    windows1252::InPlaceToUtf8 versUtf8_;
+    lettrane::windows1252::InPlaceToUtf8 versUtf8_;
     bool terminal_;
 };

@@ -1,9 +1,8 @@
 // lettrane-cli: numbers and amounts in French words, from the command line or
-// standard input, through the same input reader and engine as the window.
+// standard input, through the same conversion as the window.
 #include "Aide.h"
 #include "Citation.h"
 #include "Constantes.h"
-#include "Conversion.h"
 #include "ErreurUsage.h"
 #include "LecteurParti.h"
 #include "LigneCommande.h"
@@ -35,32 +34,33 @@ void message(const std::string& texte) {
 class TTraitement {
 public:
     TTraitement(const TLigneCommande& ligneCommande, TSortie& sortie)
-        : conversion_(ligneCommande), sortie_(sortie), mode_(ligneCommande.invalide) {}
+        : requete_(ligneCommande.requete), sortie_(sortie), mode_(ligneCommande.invalide) {}
 
     // --lire --corriger under --invalid=warn or fail: each correction on
     // standard error; under fail, a text that needed one ends in exit code 2.
     void signalerCorrections(const char* origine, long numero) {
-        const auto* corrections = conversion_.corrections();
-        if (corrections == nullptr || corrections->empty() ||
+        const lettrane::Reading* lu = conversion_.reading();
+        if (!requete_.corriger || lu == nullptr || lu->corrections.empty() ||
             (mode_ != ModeInvalide::Warn && mode_ != ModeInvalide::Fail))
             return;
         invalide_ = invalide_ || mode_ == ModeInvalide::Fail;
-        for (const lettrane::Correction& c : *corrections)
+        using lettrane::windows1252::toUtf8;
+        for (const lettrane::Correction& c : lu->corrections)
             message(std::string(origine) + ' ' + std::to_string(numero) + " : " +
-                    cite(windows1252::toUtf8(c.written)) + " \xE2\x86\x92 " +
-                    cite(windows1252::toUtf8(c.right)) + " (" + windows1252::toUtf8(c.rule) + ")");
+                    cite(toUtf8(c.written)) + " \xE2\x86\x92 " + cite(toUtf8(c.right)) + " (" +
+                    toUtf8(c.rule) + ")");
     }
 
     // False when the run must stop here. `ascii`: the text is known to be
     // plain ASCII.
     bool traiter(std::string_view texte, const char* origine, long numero, bool ascii = false) {
         std::string& tampon = sortie_.tampon();
-        const char* raison = conversion_.convertir(texte, tampon, ascii);
-        if (raison != nullptr) {
+        const lettrane::Failure echec = conversion_.append(requete_, texte, tampon, ascii);
+        if (echec != lettrane::Failure::None) {
             invalide_ = true;
             if (mode_ != ModeInvalide::Ignore)
                 message(std::string(origine) + ' ' + std::to_string(numero) + " : " + cite(texte) +
-                        ' ' + raison);
+                        ' ' + lettrane::failureReason(echec) + refus());
             if (mode_ == ModeInvalide::Abort)
                 return false;
             sortie_.ajouterTelQuel(texte);
@@ -71,13 +71,20 @@ public:
         return true;
     }
 
+    // The word that stopped a reading in words, and where.
+    std::string refus() const {
+        const lettrane::ReadingError* e = conversion_.refusal();
+        return e != nullptr ? " : " + lettrane::windows1252::toUtf8(e->what()) : std::string();
+    }
+
     int codeDeSortie() const {
         const bool echec = mode_ == ModeInvalide::Abort || mode_ == ModeInvalide::Fail;
         return invalide_ && echec ? kSortieInvalide : 0;
     }
 
 private:
-    TConversion conversion_;
+    const lettrane::Request requete_;
+    lettrane::Converter conversion_;
     TSortie& sortie_;
     ModeInvalide mode_;
     bool invalide_ = false;
@@ -101,12 +108,12 @@ void lireEntreeStandard(TTraitement& traitement) {
     for (;;) {
         const std::string_view lu(entree.data(), rempli);
         std::size_t debut = 0;
-        std::size_t octetHaut = windows1252::firstHighByte(lu);
+        std::size_t octetHaut = lettrane::windows1252::firstHighByte(lu);
         while (const void* nl = std::memchr(entree.data() + debut, '\n', rempli - debut)) {
             const std::size_t fin =
                 static_cast<std::size_t>(static_cast<const char*>(nl) - entree.data());
             if (octetHaut < debut)
-                octetHaut = windows1252::firstHighByte(lu, debut);
+                octetHaut = lettrane::windows1252::firstHighByte(lu, debut);
             if (!traitement.traiter(lu.substr(debut, fin - debut), "ligne", ++numero,
                                     octetHaut > fin))
                 return;

@@ -1,6 +1,7 @@
 #include "Conversion.h"
 
 #include "Saisie.h"
+#include "SignedInteger.h"
 #include "Windows1252.h"
 
 #include <algorithm>
@@ -37,11 +38,32 @@ char decimalSeparatorOf(std::string_view localeSeparator) {
     return '.';
 }
 
+namespace {
+
+// The value of a text that is nothing but an optional "-" and 1 to 18 digits,
+// the common line of a batch, read in one pass; nothing for any other text,
+// which the general reader takes.
+std::optional<int64_t> plainDecimal(std::string_view text) {
+    const bool negative = text.starts_with('-');
+    const std::optional<uint64_t> digits = readShortDecimal(text.substr(negative ? 1 : 0));
+    if (!digits)
+        return std::nullopt;
+    const auto value = static_cast<int64_t>(*digits);
+    return negative ? -value : value;
+}
+
+} // namespace
+
 Failure Converter::append(const Request& request, std::string_view text, std::string& out,
                           bool ascii) {
+    if (request.kind == Kind::WholeNumber && !request.ordinal)
+        if (const std::optional<int64_t> value = plainDecimal(text)) {
+            AjouterNombreEnLettres(out, *value, request.options, request.orthographe);
+            return Failure::None;
+        }
     // ASCII reads the same in both.
     const std::optional<std::string_view> windows1252 =
-        ascii ? text : windows1252::fromUtf8(text, windows1252_);
+        ascii ? text : typedTextFromUtf8(text, windows1252_);
     if (!windows1252)
         return Failure::Unreadable;
     if (request.kind == Kind::Lecture)

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstring>
 
+namespace lettrane {
+
 namespace {
 
 using namespace std::string_view_literals;
@@ -574,3 +576,5 @@ std::string MontantEnLettres(int64_t montant, bool femininUnites, bool femininCe
     AjouterMontantEnLettres(texte, montant, monnaie, {false, v70, v80, v80S, v90});
     return texte;
 }
+
+} // namespace lettrane

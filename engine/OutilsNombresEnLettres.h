@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+namespace lettrane {
+
 // Spelling of compound numbers: traditional, or the 1990 rectified spelling
 // (hyphens between every numeral word).
 enum class TOrthographe { Traditionnelle, Rectifiee1990 };
@@ -85,3 +87,5 @@ void AjouterOrdinalEnLettres(std::string& sortie, int64_t valeur, TOptionsLettre
                              TOrthographe orthographe = TOrthographe::Traditionnelle);
 std::string OrdinalEnLettres(int64_t valeur, TOptionsLettres options,
                              TOrthographe orthographe = TOrthographe::Traditionnelle);
+
+} // namespace lettrane

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace lettrane {
+
 namespace tables {
 
 using namespace std::string_view_literals;
@@ -295,3 +297,5 @@ constexpr std::array<FinOrdinale, 256> construireFinsOrdinales() {
 constexpr auto kFinsOrdinales = construireFinsOrdinales();
 
 } // namespace tables
+
+} // namespace lettrane

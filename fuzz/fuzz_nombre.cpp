@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+using namespace lettrane;
+
 namespace {
 
 using namespace std::string_view_literals;

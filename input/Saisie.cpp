@@ -1,9 +1,12 @@
 #include "Saisie.h"
 
 #include "SignedInteger.h"
+#include "Windows1252.h"
 
 #include <array>
 #include <limits>
+
+namespace lettrane {
 
 const char* const MessageEntierIncorrect = "Ceci n'est pas un nombre entier correct...";
 const char* const MessageMonetaireIncorrect = "Ceci n'est pas une valeur mon\xE9taire correcte...";
@@ -109,20 +112,44 @@ bool arrondirALEchelle(uint64_t entier, int64_t echelle, uint64_t maximum, uint6
 
 } // namespace
 
+std::optional<std::string_view> typedTextFromUtf8(std::string_view utf8, std::string& tampon) {
+    if (windows1252::firstHighByte(utf8) == std::string_view::npos)
+        return utf8;
+    tampon.clear();
+    while (!utf8.empty()) {
+        const std::optional<char32_t> caractere = windows1252::readUtf8(utf8);
+        if (!caractere)
+            return std::nullopt;
+        if (*caractere == U'\u202F' || *caractere == U'\u2009') {
+            tampon += ' ';
+        } else if (*caractere == U'\u2212') {
+            tampon += '-';
+        } else if (const std::optional<char> octet = windows1252::byteOf(*caractere)) {
+            tampon += *octet;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return tampon;
+}
+
 std::string_view NettoyerSaisie(std::string_view texte, std::string& tampon) {
     const auto blanc = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
+    const auto espace = [](char c) { return c == ' ' || c == '\xA0'; };
     while (!texte.empty() && blanc(texte.front()))
         texte.remove_prefix(1);
     while (!texte.empty() && blanc(texte.back()))
         texte.remove_suffix(1);
-    if (texte.find(' ') == std::string_view::npos)
+    // Most texts have no space inside: they are returned as they are.
+    std::size_t i = 0;
+    while (i < texte.size() && !espace(texte[i]))
+        ++i;
+    if (i == texte.size())
         return texte;
-    tampon.clear();
-    for (std::size_t espace; (espace = texte.find(' ')) != std::string_view::npos;) {
-        tampon.append(texte.substr(0, espace));
-        texte.remove_prefix(espace + 1);
-    }
-    tampon.append(texte);
+    tampon.assign(texte.substr(0, i));
+    for (; i < texte.size(); ++i)
+        if (!espace(texte[i]))
+            tampon += texte[i];
     return tampon;
 }
 
@@ -179,3 +206,5 @@ int64_t LireMontant(std::string_view texte, char separateurDecimal) {
     // Negating in unsigned arithmetic keeps 2^63 as the smallest value.
     return static_cast<int64_t>(negatif ? uint64_t{0} - magnitude : magnitude);
 }
+
+} // namespace lettrane

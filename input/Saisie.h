@@ -9,16 +9,27 @@
 #include "ErreurSaisie.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+
+namespace lettrane {
 
 // The messages of the two failures, in Windows-1252.
 extern const char* const MessageEntierIncorrect; // "Ceci n'est pas un nombre entier correct..."
 extern const char* const
     MessageMonetaireIncorrect; // "Ceci n'est pas une valeur monétaire correcte..."
 
-// Strips every byte up to 0x20 from both ends, then removes every space left
-// inside. Other bytes, such as the non-breaking space 0xA0, stay.
+// The Windows-1252 form of typed UTF-8 text: the text itself when it is
+// ASCII, otherwise converted into `tampon`. The narrow no-break space U+202F
+// and the thin space U+2009, which French documents put between groups of
+// digits, become spaces, and the minus sign U+2212 becomes "-": the code page
+// has none of them. Nothing when the text is not UTF-8 or holds another
+// character outside the code page.
+std::optional<std::string_view> typedTextFromUtf8(std::string_view utf8, std::string& tampon);
+
+// Strips every byte up to 0x20 from both ends, then removes every space and
+// no-break space (0xA0) left inside: French groups digits with either.
 std::string NettoyerSaisie(std::string_view texte);
 // The same without allocating, for a batch of texts: a part of `texte` when
 // no space is left inside it, otherwise the text cleaned into `tampon`, a
@@ -34,3 +45,5 @@ int64_t LireEntier(std::string_view texte);
 // count of ten-thousandths rounded once, half to even. Its digits, separator
 // left out, must form an integer below 2^64; the result is exact.
 int64_t LireMontant(std::string_view texte, char separateurDecimal);
+
+} // namespace lettrane

@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstring>
 
+namespace lettrane {
+
 namespace {
 
 int hexDigit(char c) {
@@ -69,6 +71,11 @@ std::optional<uint64_t> eightDigits(const char* texte) {
 // Decimal digits, eight at a time while they come in eights: this runs on
 // every line of a batch.
 std::optional<uint64_t> readDecimal(std::string_view s, uint64_t maximum) {
+    // Up to 18 digits cannot pass 2^63: no check but the last, and no division.
+    if (s.size() <= 18) {
+        const std::optional<uint64_t> valeur = readShortDecimal(s);
+        return valeur && *valeur <= maximum ? valeur : std::nullopt;
+    }
     constexpr uint64_t cent_millions = 100'000'000;
     uint64_t valeur = 0;
     if constexpr (std::endian::native == std::endian::little) {
@@ -86,6 +93,19 @@ std::optional<uint64_t> readDecimal(std::string_view s, uint64_t maximum) {
 }
 
 } // namespace
+
+std::optional<uint64_t> readShortDecimal(std::string_view chiffres) {
+    if (chiffres.empty() || chiffres.size() > 18)
+        return std::nullopt;
+    uint64_t valeur = 0;
+    for (const char c : chiffres) {
+        const auto chiffre = static_cast<unsigned char>(c - '0');
+        if (chiffre > 9)
+            return std::nullopt;
+        valeur = valeur * 10 + chiffre;
+    }
+    return valeur;
+}
 
 std::optional<int64_t> parseSignedInteger(std::string_view s, IntegerRule regle) {
     if (regle.leadingSpaces)
@@ -119,3 +139,5 @@ std::optional<int64_t> parseSignedInteger(std::string_view s, IntegerRule regle)
         bits |= ~masque;
     return static_cast<int64_t>(bits);
 }
+
+} // namespace lettrane

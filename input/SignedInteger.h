@@ -9,6 +9,8 @@
 #include <optional>
 #include <string_view>
 
+namespace lettrane {
+
 // Which hexadecimal digits count against the width: every digit written, or
 // only those after the leading zeros.
 enum class HexDigits { All, Significant };
@@ -26,3 +28,9 @@ struct IntegerRule {
 // -1 and "-0x80000000" in 32 bits stays the smallest value. Nothing when the
 // text is not such a number.
 std::optional<int64_t> parseSignedInteger(std::string_view texte, IntegerRule regle);
+
+// The value of 1 to 18 decimal digits and nothing else (below 10^18, so no
+// check of width is needed), or nothing.
+std::optional<uint64_t> readShortDecimal(std::string_view chiffres);
+
+} // namespace lettrane

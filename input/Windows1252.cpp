@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace windows1252 {
+namespace lettrane::windows1252 {
 
 namespace {
 
@@ -155,4 +155,4 @@ void InPlaceToUtf8::convert(std::string& texte, std::size_t debut) {
     }
 }
 
-} // namespace windows1252
+} // namespace lettrane::windows1252

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-namespace windows1252 {
+namespace lettrane::windows1252 {
 
 namespace detail {
 
@@ -67,4 +67,4 @@ private:
     std::vector<std::size_t> positions_;
 };
 
-} // namespace windows1252
+} // namespace lettrane::windows1252

@@ -142,10 +142,10 @@ std::string IniStore::text() const {
 int32_t readInteger(std::optional<std::string_view> texte, int32_t defaut) {
     // Spaces may come first, and eight hexadecimal digits at most fill the 32
     // bits: from 80000000 up they are negative.
-    constexpr IntegerRule regle{32, true, HexDigits::All};
+    constexpr lettrane::IntegerRule regle{32, true, lettrane::HexDigits::All};
     if (!texte)
         return defaut;
-    if (const auto valeur = parseSignedInteger(*texte, regle))
+    if (const auto valeur = lettrane::parseSignedInteger(*texte, regle))
         return static_cast<int32_t>(*valeur);
     return defaut;
 }

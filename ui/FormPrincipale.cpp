@@ -2,8 +2,7 @@
 
 #include "ClassConfiguration.h"
 #include "Constantes.h"
-#include "OutilsNombresEnLettres.h"
-#include "Saisie.h"
+#include "Conversion.h"
 #include "ServeurWeb.h"
 #include "Texte.h"
 #include "ThreadCompareVersion.h"
@@ -70,10 +69,8 @@ QIcon mainIcon() {
 // The user's decimal separator, when the locale gives one character that the
 // program's texts can hold; "." otherwise.
 QChar systemDecimalSeparator() {
-    const QString separateur = QLocale::system().decimalPoint();
-    if (separateur.size() == 1 && toWindows1252(separateur) != "?")
-        return separateur.at(0);
-    return u'.';
+    const char octet = lettrane::decimalSeparatorOf(QLocale::system().decimalPoint().toStdString());
+    return fromWindows1252(std::string_view(&octet, 1)).at(0);
 }
 
 // Web pages open in the user's browser; whether one opened is not our concern.
@@ -483,7 +480,6 @@ void TPrincipaleForm::SetMode(int nouveauMode) {
          &TPrincipaleForm::FiltrerMonetaire},
     }};
 
-    Mode = nouveauMode;
     if (nouveauMode < 0 || nouveauMode >= static_cast<int>(Modes.size()))
         return;
     const DescriptionMode& mode = Modes[static_cast<std::size_t>(nouveauMode)];
@@ -509,12 +505,13 @@ void TPrincipaleForm::rerunConversion() {
 }
 
 std::string TPrincipaleForm::LireSaisie() const {
-    return NettoyerSaisie(toWindows1252(ui.Edit1->text()));
+    return ui.Edit1->text().toStdString();
 }
 
 // The menu item's mark is the live choice, as the boxes' ticks are for the
 // other wording options; before the menu exists, the traditional spelling.
-TOrthographe TPrincipaleForm::spelling() const {
+lettrane::TOrthographe TPrincipaleForm::spelling() const {
+    using lettrane::TOrthographe;
     return itemOrthographe1990 && itemOrthographe1990->isChecked() ? TOrthographe::Rectifiee1990
                                                                    : TOrthographe::Traditionnelle;
 }
@@ -524,48 +521,24 @@ void TPrincipaleForm::AfficherResultat(const std::string& texte) {
 }
 
 void TPrincipaleForm::ConvertirEntier() {
-    const std::string saisie = LireSaisie();
-    if (saisie.empty()) {
-        AfficherResultat({});
-        return;
-    }
-    try {
-        const int64_t valeur = LireEntier(saisie);
-        const TOptionsLettres options{ui.chkFeminin->isChecked(), ui.chk70->isChecked(),
-                                      ui.chk80->isChecked(), ui.chk80S->isChecked(),
-                                      ui.chk90->isChecked()};
-        std::string mots;
-        AjouterNombreEnLettres(mots, valeur, options, spelling());
-        AfficherResultat(mots);
-    } catch (const EErreurSaisie& e) {
-        AfficherResultat(e.what());
-    }
+    convertIn(lettrane::Mode::Entier);
 }
-
 void TPrincipaleForm::ConvertirEuros() {
-    convertAmount(MonnaieEuro);
+    convertIn(lettrane::Mode::Euros);
 }
 void TPrincipaleForm::ConvertirFrancs() {
-    convertAmount(MonnaieFranc);
+    convertIn(lettrane::Mode::Francs);
 }
 
-void TPrincipaleForm::convertAmount(const TMonnaie& monnaie) {
-    const std::string saisie = LireSaisie();
-    if (saisie.empty()) {
-        AfficherResultat({});
-        return;
-    }
-    try {
-        const int64_t montant = LireMontant(saisie, toWindows1252(QString(separateurDecimal))[0]);
-        // Féminin does not apply to amounts: the currency gives the genders.
-        const TOptionsLettres options{false, ui.chk70->isChecked(), ui.chk80->isChecked(),
-                                      ui.chk80S->isChecked(), ui.chk90->isChecked()};
-        std::string mots;
-        AjouterMontantEnLettres(mots, montant, monnaie, options, spelling());
-        AfficherResultat(mots);
-    } catch (const EErreurSaisie& e) {
-        AfficherResultat(e.what());
-    }
+void TPrincipaleForm::convertIn(lettrane::Mode mode) {
+    const std::string separateur = toWindows1252(QString(separateurDecimal));
+    lettrane::Request requete;
+    requete.options = {ui.chkFeminin->isChecked(), ui.chk70->isChecked(), ui.chk80->isChecked(),
+                       ui.chk80S->isChecked(), ui.chk90->isChecked()};
+    requete.orthographe = spelling();
+    requete.decimalSeparators = separateur;
+    lettrane::applyMode(requete, mode);
+    AfficherResultat(lettrane::convert(requete, LireSaisie()));
 }
 
 // ---------------------------------------------------------------------------

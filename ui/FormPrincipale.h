@@ -1,7 +1,8 @@
 // The main window: three input modes, the live conversion and the options.
 //
-// Every change of Edit1 is cleaned and parsed (Saisie), worded by the engine
-// (OutilsNombresEnLettres) and shown in Memo1. The tab and the five option
+// Every change of Edit1 goes through the conversion layer (Conversion), which
+// reads it and has the engine word it, and its words or message are shown in
+// Memo1. The tab and the five option
 // boxes are written to the window's TConfiguration at each change and brought
 // back once, when the window is first activated. Update checks
 // (ThreadCompareVersion) report to ResultatCompareVersion, which shows the
@@ -28,8 +29,10 @@ class QKeyEvent;
 class QMenu;
 class QTemporaryDir;
 class TConfiguration;
+namespace lettrane {
+enum class Mode;
 enum class TOrthographe;
-struct TMonnaie;
+} // namespace lettrane
 
 class TPrincipaleForm : public QWidget {
     Q_OBJECT
@@ -103,11 +106,11 @@ private:
     void ConvertirFrancs();
     void FiltrerEntier(QChar& touche);
     void FiltrerMonetaire(QChar& touche);
-    std::string LireSaisie() const;
+    std::string LireSaisie() const; // UTF-8, as typed
     void AfficherResultat(const std::string& texte);
 
-    void convertAmount(const TMonnaie& monnaie);
-    TOrthographe spelling() const;
+    void convertIn(lettrane::Mode mode);
+    lettrane::TOrthographe spelling() const;
     void edit1Changed();
     void rerunConversion();
     bool filterKeystroke(const QKeyEvent& frappe);
@@ -124,7 +127,6 @@ private:
     std::unique_ptr<TConfiguration> openConfiguration(const CreateurConfiguration& creer);
 
     Ui::PrincipaleForm ui;
-    int Mode = 0;
     std::unique_ptr<QTemporaryDir> dossierSecours; // holds the stand-in settings, see FormCreate
     std::unique_ptr<TConfiguration> Configuration;
 

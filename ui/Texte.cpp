@@ -6,7 +6,7 @@ QString fromWindows1252(std::string_view octets) {
     QString texte(static_cast<qsizetype>(octets.size()), Qt::Uninitialized);
     QChar* sortie = texte.data();
     for (const char octet : octets)
-        *sortie++ = QChar(windows1252::character(octet));
+        *sortie++ = QChar(lettrane::windows1252::character(octet));
     return texte;
 }
 
@@ -19,7 +19,7 @@ std::string toWindows1252(const QString& texte) {
         if (QChar::isHighSurrogate(unite) && i + 1 < texte.size() &&
             QChar::isLowSurrogate(texte[i + 1].unicode()))
             ++i;
-        octets += windows1252::byteOf(unite).value_or('?');
+        octets += lettrane::windows1252::byteOf(unite).value_or('?');
     }
     return octets;
 }

@@ -23,9 +23,9 @@ Split splitAtFirstDot(std::string_view text) {
 // "0X", 32 bits, two's complement) or a decimal one that fits a signed 32-bit
 // integer, and nothing after the digits. A NUL byte ends the text.
 std::optional<int32_t> toNumber(std::string_view head) {
-    constexpr IntegerRule regle{32, true, HexDigits::Significant};
+    constexpr lettrane::IntegerRule regle{32, true, lettrane::HexDigits::Significant};
     head = head.substr(0, head.find('\0'));
-    if (const auto valeur = parseSignedInteger(head, regle))
+    if (const auto valeur = lettrane::parseSignedInteger(head, regle))
         return static_cast<int32_t>(*valeur);
     return std::nullopt;
 }

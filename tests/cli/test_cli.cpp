@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+using namespace lettrane;
+
 namespace {
 
 using Arguments = std::vector<std::string>;
@@ -199,14 +201,14 @@ TEST(LettraneCli, Utf8WhateverTheLocale) {
     EXPECT_EQ(lancer({"0"}).sortie, "z\xC3\xA9ro\n");
     // A character outside Windows-1252, or bytes that are not UTF-8, make
     // their line invalid; the line is given back unchanged.
-    const Resultat r = lancer({"--invalid=warn"}, "1\u2009000\n\xFF\n\u00a01\n5\n");
-    EXPECT_EQ(r.sortie, "1\u2009000\n\xFF\n\u00a01\ncinq\n");
+    // The spaces of French typography read as spaces.
+    const Resultat r = lancer({"--invalid=warn"}, "1\u2007000\n\xFF\n1\u00a0000\n1\u202F000\n5\n");
+    EXPECT_EQ(r.sortie, "1\u2007000\n\xFF\nmille\nmille\ncinq\n");
     EXPECT_EQ(r.erreurs,
-              "lettrane-cli: ligne 1 : \u00ab 1\u2009000 \u00bb contient un caract\u00e8re que "
+              "lettrane-cli: ligne 1 : \u00ab 1\u2007000 \u00bb contient un caract\u00e8re que "
               "Lettrane ne sait pas lire\n"
               "lettrane-cli: ligne 2 : \u00ab \xFF \u00bb contient un caract\u00e8re que Lettrane "
-              "ne sait pas lire\n"
-              "lettrane-cli: ligne 3 : \u00ab \u00a01 \u00bb n'est pas un nombre entier correct\n");
+              "ne sait pas lire\n");
     EXPECT_EQ(r.code, 0);
 }
 
@@ -233,9 +235,9 @@ TEST(LettraneCli, AccentsAndLinesGivenBackAcrossBuffers) {
 // Which characters read as Windows-1252 (and then fail as numbers), and which
 // make their line unreadable.
 TEST(LettraneCli, Windows1252RepertoireOnInput) {
-    const std::string lisibles[] = {"\u20ac", "\u201a", "\u2030", "\u0178", "\u017e",
-                                    "\u00a0", "\u00e9", "\u00ff", "\u0081"};
-    const std::string illisibles[] = {"\u0100",       "\u2009",   "\U0001F600",      "\xC0\x80",
+    const std::string lisibles[] = {"\u20ac",   "\u201a", "\u2030", "\u0178", "\u017e",
+                                    "1\u00a0a", "\u00e9", "\u00ff", "\u0081"};
+    const std::string illisibles[] = {"\u0100",       "\u2007",   "\U0001F600",      "\xC0\x80",
                                       "\xED\xA0\x80", "\xE2\x82", "\xF5\x80\x80\x80"};
     for (const std::string& c : lisibles)
         EXPECT_EQ(lancer({c}).erreurs, "lettrane-cli: argument 1 : \u00ab " + c +

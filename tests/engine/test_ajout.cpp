@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+using namespace lettrane;
+
 namespace {
 
 constexpr auto k1990 = TOrthographe::Rectifiee1990;

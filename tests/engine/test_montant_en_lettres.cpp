@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <limits>
 
+using namespace lettrane;
+
 namespace {
 
 struct Drapeaux {

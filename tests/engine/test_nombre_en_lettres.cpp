@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <limits>
 
+using namespace lettrane;
+
 namespace {
 
 TOptionsLettres avec(bool feminin, bool v70 = false, bool v80 = false, bool v80s = false,

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+using namespace lettrane;
+
 namespace {
 
 using namespace relecture;

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+using namespace lettrane;
+
 namespace {
 
 using namespace relecture;

@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+using namespace lettrane;
+
 namespace {
 
 using Lu = std::optional<int64_t>;

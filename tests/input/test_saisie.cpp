@@ -13,6 +13,8 @@
 #include <random>
 #include <string>
 
+using namespace lettrane;
+
 namespace {
 
 constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
@@ -42,9 +44,9 @@ TEST(NettoyerSaisie, TrimsLowBytesAtTheEndsAndSpacesInside) {
         {" 1 000 000 ", "1000000"},
         {"\t12\r\n", "12"},
         {"\x01 5 \x1F", "5"},
-        {"1\t2", "1\t2"}, // only spaces go from the inside
-        {latin1("\u00A01\u00A0000\u00A0"), latin1("\u00A01\u00A0000\u00A0")},
-        {"5\x7F", "5\x7F"}, // only bytes up to 0x20 go from the ends
+        {"1\t2", "1\t2"},                           // only spaces go from the inside
+        {latin1("\u00A01\u00A0000\u00A0"), "1000"}, // no-break spaces go anywhere
+        {"5\x7F", "5\x7F"},                         // only bytes up to 0x20 go from the ends
         {" \t ", ""},
         {"", ""},
     };
@@ -443,7 +445,13 @@ TEST(Saisie, FailuresCarryTheWindowsMessage) {
 // The table that the command line's test also goes through.
 TEST(Saisie, CommonTableOfTypedTexts) {
     for (const SaisieCommune& s : lireSaisiesCommunes()) {
-        const std::string propre = NettoyerSaisie(latin1(s.texte));
+        std::string tampon;
+        const std::optional<std::string_view> windows1252 = typedTextFromUtf8(s.texte, tampon);
+        if (!windows1252) {
+            EXPECT_FALSE(s.vide || s.valeur) << s.mode << " \"" << s.texte << '"';
+            continue;
+        }
+        const std::string propre = NettoyerSaisie(*windows1252);
         const auto lire = [&] {
             return s.mode == "entier" ? LireEntier(propre) : LireMontant(propre, ',');
         };

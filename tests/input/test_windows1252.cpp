@@ -6,6 +6,8 @@
 
 #include <string>
 
+using namespace lettrane;
+
 namespace {
 
 std::string everyByte() {

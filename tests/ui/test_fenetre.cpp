@@ -384,7 +384,11 @@ private slots:
         QTest::newRow("whole: 12a") << 0 << "12a" << MessageEntier;
         QTest::newRow("whole: 1,5") << 0 << "1,5" << MessageEntier;
         QTest::newRow("whole: 1 2a") << 0 << "1 2a" << MessageEntier;
-        QTest::newRow("whole: non-breaking space stays") << 0 << "1\u00A0000" << MessageEntier;
+        QTest::newRow("whole: non-breaking space between groups") << 0 << "1\u00A0000"
+                                                                  << "mille";
+        QTest::newRow("whole: narrow no-break space and minus sign")
+            << 0 << "\u22121\u202F971"
+            << "moins mille neuf cent soixante et onze";
         QTest::newRow("euro: 1.5 with the comma as separator") << 1 << "1.5" << MessageMonetaire;
         QTest::newRow("euro: the separator alone") << 1 << ","
                                                    << "zéro euro et zéro centime";

@@ -7,7 +7,7 @@
 // 1990 spelling and ordinal), the input as
 // typed or pasted, and the words. "\u{hex}" stands for any character and "\\"
 // for a backslash; empty lines and lines starting with "#" are skipped.
-#include "Conversion.h"
+#include "PageConversion.h"
 
 #include <gtest/gtest.h>
 
@@ -19,17 +19,11 @@
 
 namespace {
 
-struct Options {
-    TOptionsLettres lettres;
-    TOrthographe orthographe = TOrthographe::Traditionnelle;
-    bool ordinal = false;
-};
-
 struct Ligne {
     int numero;
-    TModeSaisie mode;
+    int onglet;
     std::string separateur;
-    Options options;
+    unsigned options;
     std::string saisie;
     std::string attendu;
 };
@@ -73,36 +67,39 @@ std::string unescape(const std::string& champ) {
     return texte;
 }
 
-TModeSaisie readMode(const std::string& nom) {
+// The tab's index, as the page gives it.
+int readMode(const std::string& nom) {
     if (nom == "entier")
-        return TModeSaisie::Entier;
+        return 0;
     if (nom == "euros")
-        return TModeSaisie::Euros;
+        return 1;
     if (nom == "francs")
-        return TModeSaisie::Francs;
+        return 2;
     throw std::runtime_error("unknown mode " + nom);
 }
 
-Options readOptions(const std::string& liste) {
-    Options options;
+// The option bits, as the page's script sets them.
+unsigned readOptions(const std::string& liste) {
+    namespace web = lettrane::web;
+    unsigned options = 0;
     if (liste == "-")
         return options;
     std::istringstream flux(liste);
     for (std::string nom; std::getline(flux, nom, ',');) {
         if (nom == "feminin")
-            options.lettres.Feminin = true;
+            options |= web::kFeminin;
         else if (nom == "70")
-            options.lettres.V70 = true;
+            options |= web::kV70;
         else if (nom == "80")
-            options.lettres.V80 = true;
+            options |= web::kV80;
         else if (nom == "80S")
-            options.lettres.V80S = true;
+            options |= web::kV80S;
         else if (nom == "90")
-            options.lettres.V90 = true;
+            options |= web::kV90;
         else if (nom == "1990")
-            options.orthographe = TOrthographe::Rectifiee1990;
+            options |= web::kRectifiee1990;
         else if (nom == "ordinal")
-            options.ordinal = true;
+            options |= web::kOrdinal;
         else
             throw std::runtime_error("unknown option " + nom);
     }
@@ -132,13 +129,13 @@ std::vector<Ligne> readTable() {
     return lignes;
 }
 
-TEST(ConvertirSaisie, GivesTheWordsOfTheSharedTable) {
+TEST(PageWords, GivesTheWordsOfTheSharedTable) {
     const std::vector<Ligne> lignes = readTable();
     ASSERT_GT(lignes.size(), 0u);
     for (const Ligne& ligne : lignes)
-        EXPECT_EQ(ConvertirSaisie(ligne.mode, ligne.saisie, ligne.options.lettres, ligne.separateur,
-                                  ligne.options.orthographe, ligne.options.ordinal),
-                  ligne.attendu)
+        EXPECT_EQ(
+            lettrane::web::pageWords(ligne.onglet, ligne.saisie, ligne.options, ligne.separateur),
+            ligne.attendu)
             << "table.tsv line " << ligne.numero << ": \"" << ligne.saisie << '"';
 }
 

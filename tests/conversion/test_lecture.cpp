@@ -1,7 +1,6 @@
 // Reading through the conversion layer: UTF-8 in, the digits or the
 // canonical words out, the corrections and the refusal kept for the caller.
 #include "Conversion.h"
-#include "Windows1252.h"
 
 #include <gtest/gtest.h>
 
