@@ -359,6 +359,9 @@ void readDecimal(std::string_view text, const std::vector<Token>& tokens, std::s
     }
     if (r.fraction.size() > kMaxFractionDigits)
         refuse(RefusalReason::TooLarge, text, tokens[end - 1]);
+    // No sign before nothing but zeros.
+    r.negative =
+        r.negative && (r.magnitude != 0 || r.fraction.find_first_not_of('0') != std::string::npos);
 }
 
 } // namespace

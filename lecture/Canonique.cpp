@@ -29,7 +29,8 @@ void appendOrdinal(std::string& out, const Reading& r, TOrthographe orthographe)
         out += 's';
 }
 
-// Each leading zero is «zéro»; the remaining digits are one number.
+// Each leading zero is «zéro»; the remaining digits are one number. "moins"
+// comes first unless every digit is zero.
 void appendDecimal(std::string& out, const Reading& r, TOrthographe orthographe) {
     const TOptionsLettres options = masculine(r.options);
     if (r.negative)

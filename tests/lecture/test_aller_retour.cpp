@@ -98,8 +98,13 @@ TEST(AllerRetour, Ordinals) {
 
 // The decimal format: the integer part, «virgule», each leading zero of the
 // fraction as «zéro» and the remaining digits as one number.
+// "moins" comes first unless every digit is zero.
+bool withSign(bool negative, int64_t whole, const std::string& fraction) {
+    return negative && (whole != 0 || fraction.find_first_not_of('0') != std::string::npos);
+}
+
 std::string decimalWords(bool negative, int64_t whole, const std::string& fraction, const Draw& d) {
-    std::string text = negative ? "moins " : "";
+    std::string text = withSign(negative, whole, fraction) ? "moins " : "";
     TOptionsLettres options = d.options;
     options.Feminin = false;
     AjouterNombreEnLettres(text, whole, options, d.orthographe);
@@ -118,7 +123,8 @@ TEST(AllerRetour, Decimals) {
     std::mt19937_64 random(3);
     Reader reader;
     for (int k = 0; k < kCases; ++k) {
-        const auto whole = static_cast<int64_t>(drawMagnitude(random));
+        const auto whole =
+            static_cast<int64_t>(drawMagnitude(random) % (random() % 8 == 0 ? 1 : ~0ull));
         const bool negative = random() % 4 == 0;
         std::string fraction(1 + random() % 18, '0');
         const auto zeros = random() % 3 == 0 ? random() % fraction.size() : 0;
@@ -132,7 +138,7 @@ TEST(AllerRetour, Decimals) {
         ASSERT_EQ(r->kind, ReadingKind::Decimal);
         ASSERT_EQ(r->magnitude, static_cast<uint64_t>(whole)) << text;
         ASSERT_EQ(r->fraction, fraction) << text;
-        ASSERT_EQ(r->negative, negative) << text;
+        ASSERT_EQ(r->negative, withSign(negative, whole, fraction)) << text;
     }
 }
 

@@ -144,6 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"zéro virgule zéro cinq", "0,05", "zéro virgule zéro cinq", ""},
         Accepted{"moins zéro virgule cinq", "-0,5", "moins zéro virgule cinq", ""},
         Accepted{"deux virgule zéro", "2,0", "deux virgule zéro", ""},
+        Accepted{"moins zéro virgule zéro", "0,0", "zéro virgule zéro",
+                 "« moins zéro » —> « zéro » (moins en trop)"},
         Accepted{"un virgule cinquante", "1,50", "un virgule cinquante", ""},
         // Amounts.
         Accepted{"deux millions d'euros et cinquante centimes", "2000000,50 EUR",
