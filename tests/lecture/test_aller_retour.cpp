@@ -123,8 +123,8 @@ TEST(AllerRetour, Decimals) {
     std::mt19937_64 random(3);
     Reader reader;
     for (int k = 0; k < kCases; ++k) {
-        const auto whole =
-            static_cast<int64_t>(drawMagnitude(random) % (random() % 8 == 0 ? 1 : ~0ull));
+        // Zero often, as in «zéro virgule zéro cinq».
+        const int64_t whole = random() % 8 == 0 ? 0 : static_cast<int64_t>(drawMagnitude(random));
         const bool negative = random() % 4 == 0;
         std::string fraction(1 + random() % 18, '0');
         const auto zeros = random() % 3 == 0 ? random() % fraction.size() : 0;
