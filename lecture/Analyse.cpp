@@ -378,7 +378,7 @@ void analyse(std::string_view text, std::string_view folded, const std::vector<T
         if (end == 1)
             refuse(RefusalReason::Incomplete, text, tokens[0]);
     }
-    bool named = false; // a currency's name, or «cent» ending the text
+    bool named = false;
     for (const Token& t : tokens) {
         named = named || t.word == Word::Name;
         r.options.V70 = r.options.V70 || t.word == Word::Septante;
@@ -414,8 +414,9 @@ void analyse(std::string_view text, std::string_view folded, const std::vector<T
             readDecimal(text, tokens, begin, i, r);
             return;
         }
-    const NameFound unit = findUnit(tokens, begin, end, folded);
-    const NameFound subunit = unit.currency == nullptr
+    // Only a currency's name makes an amount.
+    const NameFound unit = named ? findUnit(tokens, begin, end, folded) : NameFound{};
+    const NameFound subunit = named && unit.currency == nullptr
                                   ? findSubunitAtEnd(tokens, begin, end, folded, nullptr)
                                   : NameFound{};
     if (unit.currency != nullptr || (subunit.currency != nullptr && subunit.at > begin)) {
