@@ -18,44 +18,59 @@ struct Entry {
     bool feminine = false;
 };
 
-// The folded words, in an open-addressed table: looking a word up costs one
-// pass over its letters and, most of the time, one comparison.
+// A folded word of up to 16 letters as two machine words, zero-padded: one
+// comparison of each finds it.
+struct Key {
+    uint64_t low = 0, high = 0;
+    uint32_t size = 0;
+
+    void push(char c) {
+        if (size < 8)
+            low |= uint64_t{static_cast<unsigned char>(c)} << (8 * size);
+        else if (size < 16)
+            high |= uint64_t{static_cast<unsigned char>(c)} << (8 * (size - 8));
+        ++size;
+    }
+    uint32_t hash() const {
+        const uint64_t h = (low * 0x9E3779B97F4A7C15u) ^ (high * 0xC2B2AE3D27D4EB4Fu) ^ size;
+        return static_cast<uint32_t>(h >> 32);
+    }
+    bool operator==(const Key&) const = default;
+};
+
+Key keyOfText(std::string_view word) {
+    Key k;
+    for (char c : word)
+        k.push(c);
+    return k;
+}
+
+// The folded words, in an open-addressed table.
 class Dictionary {
 public:
-    static constexpr std::size_t kLongest = 15;
-
-    static uint32_t hash(std::string_view word) {
-        uint32_t h = 2166136261u;
-        for (char c : word)
-            h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-        return h;
-    }
-
     // The first entry of a word stays.
     void emplace(std::string_view word, Entry entry) {
-        if (word.size() > kLongest || find(word, hash(word)) != nullptr)
+        const Key key = keyOfText(word);
+        if (key.size > 16 || find(key) != nullptr)
             return;
-        for (std::size_t i = hash(word) & kMask;; i = (i + 1) & kMask)
-            if (slots_[i].size == 0) {
-                std::copy(word.begin(), word.end(), slots_[i].text);
-                slots_[i].size = static_cast<uint8_t>(word.size());
-                slots_[i].entry = entry;
+        for (std::size_t i = key.hash() & kMask;; i = (i + 1) & kMask)
+            if (slots_[i].key.size == 0) {
+                slots_[i] = {key, entry};
                 return;
             }
     }
 
-    const Entry* find(std::string_view word, uint32_t h) const {
-        for (std::size_t i = h & kMask; slots_[i].size != 0; i = (i + 1) & kMask)
-            if (std::string_view(slots_[i].text, slots_[i].size) == word)
+    const Entry* find(const Key& key) const {
+        for (std::size_t i = key.hash() & kMask; slots_[i].key.size != 0; i = (i + 1) & kMask)
+            if (slots_[i].key == key)
                 return &slots_[i].entry;
         return nullptr;
     }
 
 private:
-    static constexpr std::size_t kMask = 1023;
+    static constexpr std::size_t kMask = 511;
     struct Slot {
-        char text[kLongest] = {};
-        uint8_t size = 0;
+        Key key;
         Entry entry{Word::Name};
     };
     std::array<Slot, kMask + 1> slots_{};
@@ -122,56 +137,13 @@ const Dictionary& dictionary() {
     return d;
 }
 
-bool isLetter(unsigned char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-           (c >= 0xC0 && c != 0xD7 && c != 0xF7) || c == 0x8C || c == 0x9C || c == 0x9F;
-}
+enum class Kind : uint8_t { Other, Letter, Space, Hyphen, Apostrophe };
 
-bool isSpace(unsigned char c) {
-    return c <= 0x20 || c == 0xA0;
-}
-
-// A hyphen, or a dash typed in its place.
-bool isHyphen(unsigned char c) {
-    return c == '-' || c == 0x96 || c == 0x97 || c == 0xAD;
-}
-
-bool isApostrophe(unsigned char c) {
-    return c == '\'' || c == 0x92;
-}
-
-bool isSeparator(unsigned char c) {
-    return isSpace(c) || isHyphen(c);
-}
-
-[[noreturn]] void refuseWord(std::string_view text, std::size_t begin) {
-    std::size_t end = begin;
-    while (end < text.size() && !isSeparator(static_cast<unsigned char>(text[end])))
-        ++end;
-    throw ReadingError(RefusalReason::UnknownWord, std::string(text.substr(begin, end - begin)),
-                       begin + 1);
-}
-
-uint32_t keyOf(const Entry& e, std::string_view folded) {
-    if (e.word != Word::Name)
-        return static_cast<uint32_t>(e.word) << 1 | uint32_t{e.ordinal};
-    // Currency words: one key for the singular and the plural.
-    if (folded.size() > 1 && folded.back() == 's')
-        folded.remove_suffix(1);
-    uint32_t h = 2166136261u;
-    for (char c : folded)
-        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-    return h | 0x80000000u;
-}
-
-} // namespace
-
-char foldByte(char c) {
-    const auto u = static_cast<unsigned char>(c);
+constexpr char foldOf(unsigned char u) {
     if (u >= 'A' && u <= 'Z')
         return static_cast<char>(u - 'A' + 'a');
     if (u < 0xC0)
-        return u == 0x9F ? 'y' : c;
+        return static_cast<char>(u == 0x9F ? 'y' : u);
     const unsigned lower = u >= 0xE0 ? u : u + 0x20;
     if (lower <= 0xE5)
         return 'a';
@@ -192,60 +164,117 @@ char foldByte(char c) {
     return static_cast<char>(lower);
 }
 
+constexpr Kind kindOf(unsigned char c) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c != 0xD7 && c != 0xF7) ||
+        c == 0x8C || c == 0x9C || c == 0x9F)
+        return Kind::Letter;
+    if (c <= 0x20 || c == 0xA0)
+        return Kind::Space;
+    if (c == '-' || c == 0x96 || c == 0x97 || c == 0xAD) // dashes typed for a hyphen
+        return Kind::Hyphen;
+    if (c == '\'' || c == 0x92)
+        return Kind::Apostrophe;
+    return Kind::Other;
+}
+
+template <typename T, typename F> constexpr std::array<T, 256> byByte(F f) {
+    std::array<T, 256> table{};
+    for (unsigned c = 0; c < 256; ++c)
+        table[c] = f(static_cast<unsigned char>(c));
+    return table;
+}
+
+constexpr auto kKinds = byByte<Kind>(kindOf);
+constexpr auto kFolded = byByte<char>(foldOf);
+
+Kind kind(char c) {
+    return kKinds[static_cast<unsigned char>(c)];
+}
+
+bool isSeparator(char c) {
+    return kind(c) == Kind::Space || kind(c) == Kind::Hyphen;
+}
+
+[[noreturn]] void refuseWord(std::string_view text, std::size_t begin) {
+    std::size_t end = begin;
+    while (end < text.size() && !isSeparator(text[end]))
+        ++end;
+    throw ReadingError(RefusalReason::UnknownWord, std::string(text.substr(begin, end - begin)),
+                       begin + 1);
+}
+
+uint32_t keyOf(const Entry& e, std::string_view folded) {
+    if (e.word != Word::Name)
+        return static_cast<uint32_t>(e.word) << 1 | uint32_t{e.ordinal};
+    // Currency words: one key for the singular and the plural.
+    if (folded.size() > 1 && folded.back() == 's')
+        folded.remove_suffix(1);
+    uint32_t h = 2166136261u;
+    for (char c : folded)
+        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h | 0x80000000u;
+}
+
+} // namespace
+
+char foldByte(char c) {
+    return kFolded[static_cast<unsigned char>(c)];
+}
+
 void splitWords(std::string_view text, std::vector<Token>& tokens, std::string& folded) {
     const Dictionary& words = dictionary();
+    const std::size_t base = folded.size();
+    folded.resize(base + text.size()); // «d'» folds to "de": never longer
+    char* const start = folded.data();
+    char* out = start + base;
+    const std::size_t n = text.size();
     std::size_t i = 0;
     bool afterApostrophe = false;
-    while (i < text.size()) {
+    while (i < n) {
         bool hyphen = false;
-        while (i < text.size() && isSeparator(static_cast<unsigned char>(text[i]))) {
-            hyphen = hyphen || isHyphen(static_cast<unsigned char>(text[i]));
-            ++i;
-        }
-        if (i == text.size())
+        for (Kind k; i < n && ((k = kind(text[i])) == Kind::Space || k == Kind::Hyphen); ++i)
+            hyphen = hyphen || k == Kind::Hyphen;
+        if (i == n)
             break;
         const std::size_t begin = i;
-        const std::size_t foldedBegin = folded.size();
-        uint32_t h = 2166136261u;
-        while (i < text.size() && isLetter(static_cast<unsigned char>(text[i]))) {
-            const char c = foldByte(text[i++]);
-            folded += c;
-            h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+        char* const word = out;
+        Key key;
+        for (; i < n && kind(text[i]) == Kind::Letter; ++i) {
+            const char c = kFolded[static_cast<unsigned char>(text[i])];
+            *out++ = c;
+            key.push(c);
         }
-        std::string_view word(folded.data() + foldedBegin, folded.size() - foldedBegin);
         bool elided = false;
-        if (i < text.size() && isApostrophe(static_cast<unsigned char>(text[i]))) {
-            if (word != "d")
+        if (i < n && kind(text[i]) == Kind::Apostrophe) {
+            if (key.size != 1 || *word != 'd')
                 refuseWord(text, begin);
             elided = true;
-            folded += 'e';
-            word = std::string_view(folded.data() + foldedBegin, 2);
-            h = Dictionary::hash(word);
+            *out++ = 'e';
+            key.push('e');
             ++i;
-        } else if (i == begin ||
-                   (i < text.size() && !isSeparator(static_cast<unsigned char>(text[i])))) {
+        } else if (i == begin || (i < n && !isSeparator(text[i]))) {
             refuseWord(text, begin);
         }
-        const Entry* found = words.find(word, h);
+        const Entry* found = words.find(key);
         if (found == nullptr)
             refuseWord(text, begin);
-        Token t;
+        Token& t = tokens.emplace_back();
         t.word = found->word;
         t.ordinal = found->ordinal;
         t.plural = found->plural;
         t.feminine = found->feminine;
         t.elided = elided;
-        t.before = tokens.empty() || afterApostrophe ? Separator::None
-                   : hyphen                          ? Separator::Hyphen
-                                                     : Separator::Space;
+        t.before = tokens.size() == 1 || afterApostrophe ? Separator::None
+                   : hyphen                              ? Separator::Hyphen
+                                                         : Separator::Space;
         t.begin = static_cast<uint32_t>(begin);
         t.end = static_cast<uint32_t>(i);
-        t.foldedBegin = static_cast<uint32_t>(foldedBegin);
-        t.foldedEnd = static_cast<uint32_t>(folded.size());
-        t.key = keyOf(*found, word);
-        tokens.push_back(t);
+        t.foldedBegin = static_cast<uint32_t>(word - start);
+        t.foldedEnd = static_cast<uint32_t>(out - start);
+        t.key = keyOf(*found, std::string_view(word, static_cast<std::size_t>(out - word)));
         afterApostrophe = elided;
     }
+    folded.resize(static_cast<std::size_t>(out - start));
 }
 
 } // namespace lettrane::detail
