@@ -1,5 +1,6 @@
 #include "Canonique.h"
 
+#include <charconv>
 #include <cstdint>
 #include <string_view>
 
@@ -44,7 +45,9 @@ void appendDecimal(std::string& out, const Reading& r, TOrthographe orthographe)
     }
     if (zeros < r.fraction.size()) {
         out += ' ';
-        AjouterNombreEnLettres(out, std::stoll(r.fraction.substr(zeros)), options, orthographe);
+        int64_t rest = 0; // at most 18 digits
+        std::from_chars(r.fraction.data() + zeros, r.fraction.data() + r.fraction.size(), rest);
+        AjouterNombreEnLettres(out, rest, options, orthographe);
     }
 }
 

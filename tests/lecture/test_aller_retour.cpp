@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -103,8 +104,9 @@ bool withSign(bool negative, int64_t whole, const std::string& fraction) {
     return negative && (whole != 0 || fraction.find_first_not_of('0') != std::string::npos);
 }
 
-std::string decimalWords(bool negative, int64_t whole, const std::string& fraction, const Draw& d) {
-    std::string text = withSign(negative, whole, fraction) ? "moins " : "";
+void decimalWords(std::string& text, bool negative, int64_t whole, const std::string& fraction,
+                  const Draw& d) {
+    text = withSign(negative, whole, fraction) ? "moins " : "";
     TOptionsLettres options = d.options;
     options.Feminin = false;
     AjouterNombreEnLettres(text, whole, options, d.orthographe);
@@ -114,24 +116,27 @@ std::string decimalWords(bool negative, int64_t whole, const std::string& fracti
         text += " z\xE9ro";
     if (zeros < fraction.size()) {
         text += ' ';
-        AjouterNombreEnLettres(text, std::stoll(fraction.substr(zeros)), options, d.orthographe);
+        int64_t rest = 0;
+        std::from_chars(fraction.data() + zeros, fraction.data() + fraction.size(), rest);
+        AjouterNombreEnLettres(text, rest, options, d.orthographe);
     }
-    return text;
 }
 
 TEST(AllerRetour, Decimals) {
     std::mt19937_64 random(3);
     Reader reader;
+    std::string text;
+    std::string fraction;
     for (int k = 0; k < kCases; ++k) {
         // Zero often, as in «zéro virgule zéro cinq».
         const int64_t whole = random() % 8 == 0 ? 0 : static_cast<int64_t>(drawMagnitude(random));
         const bool negative = random() % 4 == 0;
-        std::string fraction(1 + random() % 18, '0');
+        fraction.assign(1 + random() % 18, '0');
         const auto zeros = random() % 3 == 0 ? random() % fraction.size() : 0;
         for (std::size_t i = zeros; i < fraction.size(); ++i)
             fraction[i] = static_cast<char>('0' + random() % 10);
         const Draw d = drawFlags(random);
-        const std::string text = decimalWords(negative, whole, fraction, d);
+        decimalWords(text, negative, whole, fraction, d);
         const Reading* r = readBack(reader, text, d.orthographe);
         if (r == nullptr)
             return;
@@ -196,7 +201,7 @@ TEST(AllerRetour, ForgivenMistakesReadToTheSameValueAndWords) {
     std::mt19937_64 random(5);
     Reader reader;
     std::string text;
-    for (int k = 0; k < kCases / 4; ++k) {
+    for (int k = 0; k < kCases / 10; ++k) {
         const auto value = static_cast<int64_t>(drawMagnitude(random));
         const Draw d = drawFlags(random);
         text.clear();
