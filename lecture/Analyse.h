@@ -5,7 +5,7 @@
 // the first word that cannot stand where it does.
 #pragma once
 
-#include "Devises.h"
+#include "DevisesConnues.h"
 #include "Lecture.h"
 #include "Mots.h"
 

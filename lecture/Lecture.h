@@ -11,7 +11,7 @@
 // with the word at fault (ReadingError). Texts are Windows-1252 bytes.
 #pragma once
 
-#include "Devises.h"
+#include "DevisesConnues.h"
 #include "ErreurLecture.h"
 #include "OutilsNombresEnLettres.h"
 

@@ -1,6 +1,6 @@
 #include "Mots.h"
 
-#include "Devises.h"
+#include "DevisesConnues.h"
 #include "ErreurLecture.h"
 
 #include <algorithm>

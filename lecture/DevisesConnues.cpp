@@ -1,4 +1,4 @@
-#include "Devises.h"
+#include "DevisesConnues.h"
 
 #include <array>
 
