@@ -333,6 +333,7 @@ void readAmount(std::string_view text, const std::vector<Token>& tokens, std::si
     if (units > (limit - subunitValue) / 10'000)
         refuse(RefusalReason::TooLarge, text, tokens[begin]);
     r.magnitude = units * 10'000 + subunitValue;
+    r.negative = r.negative && r.magnitude != 0; // «moins zéro euro» is zero
     r.feminine = r.currency->feminine;
 }
 
@@ -427,6 +428,7 @@ void analyse(std::string_view text, std::string_view folded, const std::vector<T
     r.kind = ReadingKind::Cardinal;
     r.magnitude = Parser(text, tokens, begin, end).wholeToEnd();
     checkRange(text, tokens[begin], r.magnitude, r.negative);
+    r.negative = r.negative && r.magnitude != 0; // «moins zéro» is zero
     r.feminine = last.word == Word::Un && last.feminine;
     r.options.Feminin = r.feminine;
 }
