@@ -253,8 +253,11 @@ void listCorrections(const Words& written, const Words& canonical,
                 d.ib = d.ib == kNone ? matchOf[j] : std::max(d.ib, matchOf[j]);
             }
     }
-    std::stable_sort(differences.begin(), differences.end(),
-                     [](const Difference& a, const Difference& b) { return a.ja < b.ja; });
+    // In the order of the canonical words, found ones first on a tie: a few
+    // elements, by insertion.
+    for (std::size_t k = 1; k < differences.size(); ++k)
+        for (std::size_t m = k; m > 0 && differences[m].ja < differences[m - 1].ja; --m)
+            std::swap(differences[m], differences[m - 1]);
 
     const auto flush = [&](const Difference& d, const std::string& rules) {
         Correction c;

@@ -38,9 +38,12 @@ struct Key {
     bool operator==(const Key&) const = default;
 };
 
-Key keyOfText(std::string_view word) {
+// The key of a folded word, made of a stem and an ending.
+Key keyOfText(std::string_view stem, std::string_view ending = {}) {
     Key k;
-    for (char c : word)
+    for (char c : stem)
+        k.push(c);
+    for (char c : ending)
         k.push(c);
     return k;
 }
@@ -49,8 +52,7 @@ Key keyOfText(std::string_view word) {
 class Dictionary {
 public:
     // The first entry of a word stays.
-    void emplace(std::string_view word, Entry entry) {
-        const Key key = keyOfText(word);
+    void emplace(const Key& key, Entry entry) {
         if (key.size > 16 || find(key) != nullptr)
             return;
         for (std::size_t i = key.hash() & kMask;; i = (i + 1) & kMask)
@@ -76,16 +78,13 @@ private:
     std::array<Slot, kMask + 1> slots_{};
 };
 
-// The ordinal of a cardinal word, folded: «quatrième», «cinquième», «neuvième».
-std::string ordinalOf(std::string_view word) {
-    std::string stem(word);
-    if (stem == "cinq")
-        stem = "cinqu";
-    else if (stem == "neuf")
-        stem = "neuv";
-    else if (stem.back() == 'e')
-        stem.pop_back();
-    return stem + "ieme";
+// The stem of a cardinal word's ordinal, folded: «quatr», «cinqu», «neuv».
+std::string_view ordinalStem(std::string_view word) {
+    if (word == "cinq")
+        return "cinqu";
+    if (word == "neuf")
+        return "neuv";
+    return word.back() == 'e' ? word.substr(0, word.size() - 1) : word;
 }
 
 Dictionary makeDictionary() {
@@ -99,33 +98,34 @@ Dictionary makeDictionary() {
     for (std::size_t i = 0; i < kCardinals.size(); ++i) {
         const auto word = static_cast<Word>(i);
         const std::string_view text = kCardinals[i];
-        d.emplace(text, Entry{word});
+        d.emplace(keyOfText(text), Entry{word});
         if (word == Word::Vingt || isBetween(word, Word::Cent, Word::Trillion))
-            d.emplace(std::string(text) + 's', Entry{word, false, true});
+            d.emplace(keyOfText(text, "s"), Entry{word, false, true});
         if (word != Word::Zero) {
-            d.emplace(ordinalOf(text), Entry{word, true});
-            d.emplace(ordinalOf(text) + 's', Entry{word, true, true});
+            d.emplace(keyOfText(ordinalStem(text), "ieme"), Entry{word, true});
+            d.emplace(keyOfText(ordinalStem(text), "iemes"), Entry{word, true, true});
         }
     }
-    d.emplace("une", Entry{Word::Un, false, false, true});
-    d.emplace("et", Entry{Word::Et});
-    d.emplace("de", Entry{Word::De});
-    d.emplace("moins", Entry{Word::Moins});
-    d.emplace("virgule", Entry{Word::Virgule});
-    d.emplace("premier", Entry{Word::Premier, true});
-    d.emplace("premiers", Entry{Word::Premier, true, true});
-    d.emplace("premiere", Entry{Word::Premier, true, false, true});
-    d.emplace("premieres", Entry{Word::Premier, true, true, true});
+    d.emplace(keyOfText("une"), Entry{Word::Un, false, false, true});
+    d.emplace(keyOfText("et"), Entry{Word::Et});
+    d.emplace(keyOfText("de"), Entry{Word::De});
+    d.emplace(keyOfText("moins"), Entry{Word::Moins});
+    d.emplace(keyOfText("virgule"), Entry{Word::Virgule});
+    d.emplace(keyOfText("premier"), Entry{Word::Premier, true});
+    d.emplace(keyOfText("premiers"), Entry{Word::Premier, true, true});
+    d.emplace(keyOfText("premiere"), Entry{Word::Premier, true, false, true});
+    d.emplace(keyOfText("premieres"), Entry{Word::Premier, true, true, true});
+    // Each word of the currencies' names; «cent» stays a number word.
     for (const Currency& c : currencies())
         for (std::string_view name : {c.unitOne, c.unitMany, c.subunitOne, c.subunitMany}) {
-            std::string word;
+            Key word;
             for (std::size_t i = 0; i <= name.size(); ++i) {
                 if (i == name.size() || name[i] == ' ') {
-                    if (!word.empty())
-                        d.emplace(word, Entry{Word::Name}); // keeps «cent» a number word
-                    word.clear();
+                    if (word.size != 0)
+                        d.emplace(word, Entry{Word::Name});
+                    word = Key{};
                 } else {
-                    word += foldByte(name[i]);
+                    word.push(foldByte(name[i]));
                 }
             }
         }
