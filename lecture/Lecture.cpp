@@ -14,7 +14,9 @@ struct Reader::Buffers {
     Reading reading;
 };
 
-Reader::Reader() : buffers_(std::make_unique<Buffers>()) {}
+// The buffers come with the first text: a converter that never reads words
+// costs nothing.
+Reader::Reader() = default;
 Reader::~Reader() = default;
 
 int64_t Reading::value() const {
@@ -23,6 +25,8 @@ int64_t Reading::value() const {
 }
 
 const Reading& Reader::read(std::string_view text, TOrthographe orthographe, bool canonical) {
+    if (!buffers_)
+        buffers_ = std::make_unique<Buffers>();
     Buffers& b = *buffers_;
     Reading& r = b.reading;
     // A fresh result that keeps its buffers.
