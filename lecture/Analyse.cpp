@@ -3,6 +3,7 @@
 #include "ErreurLecture.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -356,7 +357,9 @@ void readDecimal(std::string_view text, const std::vector<Token>& tokens, std::s
         const uint64_t rest = Parser(text, tokens, at, end).wholeToEnd();
         if (rest == 0) // a «zéro» after other digits
             refuse(RefusalReason::Unexpected, text, tokens[at]);
-        r.fraction += std::to_string(rest);
+        char digits[20];
+        const char* const digitsEnd = std::to_chars(digits, digits + sizeof digits, rest).ptr;
+        r.fraction.append(digits, static_cast<std::size_t>(digitsEnd - digits));
     }
     if (r.fraction.size() > kMaxFractionDigits)
         refuse(RefusalReason::TooLarge, text, tokens[end - 1]);

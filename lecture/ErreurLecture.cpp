@@ -1,5 +1,6 @@
 #include "ErreurLecture.h"
 
+#include <charconv>
 #include <utility>
 
 namespace lettrane {
@@ -13,7 +14,10 @@ std::string quoted(const std::string& word) {
 } // namespace
 
 std::string refusalDetail(RefusalReason reason, const std::string& word, std::size_t position) {
-    const std::string where = " (position " + std::to_string(position) + ")";
+    char digits[20];
+    const char* const end = std::to_chars(digits, digits + sizeof digits, position).ptr;
+    const std::string where =
+        " (position " + std::string(digits, static_cast<std::size_t>(end - digits)) + ")";
     switch (reason) {
     case RefusalReason::Empty:
         return "aucun mot";
