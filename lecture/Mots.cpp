@@ -232,10 +232,17 @@ void splitWords(std::string_view text, std::vector<Token>& tokens, std::string& 
     bool afterApostrophe = false;
     while (i < n) {
         bool hyphen = false;
+        std::size_t dash = n;
         for (Kind k; i < n && ((k = kind(text[i])) == Kind::Space || k == Kind::Hyphen); ++i)
-            hyphen = hyphen || k == Kind::Hyphen;
+            if (k == Kind::Hyphen && !hyphen) {
+                hyphen = true;
+                dash = i;
+            }
         if (i == n)
             break;
+        // A dash before the first word could be a minus sign: never dropped.
+        if (hyphen && tokens.empty())
+            throw ReadingError(RefusalReason::Unexpected, std::string(1, text[dash]), dash + 1);
         const std::size_t begin = i;
         char* const word = out;
         Key key;

@@ -247,6 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Refused{"aujourd'hui", RefusalReason::UnknownWord, "aujourd'hui", 1},
                     Refused{"vingt-deux.", RefusalReason::UnknownWord, "deux.", 7},
                     Refused{"cinq zéro", RefusalReason::Unexpected, "zéro", 6},
+                    Refused{" -vingt", RefusalReason::Unexpected, "-", 2},
                     Refused{"deux virgule cinq zéro", RefusalReason::Unexpected, "zéro", 19}));
 
 } // namespace
