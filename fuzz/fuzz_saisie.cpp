@@ -116,7 +116,7 @@ std::string montantEnDecimal(int64_t montant) {
 
 void verifierTexte(std::string_view texte) {
     const std::string propre = NettoyerSaisie(texte);
-    exiger(propre.find(' ') == std::string::npos);
+    exiger(propre.find_first_of(" \xA0") == std::string::npos);
     exiger(propre.empty() || (static_cast<unsigned char>(propre.front()) > 0x20 &&
                               static_cast<unsigned char>(propre.back()) > 0x20));
     exiger(NettoyerSaisie(propre) == propre);

@@ -134,8 +134,9 @@ std::optional<std::string_view> typedTextFromUtf8(std::string_view utf8, std::st
 }
 
 std::string_view NettoyerSaisie(std::string_view texte, std::string& tampon) {
-    const auto blanc = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
+    // A no-break space counts as a space, at the ends as inside.
     const auto espace = [](char c) { return c == ' ' || c == '\xA0'; };
+    const auto blanc = [&](char c) { return static_cast<unsigned char>(c) <= 0x20 || espace(c); };
     while (!texte.empty() && blanc(texte.front()))
         texte.remove_prefix(1);
     while (!texte.empty() && blanc(texte.back()))

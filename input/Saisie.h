@@ -28,8 +28,9 @@ extern const char* const
 // character outside the code page.
 std::optional<std::string_view> typedTextFromUtf8(std::string_view utf8, std::string& tampon);
 
-// Strips every byte up to 0x20 from both ends, then removes every space and
-// no-break space (0xA0) left inside: French groups digits with either.
+// Strips every byte up to 0x20 and every no-break space (0xA0) from both
+// ends, then removes every space and no-break space left inside: French
+// groups digits with either.
 std::string NettoyerSaisie(std::string_view texte);
 // The same without allocating, for a batch of texts: a part of `texte` when
 // no space is left inside it, otherwise the text cleaned into `tampon`, a

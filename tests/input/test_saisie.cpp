@@ -46,7 +46,10 @@ TEST(NettoyerSaisie, TrimsLowBytesAtTheEndsAndSpacesInside) {
         {"\x01 5 \x1F", "5"},
         {"1\t2", "1\t2"},                           // only spaces go from the inside
         {latin1("\u00A01\u00A0000\u00A0"), "1000"}, // no-break spaces go anywhere
-        {"5\x7F", "5\x7F"},                         // only bytes up to 0x20 go from the ends
+        {"\xA0\x05"
+         "7\x01\xA0",
+         "7"},              // and trim like spaces at the ends
+        {"5\x7F", "5\x7F"}, // only bytes up to 0x20 go from the ends
         {" \t ", ""},
         {"", ""},
     };
