@@ -41,6 +41,7 @@ Valeurs illisibles :
                       fail : message, la ligne telle quelle, code 2 à la fin ;
                       warn : message, la ligne telle quelle, code 0 ;
                       ignore : la ligne telle quelle, sans message, code 0
+                      une ligne de plus de 1 Mio est illisible
 
       --help          affiche cette aide et quitte
       --version       affiche la version et quitte

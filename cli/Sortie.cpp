@@ -1,5 +1,6 @@
 #include "Sortie.h"
 
+#include "Attente.h"
 #include "LecteurParti.h"
 
 #include <unistd.h>
@@ -26,6 +27,9 @@ void TSortie::ajouterTelQuel(std::string_view octets) {
     convertirEnAttente();
     tampon_.append(octets);
     converti_ = tampon_.size();
+    // A long line given back in pieces goes out as it comes.
+    if (tampon_.size() >= kTailleTampon)
+        vider();
 }
 
 void TSortie::finLigne() {
@@ -43,6 +47,11 @@ void TSortie::vider() {
         if (n < 0) {
             if (errno == EINTR)
                 continue;
+            // Left non-blocking by whoever started us: wait until it drains.
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                lettrane::attendreDescripteur(STDOUT_FILENO, lettrane::Attente::Ecriture);
+                continue;
+            }
             if (errno == EPIPE)
                 throw ELecteurParti{};
             throw std::system_error(errno, std::generic_category(),

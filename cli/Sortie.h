@@ -2,7 +2,7 @@
 // after every line when the output is a terminal, and at the end. The words
 // go in as the engine writes them, in Windows-1252, and are turned into UTF-8
 // a whole buffer at a time just before they are written. A closed pipe
-// throws ELecteurParti.
+// throws ELecteurParti. An output left non-blocking is waited for.
 #pragma once
 
 #include "Windows1252.h"
@@ -17,7 +17,8 @@ public:
     // The buffer to append a line's Windows-1252 words to; `finLigne` then
     // ends the line.
     std::string& tampon() { return tampon_; }
-    // Bytes written exactly as they are, such as an input line given back.
+    // Bytes written exactly as they are, such as an input line given back,
+    // whole or in pieces.
     void ajouterTelQuel(std::string_view octets);
     void finLigne();
     void vider();

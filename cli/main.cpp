@@ -4,26 +4,26 @@
 #include "Citation.h"
 #include "Constantes.h"
 #include "ErreurUsage.h"
+#include "LecteurLignes.h"
 #include "LecteurParti.h"
 #include "LigneCommande.h"
 #include "Sortie.h"
-#include "Windows1252.h"
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <string_view>
-#include <system_error>
-#include <vector>
 
 namespace {
 
 constexpr int kSortieUsage = 1;
 constexpr int kSortieInvalide = 2;
+// How much of a line over the limit its message quotes.
+constexpr std::size_t kDebutCite = 40;
+static_assert(lettrane::kLongueurLigneMax == 1024 * 1024, "the message below says 1 Mio");
+constexpr const char* kTropLongue = "d\xC3\xA9passe la longueur maximale d'une ligne (1 Mio)";
 
 void message(const std::string& texte) {
     const std::string ligne = "lettrane-cli: " + texte + "\n";
@@ -71,10 +71,35 @@ public:
         return true;
     }
 
-    // The word that stopped a reading in words, and where.
+    // The word that stopped a reading in words, quoted as any text, and where.
     std::string refus() const {
         const lettrane::ReadingError* e = conversion_.refusal();
-        return e != nullptr ? " : " + lettrane::windows1252::toUtf8(e->what()) : std::string();
+        if (e == nullptr)
+            return {};
+        using lettrane::windows1252::toUtf8;
+        const lettrane::RefusalWording w = lettrane::refusalWording(e->reason());
+        if (e->reason() == lettrane::RefusalReason::Empty)
+            return " : " + toUtf8(w.before);
+        return " : " + toUtf8(w.before) + cite(toUtf8(e->word())) + toUtf8(w.after) +
+               " (position " + std::to_string(e->position()) + ")";
+    }
+
+    // A line over the limit is invalid input without being read. False when
+    // the run must stop here; otherwise the line is given back through
+    // `rendre` as it comes.
+    bool tropLongue(std::string_view debut, long numero) {
+        invalide_ = true;
+        if (mode_ != ModeInvalide::Ignore)
+            message("ligne " + std::to_string(numero) + " : " + citeDebut(debut, kDebutCite) + ' ' +
+                    kTropLongue);
+        return mode_ != ModeInvalide::Abort;
+    }
+
+    // A piece of the line over the limit, exactly as it came; `fin`: its last.
+    void rendre(std::string_view morceau, bool fin) {
+        sortie_.ajouterTelQuel(morceau);
+        if (fin)
+            sortie_.finLigne();
     }
 
     int codeDeSortie() const {
@@ -97,47 +122,27 @@ void lireArguments(const TLigneCommande& ligneCommande, TTraitement& traitement)
             return;
 }
 
-// Reads whatever the pipe holds and handles each complete line at once, so
-// that lines go through one by one when they come one by one. Whole stretches
-// of the buffer are checked for plain ASCII at once, which costs less than
-// checking each line.
+// Each line as soon as it is complete, so that lines go through one by one
+// when they come one by one.
 void lireEntreeStandard(TTraitement& traitement) {
-    std::vector<char> entree(64 * 1024);
-    std::size_t rempli = 0;
+    lettrane::LecteurLignes lecteur(STDIN_FILENO);
+    lettrane::LecteurLignes::Morceau morceau;
     long numero = 0;
-    for (;;) {
-        const std::string_view lu(entree.data(), rempli);
-        std::size_t debut = 0;
-        std::size_t octetHaut = lettrane::windows1252::firstHighByte(lu);
-        while (const void* nl = std::memchr(entree.data() + debut, '\n', rempli - debut)) {
-            const std::size_t fin =
-                static_cast<std::size_t>(static_cast<const char*>(nl) - entree.data());
-            if (octetHaut < debut)
-                octetHaut = lettrane::windows1252::firstHighByte(lu, debut);
-            if (!traitement.traiter(lu.substr(debut, fin - debut), "ligne", ++numero,
-                                    octetHaut > fin))
+    while (lecteur.suivant(morceau)) {
+        switch (morceau.genre) {
+        case lettrane::LecteurLignes::Genre::Ligne:
+            if (!traitement.traiter(morceau.octets, "ligne", ++numero, morceau.ascii))
                 return;
-            debut = fin + 1;
+            break;
+        case lettrane::LecteurLignes::Genre::TropLongue:
+            if (!traitement.tropLongue(morceau.octets, ++numero))
+                return;
+            traitement.rendre(morceau.octets, morceau.fin);
+            break;
+        case lettrane::LecteurLignes::Genre::SuiteLongue:
+            traitement.rendre(morceau.octets, morceau.fin);
+            break;
         }
-        // The start of a line still coming moves to the front.
-        std::memmove(entree.data(), entree.data() + debut, rempli - debut);
-        rempli -= debut;
-        if (rempli == entree.size())
-            entree.resize(2 * entree.size());
-
-        const ssize_t n = read(STDIN_FILENO, entree.data() + rempli, entree.size() - rempli);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            throw std::system_error(errno, std::generic_category(), "lecture");
-        }
-        if (n == 0) {
-            // A last line without its newline.
-            if (rempli > 0)
-                traitement.traiter({entree.data(), rempli}, "ligne", ++numero);
-            return;
-        }
-        rempli += static_cast<std::size_t>(n);
     }
 }
 

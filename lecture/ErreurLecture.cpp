@@ -13,26 +13,32 @@ std::string quoted(const std::string& word) {
 
 } // namespace
 
-std::string refusalDetail(RefusalReason reason, const std::string& word, std::size_t position) {
-    char digits[20];
-    const char* const end = std::to_chars(digits, digits + sizeof digits, position).ptr;
-    const std::string where =
-        " (position " + std::string(digits, static_cast<std::size_t>(end - digits)) + ")";
+RefusalWording refusalWording(RefusalReason reason) {
     switch (reason) {
     case RefusalReason::Empty:
-        return "aucun mot";
+        return {"aucun mot", ""};
     case RefusalReason::UnknownWord:
-        return "mot inconnu " + quoted(word) + where;
+        return {"mot inconnu ", ""};
     case RefusalReason::Unexpected:
-        return quoted(word) + " inattendu" + where;
+        return {"", " inattendu"};
     case RefusalReason::Ambiguous:
-        return quoted(word) + " ambigu" + where;
+        return {"", " ambigu"};
     case RefusalReason::TooLarge:
-        return "nombre trop grand, " + quoted(word) + where;
+        return {"nombre trop grand, ", ""};
     case RefusalReason::Incomplete:
-        return "il manque un mot apr\xE8s " + quoted(word) + where;
+        return {"il manque un mot apr\xE8s ", ""};
     }
     return {};
+}
+
+std::string refusalDetail(RefusalReason reason, const std::string& word, std::size_t position) {
+    const RefusalWording wording = refusalWording(reason);
+    if (reason == RefusalReason::Empty)
+        return std::string(wording.before);
+    char digits[20];
+    const char* const end = std::to_chars(digits, digits + sizeof digits, position).ptr;
+    return std::string(wording.before) + quoted(word) + std::string(wording.after) + " (position " +
+           std::string(digits, static_cast<std::size_t>(end - digits)) + ")";
 }
 
 ReadingError::ReadingError(RefusalReason reason, std::string word, std::size_t position)

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace lettrane {
 
@@ -36,5 +37,12 @@ private:
 // The clause that says why (Windows-1252), without the text itself:
 // "« cent » inattendu (position 6)".
 std::string refusalDetail(RefusalReason reason, const std::string& word, std::size_t position);
+
+// The words around the quoted word in that clause (Windows-1252), for a caller
+// that quotes the word its own way; the position follows. Empty has no word.
+struct RefusalWording {
+    std::string_view before, after;
+};
+RefusalWording refusalWording(RefusalReason reason);
 
 } // namespace lettrane

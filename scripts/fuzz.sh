@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for N seconds
-# (default 60) from a copy of its seed inputs; the seeds are left untouched.
+# (default 60) from a copy of its seed inputs, with the options of its
+# fuzz_X.options file (max_len); the seeds are left untouched.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,17 +10,28 @@ bash scripts/install-packages.sh clang libclang-rt-14-dev
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DLETTRANE_FUZZ=ON -DLETTRANE_GUI=OFF -DLETTRANE_BENCH=OFF >/dev/null
-targets=$(sed -n 's/^lettrane_add_fuzzer(\([a-z_]*\).*/\1/p' fuzz/CMakeLists.txt)
-cmake --build build-fuzz -j"$(nproc)" --target $(for t in $targets; do echo "fuzz_$t fuzz_${t}_replay"; done)
+# The targets, as fuzz/CMakeLists.txt lists them in the build folder.
+mapfile -t targets <build-fuzz/fuzz/fuzz_targets.txt
+[ "${#targets[@]}" -gt 0 ] || { echo "no fuzz target listed" >&2; exit 1; }
+cmake --build build-fuzz -j"$(nproc)" --target $(for t in "${targets[@]}"; do echo "fuzz_$t fuzz_${t}_replay"; done)
+
+# The [libfuzzer] section of an options file as libFuzzer flags:
+# "max_len = 100000" gives -max_len=100000.
+options() {
+    awk -F'=' '/^\[/ { section = $0; next }
+        section == "[libfuzzer]" && NF == 2 {
+            gsub(/[ \t\r]/, "", $1); gsub(/[ \t\r]/, "", $2); print "-" $1 "=" $2 }' "$1"
+}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for t in $targets; do
+for t in "${targets[@]}"; do
     mkdir -p "$work/$t"
     cp -r "fuzz/corpus/$t/." "$work/$t/"
-    echo "fuzz_$t: ${seconds}s"
-    build-fuzz/fuzz/"fuzz_$t" -max_total_time="$seconds" -print_final_stats=0 "$work/$t" 2>"$work/$t.log" \
-        || { tail -40 "$work/$t.log"; exit 1; }
+    mapfile -t flags < <(options "build-fuzz/fuzz/fuzz_$t.options")
+    echo "fuzz_$t: ${seconds}s ${flags[*]}"
+    build-fuzz/fuzz/"fuzz_$t" "${flags[@]}" -max_total_time="$seconds" -print_final_stats=0 \
+        "$work/$t" 2>"$work/$t.log" || { tail -40 "$work/$t.log"; exit 1; }
     build-fuzz/fuzz/"fuzz_${t}_replay" "fuzz/corpus/$t"/* >/dev/null
 done
 echo "fuzzing: no failure"

@@ -10,9 +10,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 extern char** environ;
 
@@ -121,6 +124,15 @@ void attendre(pid_t pid, Resultat& r) {
         r.signal = WTERMSIG(statut);
 }
 
+// VmHWM of /proc/PID/status, in KiB.
+long picMemoire(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string ligne; std::getline(status, ligne);)
+        if (ligne.starts_with("VmHWM:"))
+            return std::stol(ligne.substr(6));
+    throw std::runtime_error("VmHWM not found");
+}
+
 } // namespace
 
 Resultat lancer(const std::vector<std::string>& arguments, const std::string& entree) {
@@ -131,6 +143,66 @@ Resultat lancer(const std::vector<std::string>& arguments, const std::string& en
     Resultat r;
     attendre(demarrer(arguments, in.fd(), out.fd(), err.fd()), r);
     r.sortie = lireTout(out.fd());
+    r.erreurs = lireTout(err.fd());
+    return r;
+}
+
+Resultat lancerEnMesurant(const std::vector<std::string>& arguments, const std::string& entree,
+                          std::size_t apres) {
+    Fichier in(memfd_create("entree", 0)), err(memfd_create("erreurs", 0));
+    ecrireTout(in.fd(), entree);
+    lseek(in.fd(), 0, SEEK_SET);
+    int tube[2];
+    verifier(pipe2(tube, O_CLOEXEC) == 0, "pipe");
+    Fichier lecture(tube[0]), ecriture(tube[1]);
+    const pid_t pid = demarrer(arguments, in.fd(), ecriture.fd(), err.fd());
+    ecriture.fermer();
+
+    Resultat r;
+    char tampon[65536];
+    for (;;) {
+        if (r.memoireMaxKo == 0 && r.sortie.size() >= apres)
+            r.memoireMaxKo = picMemoire(pid);
+        const ssize_t n = read(lecture.fd(), tampon, sizeof tampon);
+        if (n < 0 && errno == EINTR)
+            continue;
+        verifier(n >= 0, "read");
+        if (n == 0)
+            break;
+        r.sortie.append(tampon, static_cast<std::size_t>(n));
+    }
+    attendre(pid, r);
+    r.erreurs = lireTout(err.fd());
+    return r;
+}
+
+Resultat lancerSortieNonBloquante(const std::vector<std::string>& arguments,
+                                  const std::string& entree) {
+    Fichier in(memfd_create("entree", 0)), err(memfd_create("erreurs", 0));
+    ecrireTout(in.fd(), entree);
+    lseek(in.fd(), 0, SEEK_SET);
+    int tube[2];
+    verifier(pipe2(tube, O_CLOEXEC) == 0, "pipe");
+    Fichier lecture(tube[0]), ecriture(tube[1]);
+    // Only the program's end: each end of a pipe has flags of its own.
+    verifier(fcntl(ecriture.fd(), F_SETFL, O_NONBLOCK) == 0, "fcntl");
+    const pid_t pid = demarrer(arguments, in.fd(), ecriture.fd(), err.fd());
+    ecriture.fermer();
+
+    Resultat r;
+    char tampon[4096];
+    for (;;) {
+        const ssize_t n = read(lecture.fd(), tampon, sizeof tampon);
+        if (n < 0 && errno == EINTR)
+            continue;
+        verifier(n >= 0, "read");
+        if (n == 0)
+            break;
+        r.sortie.append(tampon, static_cast<std::size_t>(n));
+        // Slower than the program writes, so that the pipe fills.
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    attendre(pid, r);
     r.erreurs = lireTout(err.fd());
     return r;
 }

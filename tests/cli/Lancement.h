@@ -7,12 +7,25 @@
 struct Resultat {
     std::string sortie;
     std::string erreurs;
-    int code = -1;  // exit code, or -1 when a signal ended it
-    int signal = 0; // the signal that ended it, or 0
+    int code = -1;         // exit code, or -1 when a signal ended it
+    int signal = 0;        // the signal that ended it, or 0
+    long memoireMaxKo = 0; // lancerEnMesurant: its peak resident memory, in KiB
 };
 
 // Standard input is `entree`; stdout and stderr are collected whole.
 Resultat lancer(const std::vector<std::string>& arguments, const std::string& entree = {});
+
+// Standard output is a pipe. Once `apres` bytes have come out, the
+// program's peak resident memory so far is read from /proc while it waits on
+// the pipe (`apres` must leave it more than two pipes' worth to write): the
+// rusage of a child started by vfork would count the parent's peak too.
+Resultat lancerEnMesurant(const std::vector<std::string>& arguments, const std::string& entree,
+                          std::size_t apres);
+
+// Standard output is a pipe left non-blocking, which the test drains slowly
+// (a few KiB at a time, with pauses) until the program ends.
+Resultat lancerSortieNonBloquante(const std::vector<std::string>& arguments,
+                                  const std::string& entree);
 
 // Standard output is a pipe that the test closes after reading `lignes`
 // lines, while the program still has plenty to write. With `ignorerSigpipe`

@@ -207,8 +207,8 @@ TEST(LettraneCli, Utf8WhateverTheLocale) {
     EXPECT_EQ(r.erreurs,
               "lettrane-cli: ligne 1 : \u00ab 1\u2007000 \u00bb contient un caract\u00e8re que "
               "Lettrane ne sait pas lire\n"
-              "lettrane-cli: ligne 2 : \u00ab \xFF \u00bb contient un caract\u00e8re que Lettrane "
-              "ne sait pas lire\n");
+              "lettrane-cli: ligne 2 : \u00ab \\xFF \u00bb contient un caract\u00e8re que "
+              "Lettrane ne sait pas lire\n");
     EXPECT_EQ(r.code, 0);
 }
 
@@ -235,17 +235,146 @@ TEST(LettraneCli, AccentsAndLinesGivenBackAcrossBuffers) {
 // Which characters read as Windows-1252 (and then fail as numbers), and which
 // make their line unreadable.
 TEST(LettraneCli, Windows1252RepertoireOnInput) {
-    const std::string lisibles[] = {"\u20ac",   "\u201a", "\u2030", "\u0178", "\u017e",
-                                    "1\u00a0a", "\u00e9", "\u00ff", "\u0081"};
-    const std::string illisibles[] = {"\u0100",       "\u2007",   "\U0001F600",      "\xC0\x80",
-                                      "\xED\xA0\x80", "\xE2\x82", "\xF5\x80\x80\x80"};
-    for (const std::string& c : lisibles)
-        EXPECT_EQ(lancer({c}).erreurs, "lettrane-cli: argument 1 : \u00ab " + c +
-                                           " \u00bb n'est pas un nombre entier correct\n");
-    for (const std::string& c : illisibles)
-        EXPECT_EQ(lancer({c}).erreurs, "lettrane-cli: argument 1 : \u00ab " + c +
-                                           " \u00bb contient un caract\u00e8re que Lettrane ne "
-                                           "sait pas lire\n");
+    // The control character U+0081 is quoted by its escapes.
+    const struct {
+        std::string texte, cite;
+    } lisibles[] = {
+        {"\u20ac", "\u20ac"}, {"\u201a", "\u201a"}, {"\u2030", "\u2030"},
+        {"\u0178", "\u0178"}, {"\u017e", "\u017e"}, {"1\u00a0a", "1\u00a0a"},
+        {"\u00e9", "\u00e9"}, {"\u00ff", "\u00ff"}, {"\u0081", "\\xC2\\x81"},
+    };
+    // Bytes that are not UTF-8 are quoted by their escapes.
+    const struct {
+        std::string texte, cite;
+    } illisibles[] = {
+        {"\u0100", "\u0100"},
+        {"\u2007", "\u2007"},
+        {"\U0001F600", "\U0001F600"},
+        {"\xC0\x80", "\\xC0\\x80"},
+        {"\xED\xA0\x80", "\\xED\\xA0\\x80"},
+        {"\xE2\x82", "\\xE2\\x82"},
+        {"\xF5\x80\x80\x80", "\\xF5\\x80\\x80\\x80"},
+    };
+    for (const auto& c : lisibles)
+        EXPECT_EQ(lancer({c.texte}).erreurs, "lettrane-cli: argument 1 : \u00ab " + c.cite +
+                                                 " \u00bb n'est pas un nombre entier correct\n");
+    for (const auto& c : illisibles)
+        EXPECT_EQ(lancer({c.texte}).erreurs,
+                  "lettrane-cli: argument 1 : \u00ab " + c.cite +
+                      " \u00bb contient un caract\u00e8re que Lettrane ne "
+                      "sait pas lire\n");
+}
+
+// Messages quote control characters and bytes that are not UTF-8 by their
+// escapes, so that they never reach the terminal; the line given back on
+// standard output stays as it came.
+TEST(LettraneCli, ControlCharactersQuotedVisiblyInMessages) {
+    const struct {
+        std::string ligne, cite;
+    } lignes[] = {
+        {"\x1B]0;X\x07", "\\x1B]0;X\\x07"}, // retitles a terminal's window
+        {"1\t2", "1\\x092"},
+        {"\x7F", "\\x7F"},
+        {"\xC2\x9B"
+         "2J",
+         "\\xC2\\x9B"
+         "2J"}, // C1 control in UTF-8
+        {"\x9B"
+         "2J",
+         "\\x9B"
+         "2J"},                           // the same byte alone, not UTF-8
+        {"a\\x1B", "a\\\\x1B"},           // a backslash typed as such
+        {"\u00e9\u20ac", "\u00e9\u20ac"}, // printable characters stay
+    };
+    for (const auto& l : lignes) {
+        const Resultat r = lancer({"--invalid=warn"}, l.ligne + "\n");
+        EXPECT_EQ(r.sortie, l.ligne + "\n") << l.cite;
+        EXPECT_TRUE(r.erreurs.starts_with("lettrane-cli: ligne 1 : \u00ab " + l.cite + " \u00bb "))
+            << r.erreurs;
+        EXPECT_EQ(r.code, 0) << l.cite;
+    }
+    const Resultat argument = lancer({"--invalid=fail", "\x1B[2J"});
+    EXPECT_EQ(argument.sortie, "\x1B[2J\n");
+    EXPECT_EQ(argument.erreurs, "lettrane-cli: argument 1 : \u00ab \\x1B[2J \u00bb n'est pas un "
+                                "nombre entier correct\n");
+}
+
+// One UTF-8 byte-order mark at the very start of standard input is skipped;
+// anywhere else it is part of its line.
+TEST(LettraneCli, ByteOrderMarkSkippedAtTheStartOnly) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const Resultat r = lancer({"--invalid=warn"}, bom + "21\n" + bom + "1\n");
+    EXPECT_EQ(r.sortie, "vingt et un\n" + bom + "1\n");
+    EXPECT_EQ(r.erreurs, "lettrane-cli: ligne 2 : \u00ab " + bom +
+                             "1 \u00bb contient un caract\u00e8re que Lettrane ne sait pas lire\n");
+
+    EXPECT_EQ(lancer({}, bom).sortie, "");
+    EXPECT_EQ(lancer({}, bom + "\n").sortie, "\n");
+    EXPECT_EQ(lancer({}, bom + bom + "1\n").code, 2); // only one
+    // Less than a whole mark is a line of its own.
+    EXPECT_EQ(lancer({"--invalid=ignore"}, "\xEF\xBB").sortie, "\xEF\xBB\n");
+}
+
+// A line over 1 MiB is invalid input without being read, and is given back
+// byte for byte under each --invalid mode but abort.
+TEST(LettraneCli, LineOverTheLimitIsInvalidAndGivenBackWhole) {
+    const std::string longue = std::string(1024 * 1024, '7') + "\x1B\xFF";
+    const std::string entree = "1\n" + longue + "\n2\n" + std::string(1024 * 1024, '8');
+    const std::string message2 = "lettrane-cli: ligne 2 : \u00ab " + std::string(40, '7') +
+                                 "\u2026 \u00bb d\u00e9passe la longueur maximale d'une ligne "
+                                 "(1 Mio)\n";
+    // Exactly 1 MiB still reads, and is quoted whole.
+    const std::string message4 = "lettrane-cli: ligne 4 : \u00ab " + std::string(1024 * 1024, '8') +
+                                 " \u00bb n'est pas un nombre entier correct\n";
+    const std::string rendu = "un\n" + longue + "\ndeux\n" + std::string(1024 * 1024, '8') + "\n";
+    const struct {
+        Arguments arguments;
+        std::string sortie, erreurs;
+        int code;
+    } lignes[] = {
+        {{"--invalid=abort"}, "un\n", message2, 2},
+        {{"--invalid=fail"}, rendu, message2 + message4, 2},
+        {{"--invalid=warn"}, rendu, message2 + message4, 0},
+        {{"--invalid=ignore"}, rendu, "", 0},
+    };
+    for (const auto& l : lignes) {
+        const Resultat r = lancer(l.arguments, entree);
+        EXPECT_TRUE(r.sortie == l.sortie) << l.arguments[0];
+        EXPECT_TRUE(r.erreurs == l.erreurs) << l.arguments[0] << ": " << r.erreurs.substr(0, 200);
+        EXPECT_EQ(r.code, l.code) << l.arguments[0];
+    }
+}
+
+// The line over the limit streams through: a line of 32 MB costs the
+// program hardly more memory than short lines. Each is measured while a good
+// part of its output is still to come.
+TEST(LettraneCli, MemoryStaysBoundedOnALongLine) {
+    std::string courtes;
+    for (int i = 0; i < 1'000'000; ++i)
+        courtes += "1\n";
+    const Resultat base = lancerEnMesurant({"--invalid=ignore"}, courtes, 2'000'000);
+    EXPECT_EQ(base.code, 0);
+    const std::string longue(32'000'000, '7');
+    const Resultat r = lancerEnMesurant({"--invalid=ignore"}, longue, 24'000'000);
+    EXPECT_TRUE(r.sortie == longue + "\n");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_GT(base.memoireMaxKo, 0);
+    EXPECT_LT(r.memoireMaxKo - base.memoireMaxKo, 16 * 1024)
+        << base.memoireMaxKo << " KiB, then " << r.memoireMaxKo << " KiB";
+}
+
+// A parent may leave standard output non-blocking: the program waits for
+// the reader instead of failing.
+TEST(LettraneCli, NonBlockingOutputIsWaitedFor) {
+    std::string entree, attendu;
+    for (int i = 0; i < 40'000; ++i) {
+        entree += "1971\n";
+        attendu += "mille neuf cent soixante et onze\n";
+    }
+    const Resultat r = lancerSortieNonBloquante({}, entree);
+    EXPECT_EQ(r.erreurs, "");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_TRUE(r.sortie == attendu) << r.sortie.size() << " bytes of " << attendu.size();
 }
 
 TEST(LettraneCli, ClosedPipeEndsQuietly) {
