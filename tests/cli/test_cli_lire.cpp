@@ -59,6 +59,12 @@ TEST(LettraneCliLire, RefusalNamesTheWordUnderEveryInvalidMode) {
     EXPECT_EQ(warn.erreurs, raison);
     EXPECT_EQ(warn.code, 0);
 
+    // The refused word is quoted as any text: a control character as its escape.
+    const Resultat controle = lancer({"--lire", "vingt \u0081"});
+    EXPECT_EQ(controle.erreurs,
+              "lettrane-cli: argument 1 : \u00ab vingt \\xC2\\x81 \u00bb n'est pas un nombre en "
+              "lettres : mot inconnu \u00ab \\xC2\\x81 \u00bb (position 7)\n");
+
     const Resultat ignore = lancer({"--lire", "--invalid=ignore", "trois pommes"});
     EXPECT_EQ(ignore.sortie, "trois pommes\n");
     EXPECT_EQ(ignore.erreurs, "");
