@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The web edition's step of CI: installs what it needs when missing
-# (Emscripten, Chromium, Node.js and npm, playwright-core from npm), builds
-# the page into build-web/, then runs its tests: the WebAssembly module under
-# Node on the shared table, and the page in headless Chromium.
+# (Emscripten, Chromium, Node.js and npm, playwright-core and axe-core from
+# npm), builds the page into build-web/, then runs its tests: the WebAssembly
+# module under Node on the shared table and on texts far past the input box,
+# and the page in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

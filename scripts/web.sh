@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-packages.sh cmake make emscripten
+bash scripts/install-packages.sh cmake make emscripten librsvg2-bin
 
 emcmake cmake -S web -B build-web -DLETTRANE_WERROR="${LETTRANE_WERROR:-OFF}" "$@" >/dev/null
 cmake --build build-web -j"$(nproc)"

@@ -3,10 +3,12 @@
 // flags of TOptionsLettres (Feminin, V70, V80, V80S, V90), Rectifiee1990 (the
 // 1990 spelling) and Ordinal (whole numbers only).
 
-// A text handed to a function of the module, in UTF-8, on its heap.
+// A text handed to a function of the module, in UTF-8, on its heap. Memory
+// that cannot be had is an error of the call, and the module goes on.
 function withUtf8(texte, utiliser) {
     const taille = lengthBytesUTF8(texte) + 1;
     const adresse = _malloc(taille);
+    if (!adresse) throw new RangeError('Lettrane: no memory for a text of ' + taille + ' bytes');
     try {
         stringToUTF8(texte, adresse, taille);
         return utiliser(adresse);
@@ -31,14 +33,24 @@ function readResult(ecrire) {
     }
 }
 
+// The failures' values, as lettrane::Failure numbers them.
+const kTropLong = 5;
+
+// The longest text that convertir reads, in UTF-16 code units: far more than
+// any number written with its spaces; a longer one, which only a script can
+// hand over, is refused before it reaches the module's memory.
+const kLongueurLue = 1 << 20;
+
 // mode: the tab's index (0 whole number, 1 euros, 2 francs). The words, the
 // mode's message, or the empty text for an empty input.
 Module['convertir'] = function (mode, saisie, options, separateurDecimal) {
+    saisie = String(saisie);
+    if (saisie.length > kLongueurLue) return Module['messageTropLong'](mode);
     // The bits of PageConversion.h.
     const bits = (options.Feminin ? 1 : 0) | (options.V70 ? 2 : 0) | (options.V80 ? 4 : 0) |
         (options.V80S ? 8 : 0) | (options.V90 ? 16 : 0) | (options.Rectifiee1990 ? 32 : 0) |
         (options.Ordinal ? 64 : 0);
-    return withUtf8(String(saisie), (texte) => withUtf8(String(separateurDecimal), (separateur) =>
+    return withUtf8(saisie, (texte) => withUtf8(String(separateurDecimal), (separateur) =>
         readResult((sortie, capacite) =>
             _lettrane_convertir(mode, texte, bits, separateur, sortie, capacite))));
 };
@@ -48,4 +60,30 @@ Module['separateurDecimal'] = function (separateurLocale) {
     return withUtf8(String(separateurLocale), (separateur) =>
         readResult((sortie, capacite) =>
             _lettrane_separateur_decimal(separateur, sortie, capacite)));
+};
+
+// The input box's limit, in characters (UTF-16 code units, as the box counts).
+Module['longueurMax'] = function () {
+    return _lettrane_longueur_max();
+};
+
+// The message of a failure (lettrane::Failure's value) in a mode.
+function message(echec, mode) {
+    return readResult((sortie, capacite) => _lettrane_message_echec(echec, mode, sortie, capacite));
+}
+
+// The mode's message for a text longer than the input box takes.
+Module['messageTropLong'] = function (mode) {
+    return message(kTropLong, mode);
+};
+
+// Whether a result of convertir in that mode is one of the messages that
+// stand in place of words.
+Module['estMessage'] = function (mode, resultat) {
+    if (resultat === '') return false;
+    for (let echec = 1; ; echec++) {
+        const texte = message(echec, mode);
+        if (texte === '') return false;
+        if (texte === resultat) return true;
+    }
 };

@@ -1,14 +1,18 @@
-// Lettrane's web page: three tabs choose the input mode, the words follow
-// every change of the input box, seven options adjust them (two of them for
-// whole numbers only) and "Copier" puts them on the clipboard. The words come
-// from the WebAssembly module (lettrane.js); the tab and the options are
-// remembered in localStorage, under the names of the window's settings (and
-// ORDINAL, which the window does not offer).
+// Lettrane's web page: the tabs choose the input mode, the words follow every
+// change of the input box, seven options adjust them (two of them for whole
+// numbers only) and "Copier" puts them on the clipboard. The words come from
+// the WebAssembly module, which the page's head asks for; until it is there
+// the page waits visibly, and whatever is done meanwhile is converted when it
+// arrives. The tab, the options and each tab's text are remembered in
+// localStorage, under the names of the window's settings (and ORDINAL and
+// SAISIE_*, which the window does not have); the address (?n=…&mode=…
+// &options=…) says the same and fills the page when it is shared.
 'use strict';
 
 (() => {
     const element = (id) => document.getElementById(id);
     const onglets = [...document.querySelectorAll('#TabControl1 [role="tab"]')];
+    const invites = [...document.querySelectorAll('[data-invite]')];
     const GroupBox1 = element('GroupBox1');
     const invite = element('invite');
     const Edit1 = element('Edit1');
@@ -23,6 +27,7 @@
     const chk80S = element('chk80S');
     const chk90 = element('chk90');
     const chk1990 = element('chk1990');
+    const surDisque = location.protocol === 'file:';
 
     const estChiffre = (c) => c >= '0' && c <= '9';
     const estControle = (c) => c.codePointAt(0) < 0x20;
@@ -37,23 +42,25 @@
         return c === '.' || c === ',' ? separateur : '';
     }
 
-    // The modes, in the order of the tabs; `entier`: "Féminin" and "Ordinal"
-    // are offered.
+    // The modes, in the order of the tabs (their prompts too, in the page):
+    // `id` names the mode in the address and its text in storage; `entier`:
+    // "Féminin" and "Ordinal" count.
     const MODES = [
-        { invite: 'Entrez un nombre entier', entier: true, clavier: 'numeric', filtre: FiltrerEntier },
-        { invite: 'Entrez une valeur monétaire en euros', entier: false, clavier: 'decimal', filtre: FiltrerMonetaire },
-        { invite: 'Entrez une valeur monétaire en francs', entier: false, clavier: 'decimal', filtre: FiltrerMonetaire },
+        { id: 'entier', entier: true, clavier: 'numeric', filtre: FiltrerEntier },
+        { id: 'euro', entier: false, clavier: 'decimal', filtre: FiltrerMonetaire },
+        { id: 'franc', entier: false, clavier: 'decimal', filtre: FiltrerMonetaire },
     ];
 
-    // The options and their settings, in the order they are restored.
+    // The options: their settings, in the order they are restored, and their
+    // names in the address.
     const OPTIONS = [
-        [chkFeminin, 'FEMININ'],
-        [chk70, 'V70'],
-        [chk80, 'V80'],
-        [chk80S, 'V80S'],
-        [chk90, 'V90'],
-        [chkOrdinal, 'ORDINAL'],
-        [chk1990, 'ORTHOGRAPHE_1990'],
+        [chkFeminin, 'FEMININ', 'feminin'],
+        [chk70, 'V70', 'septante'],
+        [chk80, 'V80', 'octante'],
+        [chk80S, 'V80S', 'huitante'],
+        [chk90, 'V90', 'nonante'],
+        [chkOrdinal, 'ORDINAL', 'ordinal'],
+        [chk1990, 'ORTHOGRAPHE_1990', '1990'],
     ];
 
     // A browser that keeps nothing (storage switched off, or full) still
@@ -74,16 +81,39 @@
             }
         },
     };
+    const cleSaisie = (index) => `SAISIE_${MODES[index].id.toUpperCase()}`;
 
     let module = null;
     let mode = 0;
-    let separateur = '.';
+    // Until the module gives the locale's separator as the program reads it,
+    // the browser's, when it is one of the two that a key can give.
+    const separateurLocal = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === 'decimal')?.value ?? '.';
+    let separateur = separateurLocal === ',' ? ',' : '.';
+    // The input box's limit: the page's until the module gives its own.
+    let longueurMax = Edit1.maxLength;
 
-    function AfficherResultat(texte) {
+    // The words, or a message in their place: shown apart, tied to the input
+    // box, and never copied.
+    function AfficherResultat(texte, message = false) {
         Memo1.textContent = texte;
+        Memo1.classList.toggle('erreur', message);
+        Memo1.classList.remove('attente');
+        if (message) {
+            Edit1.setAttribute('aria-invalid', 'true');
+            Edit1.setAttribute('aria-describedby', 'Memo1');
+        } else {
+            Edit1.removeAttribute('aria-invalid');
+            Edit1.removeAttribute('aria-describedby');
+        }
+        BitBtn1.disabled = message || texte === '';
     }
 
     function convertir() {
+        if (!module) return; // converted when it arrives
+        if (Edit1.value.length > longueurMax) {
+            AfficherResultat(module.messageTropLong(mode), true);
+            return;
+        }
         const options = {
             Feminin: chkFeminin.checked,
             V70: chk70.checked,
@@ -93,16 +123,46 @@
             Rectifiee1990: chk1990.checked,
             Ordinal: chkOrdinal.checked,
         };
-        AfficherResultat(module.convertir(mode, Edit1.value, options, separateur));
+        const resultat = module.convertir(mode, Edit1.value, options, separateur);
+        AfficherResultat(resultat, module.estMessage(mode, resultat));
     }
 
-    function SetMode(nouveau) {
+    // The address that gives the page as it is; kept up to date as the user
+    // goes, so that it can be shared or bookmarked. For typing, at most ten
+    // times a second, the last key always included: a browser ignores a page
+    // that rewrites its address too often.
+    let derniereAdresse = -Infinity;
+    let adresseEnAttente = 0;
+    function updateAddress({ frappe = false } = {}) {
+        clearTimeout(adresseEnAttente);
+        const attente = derniereAdresse + 100 - performance.now();
+        if (frappe && attente > 0) {
+            adresseEnAttente = setTimeout(updateAddress, attente);
+            return;
+        }
+        derniereAdresse = performance.now();
+        writeAddress();
+    }
+
+    function writeAddress() {
+        const coches = OPTIONS.filter(([boite]) => boite.checked).map(([, , nom]) => nom);
+        let adresse = `?n=${encodeURIComponent(Edit1.value)}&mode=${MODES[mode].id}`;
+        if (coches.length) adresse += `&options=${coches.join(',')}`;
+        try {
+            history.replaceState(null, '', adresse);
+        } catch {
+            // Some browsers refuse it for a page opened from disk.
+        }
+    }
+
+    function SetMode(nouveau, texte) {
         mode = nouveau;
+        refusEnAttente = false;
         const description = MODES[nouveau];
-        ligneEntier.hidden = !description.entier;
-        invite.textContent = description.invite;
+        ligneEntier.classList.toggle('absente', !description.entier);
+        invite.textContent = invites[nouveau].textContent;
         Edit1.inputMode = description.clavier;
-        Edit1.value = '0';
+        Edit1.value = texte ?? Stockage.lire(cleSaisie(nouveau)) ?? '0';
         convertir();
         Edit1.focus();
         Edit1.select();
@@ -120,27 +180,80 @@
         selectTab(index);
         SetMode(index);
         Stockage.ecrire('ONGLET', index);
+        updateAddress();
     }
 
-    // Typed text passes through the mode's filter; pasted or dropped text does
-    // not, and the conversion shows the message when it does not read. The
-    // filtered text is typed in place of the key, so that the selection, the
-    // length limit and undo still hold.
+    function Edit1Change() {
+        refusEnAttente = false;
+        Stockage.ecrire(cleSaisie(mode), Edit1.value);
+        convertir();
+        updateAddress({ frappe: true });
+    }
+
+    // Typed text passes through the mode's filter and stops at the limit;
+    // pasted or dropped text is not filtered (the conversion shows the message
+    // when it does not read), and is refused whole when the box could not
+    // hold it: a part of it would be another number. The filtered text is
+    // typed in place of the key, so that the selection, the limit and undo
+    // still hold.
     function filterTyping(evenement) {
-        if (evenement.inputType !== 'insertText' || !evenement.data) return;
+        const { inputType: sorte } = evenement;
+        if (sorte === 'insertFromPaste' || sorte === 'insertFromDrop' || sorte === 'insertReplacementText') {
+            const texte = evenement.data ?? evenement.dataTransfer?.getData('text/plain') ?? '';
+            if (!fits(texte)) refuseText(evenement);
+            return;
+        }
+        if (sorte !== 'insertText' || !evenement.data) return;
         const admis = [...evenement.data].map(MODES[mode].filtre).join('');
         if (admis === evenement.data) return;
         evenement.preventDefault();
         if (admis && !document.execCommand('insertText', false, admis)) insertAtCaret(admis);
     }
 
+    // Whether the box can take the text in place of its selection.
+    function fits(texte) {
+        const { selectionStart: debut, selectionEnd: fin, value: valeur } = Edit1;
+        return valeur.length - (fin - debut) + texte.length <= longueurMax;
+    }
+
+    // Refused while the module loads: said when it arrives, unless the box
+    // has changed since.
+    let refusEnAttente = false;
+    function refuseText(evenement) {
+        evenement.preventDefault();
+        sayTooLong();
+    }
+
+    function sayTooLong() {
+        if (module) AfficherResultat(module.messageTropLong(mode), true);
+        else refusEnAttente = true;
+    }
+
     function insertAtCaret(texte) {
         const { selectionStart: debut, selectionEnd: fin, value: valeur } = Edit1;
-        const place = Edit1.maxLength - (valeur.length - (fin - debut));
+        const place = longueurMax - (valeur.length - (fin - debut));
         const admis = texte.slice(0, Math.max(0, place));
         if (!admis) return;
         Edit1.setRangeText(admis, debut, fin, 'end');
         Edit1.dispatchEvent(new Event('input', { bubbles: true }));
+    }
+
+    // An input method's text cannot be refused before it is in: the box goes
+    // back to what it held when the composition began.
+    let avantComposition = null;
+    function startComposition() {
+        avantComposition = { valeur: Edit1.value, debut: Edit1.selectionStart, fin: Edit1.selectionEnd };
+    }
+    function endComposition(evenement) {
+        const avant = avantComposition;
+        avantComposition = null;
+        if (!avant || avant.valeur.length - (avant.fin - avant.debut) + (evenement.data ?? '').length <= longueurMax)
+            return;
+        Edit1.value = avant.valeur;
+        Edit1.setSelectionRange(avant.debut, avant.fin);
+        Stockage.ecrire(cleSaisie(mode), Edit1.value);
+        updateAddress();
+        sayTooLong();
     }
 
     // Every option converts again at once, then is remembered.
@@ -176,14 +289,35 @@
         gestionnaires.get(boite)();
     }
 
+    // What the address asks for, or nothing when it asks for nothing.
+    function readAddress() {
+        const parametres = new URLSearchParams(location.search);
+        if (!['n', 'mode', 'options'].some((nom) => parametres.has(nom))) return null;
+        const index = MODES.findIndex((m) => m.id === parametres.get('mode'));
+        const noms = (parametres.get('options') ?? '').split(',');
+        return {
+            onglet: index >= 0 ? index : 0,
+            texte: parametres.get('n') ?? undefined,
+            coches: OPTIONS.map(([, , nom]) => noms.includes(nom)),
+        };
+    }
+
     function FormActivate() {
-        // A value that is not a whole number reads as 0.
-        const texte = Stockage.lire('ONGLET') ?? '';
-        const onglet = /^[+-]?\d+$/.test(texte) ? Number(texte) : 0;
-        const index = onglet >= 0 && onglet < onglets.length ? onglet : 0;
+        const adresse = readAddress();
+        let index = adresse?.onglet;
+        if (index === undefined) {
+            // A value that is not a whole number reads as 0.
+            const texte = Stockage.lire('ONGLET') ?? '';
+            const onglet = /^[+-]?\d+$/.test(texte) ? Number(texte) : 0;
+            index = onglet >= 0 && onglet < onglets.length ? onglet : 0;
+        }
         selectTab(index);
-        SetMode(index);
-        for (const [boite, cle] of OPTIONS) setTick(boite, Stockage.lire(cle) === '1');
+        SetMode(index, adresse?.texte);
+        OPTIONS.forEach(([boite, cle], i) => setTick(boite, adresse ? adresse.coches[i] : Stockage.lire(cle) === '1'));
+        if (adresse) {
+            Stockage.ecrire('ONGLET', index);
+            Stockage.ecrire(cleSaisie(index), Edit1.value);
+        }
     }
 
     // The tabs follow the keyboard pattern of a tab list: the arrows, Home and
@@ -213,6 +347,7 @@
 
     // The words exactly as shown, without a final line break.
     async function BitBtn1Click() {
+        if (BitBtn1.disabled) return;
         const texte = Memo1.textContent;
         try {
             await navigator.clipboard.writeText(texte);
@@ -235,26 +370,69 @@
 
     function start(lettrane) {
         module = lettrane;
-        const local = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === 'decimal');
-        separateur = module.separateurDecimal(local ? local.value : '.');
-
-        onglets.forEach((onglet, index) => {
-            onglet.addEventListener('click', () => {
-                if (index !== mode) TabControl1Change(index);
-            });
-        });
-        element('TabControl1').addEventListener('keydown', moveBetweenTabs);
-        Edit1.addEventListener('beforeinput', filterTyping);
-        Edit1.addEventListener('input', convertir);
-        for (const [boite, gestionnaire] of gestionnaires) boite.addEventListener('change', gestionnaire);
-        BitBtn1.addEventListener('click', BitBtn1Click);
-
-        Edit1.readOnly = false;
+        separateur = module.separateurDecimal(separateurLocal);
+        longueurMax = module.longueurMax();
+        Edit1.maxLength = longueurMax;
         GroupBox1.removeAttribute('aria-busy');
-        FormActivate();
+        if (refusEnAttente) sayTooLong();
+        else convertir();
     }
 
-    Promise.resolve()
-        .then(() => LettraneModule())
-        .then(start, () => AfficherResultat('Lettrane ne peut pas fonctionner dans ce navigateur.'));
+    // A new version of the page, installed beside this one, waits for the
+    // user's word: then it takes over and the page reloads.
+    function offerNewVersion(inscription) {
+        const bandeau = element('nouvelleVersion');
+        let rechargement = false;
+        navigator.serviceWorker.addEventListener('controllerchange', () => {
+            if (rechargement) location.reload();
+        });
+        element('recharger').addEventListener('click', () => {
+            if (!inscription.waiting) return;
+            rechargement = true;
+            inscription.waiting.postMessage('activer');
+        });
+        const offrir = () => {
+            if (inscription.waiting && navigator.serviceWorker.controller) bandeau.hidden = false;
+        };
+        const suivre = () => {
+            const nouvelle = inscription.installing;
+            nouvelle?.addEventListener('statechange', () => {
+                if (nouvelle.state === 'installed') offrir();
+            });
+        };
+        offrir();
+        suivre(); // one may be installing already
+        inscription.addEventListener('updatefound', suivre);
+    }
+
+    onglets.forEach((onglet, index) => {
+        onglet.addEventListener('click', () => {
+            if (index !== mode) TabControl1Change(index);
+        });
+    });
+    element('TabControl1').addEventListener('keydown', moveBetweenTabs);
+    Edit1.addEventListener('beforeinput', filterTyping);
+    Edit1.addEventListener('compositionstart', startComposition);
+    Edit1.addEventListener('compositionend', endComposition);
+    Edit1.addEventListener('input', Edit1Change);
+    for (const [boite, gestionnaire] of gestionnaires) {
+        boite.addEventListener('change', () => {
+            gestionnaire();
+            updateAddress();
+        });
+    }
+    BitBtn1.addEventListener('click', BitBtn1Click);
+    FormActivate();
+
+    window.lettraneScript
+        .then(() => (surDisque ? LettraneModule() : LettraneWasm()))
+        .then(start, () => AfficherResultat('Lettrane ne peut pas fonctionner dans ce navigateur.', true));
+
+    // Kept for use without a network once loaded; not from disk, where there
+    // is nothing to keep.
+    if (!surDisque && 'serviceWorker' in navigator) {
+        window.addEventListener('load', () => {
+            navigator.serviceWorker.register('sw.js').then(offerNewVersion, () => {});
+        });
+    }
 })();

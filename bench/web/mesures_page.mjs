@@ -3,9 +3,12 @@
 //
 //   node bench/web/mesures_page.mjs build-web
 //
-// - weight: every file the page loads, each gzipped (level 9), and the total;
-// - first words: from the start of navigation to the first text in the output
-//   element, median and slowest of 20 fresh loads;
+// - weight: every file a first visit loads, each gzipped (level 9), and the
+//   total; then what the service worker fetches after the page's load event
+//   to keep the page for use without a network;
+// - first words: from the start of navigation to the first words in the
+//   output element (in place of « Chargement… »), median and slowest of 20
+//   fresh loads;
 // - keystroke to words: from the input event to its words in the output
 //   element, median of 1 000 keystrokes (Backspace and a digit in turn, on a
 //   19-digit number).
@@ -33,7 +36,7 @@ await contexte.route((url) => url.origin !== serveur.origine && url.origin !== s
 await contexte.addInitScript(() => {
     const observateur = new MutationObserver(() => {
         const sortie = document.getElementById('Memo1');
-        if (sortie && sortie.textContent !== '') {
+        if (sortie && sortie.textContent !== '' && !sortie.classList.contains('attente')) {
             window.premiersMots = performance.now();
             observateur.disconnect();
         }
@@ -50,33 +53,49 @@ const mediane = (v) => {
 const premiers = [];
 const chargements = [];
 let fichiers = [];
+let fichiersGardes = [];
 for (let i = 0; i < 21; i++) {
+    // Each load a first visit: no service worker yet.
     const page = await contexte.newPage();
     serveur.demandes.length = 0;
     await page.goto(serveur.origine + '/index.html');
     await page.waitForFunction(() => window.premiersMots !== undefined);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
     await page.waitForLoadState('networkidle');
-    if (i === 0) fichiers = [...new Set(serveur.demandes)]; // the first load also warms the browser up
-    else {
+    if (i === 0) { // the first load also warms the browser up
+        // The worker registers at the load event; what follows it is its own.
+        const travailleur = serveur.demandes.indexOf('/sw.js') + 1;
+        fichiers = [...new Set(serveur.demandes.slice(0, travailleur))];
+        fichiersGardes = [...new Set(serveur.demandes.slice(travailleur))];
+    } else {
         premiers.push(await page.evaluate(() => window.premiersMots));
         chargements.push(await page.evaluate(() =>
             performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd));
     }
+    await page.evaluate(async () => {
+        for (const inscription of await navigator.serviceWorker.getRegistrations()) await inscription.unregister();
+        for (const nom of await caches.keys()) await caches.delete(nom);
+    });
     await page.close();
 }
 
-let brut = 0;
-let compresse = 0;
-console.log('Page weight (each file gzipped at level 9):');
-for (const chemin of fichiers) {
-    const contenu = readFileSync(join(dossier, chemin === '/' ? 'index.html' : chemin));
-    const taille = gzipSync(contenu, { level: 9 }).length;
-    brut += contenu.length;
-    compresse += taille;
-    console.log(`  ${chemin.padEnd(16)} ${String(contenu.length).padStart(7)} B  ${String(taille).padStart(6)} B gzipped`);
+function weigh(titre, chemins) {
+    let brut = 0;
+    let compresse = 0;
+    console.log(titre);
+    for (const chemin of chemins) {
+        const contenu = readFileSync(join(dossier, chemin.endsWith('/') ? chemin + 'index.html' : chemin));
+        const taille = gzipSync(contenu, { level: 9 }).length;
+        brut += contenu.length;
+        compresse += taille;
+        console.log(`  ${chemin.padEnd(28)} ${String(contenu.length).padStart(7)} B  ${String(taille).padStart(6)} B gzipped`);
+    }
+    console.log(`  ${'total'.padEnd(28)} ${String(brut).padStart(7)} B  ${String(compresse).padStart(6)} B gzipped ` +
+        `(${(compresse / 1024).toFixed(1)} KiB)`);
 }
-console.log(`  total            ${String(brut).padStart(7)} B  ${String(compresse).padStart(6)} B gzipped ` +
-    `(${(compresse / 1024).toFixed(1)} KiB)`);
+weigh('Page weight, first visit (each file gzipped at level 9):', fichiers);
+weigh('Then fetched again by the service worker, to keep (revalidated: a server that answers\n' +
+    '"304 Not Modified" sends none of it; this one always sends all):', fichiersGardes);
 console.log(`First words after navigation: median ${mediane(premiers).toFixed(1)} ms, ` +
     `slowest ${Math.max(...premiers).toFixed(1)} ms (${premiers.length} loads; ` +
     `the document itself is loaded at ${mediane(chargements).toFixed(1)} ms)`);

@@ -5,6 +5,7 @@ import { readFile } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { createRequire } from 'node:module';
 import { extname, join, normalize, sep } from 'node:path';
+import { gzipSync } from 'node:zlib';
 
 // Nothing when it is not installed. It needs Node's fetch(): no
 // --no-experimental-fetch here.
@@ -42,21 +43,31 @@ const TYPES = {
     '.css': 'text/css; charset=utf-8',
     '.svg': 'image/svg+xml',
     '.png': 'image/png',
+    '.wasm': 'application/wasm',
+    '.webmanifest': 'application/manifest+json',
 };
 
-// Serves the files of `dossier` (GET only) and notes each path asked for.
-// `isole` asks for cross-origin isolation, under which the page's clock
-// counts in microseconds rather than tenths of a millisecond.
-export function serveFolder(dossier, { isole = false } = {}) {
+// Serves the files of `dossier` (GET only; a folder's address gives its
+// index.html) and notes each path asked for. `isole` asks for cross-origin
+// isolation, under which the page's clock counts in microseconds rather than
+// tenths of a millisecond; `gzip` compresses what is asked for compressed, as
+// a real server would. `coupe` on the returned object makes every request
+// fail, as a lost network would.
+export function serveFolder(dossier, { isole = false, gzip = false } = {}) {
     const entetes = isole
         ? { 'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' }
         : {};
     const racine = normalize(dossier + sep);
     const demandes = [];
+    const etat = { coupe: false };
     const serveur = createServer(async (requete, reponse) => {
+        if (etat.coupe) {
+            requete.socket.destroy();
+            return;
+        }
         const chemin = decodeURIComponent(new URL(requete.url, 'http://127.0.0.1').pathname);
         demandes.push(chemin);
-        const fichier = normalize(join(racine, chemin));
+        const fichier = normalize(join(racine, chemin.endsWith('/') ? chemin + 'index.html' : chemin));
         const type = TYPES[extname(fichier)];
         if (requete.method !== 'GET' || !fichier.startsWith(racine) || !type) {
             reponse.writeHead(404).end();
@@ -64,7 +75,13 @@ export function serveFolder(dossier, { isole = false } = {}) {
         }
         try {
             const contenu = await readFile(fichier);
-            reponse.writeHead(200, { 'Content-Type': type, 'Cache-Control': 'no-store', ...entetes }).end(contenu);
+            const compresse = gzip && /\bgzip\b/.test(requete.headers['accept-encoding'] ?? '');
+            reponse.writeHead(200, {
+                'Content-Type': type,
+                'Cache-Control': 'no-store',
+                ...(compresse ? { 'Content-Encoding': 'gzip', Vary: 'Accept-Encoding' } : {}),
+                ...entetes,
+            }).end(compresse ? gzipSync(contenu, { level: 9 }) : contenu);
         } catch {
             reponse.writeHead(404).end();
         }
@@ -74,7 +91,14 @@ export function serveFolder(dossier, { isole = false } = {}) {
             resolu({
                 origine: `http://127.0.0.1:${serveur.address().port}`,
                 demandes,
-                close: () => new Promise((fini) => serveur.close(fini)),
+                set coupe(valeur) {
+                    etat.coupe = valeur;
+                    if (valeur) serveur.closeAllConnections();
+                },
+                close: () => {
+                    serveur.closeAllConnections();
+                    return new Promise((fini) => serveur.close(fini));
+                },
             });
         });
     });

@@ -6,8 +6,10 @@
 // set, as CI sets it: then that is a failure.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync } from 'node:fs';
-import { resolve } from 'node:path';
+import { cpSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 import { chromiumOptions, loadPlaywright, serveFolder } from './navigateur.mjs';
@@ -24,6 +26,8 @@ if (!playwright || !existsSync(executable)) {
 const ENTIER_INCORRECT = "Ceci n'est pas un nombre entier correct...";
 const SANS_ORDINAL = 'Seuls les nombres entiers de 1 ou plus ont un ordinal...';
 const MONETAIRE_INCORRECT = "Ceci n'est pas une valeur monétaire correcte...";
+const TROP_LONG = 'Ce texte dépasse les 19 caractères que la saisie accepte...';
+const TABS = ['Nombre entier', 'Valeur monétaire (euro)', 'Valeur monétaire (franc)'];
 
 let navigateur;
 let serveur;
@@ -59,8 +63,9 @@ async function newContext(options = {}) {
     return contexte;
 }
 
+// The module is there: the page no longer waits.
 async function waitForStart(page) {
-    await page.waitForFunction(() => !document.getElementById('Edit1').readOnly);
+    await page.waitForFunction(() => !document.getElementById('GroupBox1').hasAttribute('aria-busy'));
 }
 
 // A page of its own, started; `stockage` is put in localStorage first, as a
@@ -247,31 +252,41 @@ describe('typing', () => {
 });
 
 describe('tabs', () => {
-    test('each tab: its prompt, "Féminin" and "Ordinal" in the whole-number tab only, the input back to "0"', async () => {
+    test('each tab: its prompt, "Féminin" and "Ordinal" in the whole-number tab only, its own text', async () => {
         const page = await openPage();
         const c = controls(page);
         const onglets = [
             ['Valeur monétaire (euro)', 'Entrez une valeur monétaire en euros', false, 'zéro euro et zéro centime'],
             ['Valeur monétaire (franc)', 'Entrez une valeur monétaire en francs', false, 'zéro franc et zéro centime'],
-            ['Nombre entier', 'Entrez un nombre entier', true, 'zéro'],
         ];
+        await page.keyboard.type('12');
         for (const [onglet, invite, feminin, mots] of onglets) {
-            await page.keyboard.type('12');
             await c.onglet(onglet).click();
             assert.equal(await c.onglet(onglet).getAttribute('aria-selected'), 'true');
             assert.equal(await c.invite.textContent(), invite);
             assert.equal(await c.option('Féminin').isVisible(), feminin, onglet);
             assert.equal(await c.option('Ordinal').isVisible(), feminin, onglet);
+            // A tab never typed in starts at "0", focused and selected.
             assert.equal(await c.saisie.inputValue(), '0');
             assert.equal(await c.mots.textContent(), mots);
-            // Focused with its "0" selected, ready for the next digit.
             assert.ok(await c.saisie.evaluate((e) => e === document.activeElement &&
                 e.selectionStart === 0 && e.selectionEnd === 1));
         }
-        await page.keyboard.type('2000000');
-        await c.onglet('Valeur monétaire (franc)').click();
         await page.keyboard.type('2000000,5');
+        // Each tab keeps its own text, focused and selected whole.
+        await c.onglet('Nombre entier').click();
+        assert.equal(await c.invite.textContent(), 'Entrez un nombre entier');
+        assert.equal(await c.option('Féminin').isVisible(), true);
+        assert.equal(await c.saisie.inputValue(), '12');
+        assert.equal(await c.mots.textContent(), 'douze');
+        assert.ok(await c.saisie.evaluate((e) => e.selectionStart === 0 && e.selectionEnd === 2));
+        await c.onglet('Valeur monétaire (franc)').click();
         assert.equal(await c.mots.textContent(), 'deux millions de francs et cinquante centimes');
+        await c.onglet('Valeur monétaire (euro)').click();
+        assert.equal(await c.saisie.inputValue(), '0');
+        assert.deepEqual(await storage(page), {
+            ONGLET: '1', SAISIE_ENTIER: '12', SAISIE_FRANC: '2000000,5',
+        });
         await page.context().close();
     });
 
@@ -333,7 +348,7 @@ describe('options', () => {
         await c.option('Octante').uncheck();
         assert.equal(await c.option('Huitante').isChecked(), false);
         assert.equal(await c.mots.textContent(), 'quatre-vingt-huit');
-        assert.deepEqual(await storage(page), { V80: '0', V80S: '0' });
+        assert.deepEqual(await storage(page), { SAISIE_ENTIER: '88', V80: '0', V80S: '0' });
         await page.context().close();
     });
 
@@ -394,44 +409,58 @@ describe('options', () => {
 });
 
 describe('Copier', () => {
-    test('copies the words, the message or the empty text exactly as shown', async () => {
+    test('copies the words exactly as shown; with no words it cannot be pressed', async () => {
         const page = await openPage();
         const c = controls(page);
         const presse = () => page.evaluate(() => navigator.clipboard.readText());
-        for (const [saisie, attendu] of [['21', 'vingt et un'], ['', ''], ['$', ENTIER_INCORRECT]]) {
-            if (saisie === '$') await paste(page, saisie);
-            else await retype(page, saisie);
-            await page.evaluate(() => navigator.clipboard.writeText('avant'));
-            await c.copier.click();
-            await page.waitForFunction(() => document.getElementById('copie').textContent !== '');
-            assert.equal(await presse(), attendu);
-            assert.equal(await c.mots.textContent(), attendu);
-            await page.evaluate(() => { document.getElementById('copie').textContent = ''; });
-        }
+        await retype(page, '21');
+        await page.evaluate(() => navigator.clipboard.writeText('avant'));
+        await c.copier.click();
+        await page.waitForFunction(() => document.getElementById('copie').textContent === 'Copié');
+        assert.equal(await presse(), 'vingt et un');
+        // No words: an empty box, a message.
+        await retype(page, '');
+        assert.equal(await c.copier.isDisabled(), true);
+        await paste(page, '$');
+        assert.equal(await c.mots.textContent(), ENTIER_INCORRECT);
+        assert.equal(await c.copier.isDisabled(), true);
+        await page.evaluate(() => navigator.clipboard.writeText('avant'));
+        await c.copier.click({ force: true });
+        assert.equal(await presse(), 'avant');
+        await retype(page, '7');
+        assert.equal(await c.copier.isDisabled(), false);
         await page.context().close();
     });
 });
 
 describe('remembered state', () => {
-    test('a reload restores the tab and the options, and puts "0" back', async () => {
+    test('the tab, the options and each tab\'s text come back, from the address and from storage', async () => {
         const page = await openPage();
         const c = controls(page);
-        await c.onglet('Valeur monétaire (franc)').click();
+        await page.keyboard.type('5');
         await c.option('Septante').check();
         await c.option('Huitante').check();
+        await c.onglet('Valeur monétaire (franc)').click();
         await page.keyboard.type('71');
-        await page.reload();
-        await waitForStart(page);
-        assert.equal(await c.onglet('Valeur monétaire (franc)').getAttribute('aria-selected'), 'true');
-        assert.equal(await c.invite.textContent(), 'Entrez une valeur monétaire en francs');
-        assert.equal(await c.option('Féminin').isVisible(), false);
-        assert.deepEqual(await ticks(page), {
+        await page.waitForURL((adresse) => adresse.search === '?n=71&mode=franc&options=septante,huitante');
+        const attendu = {
             Féminin: false, Ordinal: false, Septante: true, Octante: false, Huitante: true, Nonante: false,
             'Orthographe rectifiée (1990)': false,
-        });
-        assert.equal(await c.saisie.inputValue(), '0');
-        await page.keyboard.type('71');
-        assert.equal(await c.mots.textContent(), 'septante et un francs et zéro centime');
+        };
+        // The address, then storage alone.
+        for (const adresse of [null, serveur.origine + '/']) {
+            if (adresse) await page.goto(adresse);
+            else await page.reload();
+            await waitForStart(page);
+            assert.equal(await c.onglet('Valeur monétaire (franc)').getAttribute('aria-selected'), 'true');
+            assert.equal(await c.invite.textContent(), 'Entrez une valeur monétaire en francs');
+            assert.equal(await c.option('Féminin').isVisible(), false);
+            assert.deepEqual(await ticks(page), attendu);
+            assert.equal(await c.saisie.inputValue(), '71');
+            assert.equal(await c.mots.textContent(), 'septante et un francs et zéro centime');
+        }
+        await c.onglet('Nombre entier').click();
+        assert.equal(await c.saisie.inputValue(), '5');
         await page.context().close();
     });
 
@@ -449,7 +478,9 @@ describe('remembered state', () => {
         assert.equal(await c.mots.textContent(), SANS_ORDINAL);
         await page.keyboard.type('21');
         assert.equal(await c.mots.textContent(), 'vingt-et-unième');
-        assert.deepEqual(await storage(page), { ORDINAL: '1', ORTHOGRAPHE_1990: '1' });
+        assert.deepEqual(await storage(page), {
+            ONGLET: '0', SAISIE_ENTIER: '21', ORDINAL: '1', ORTHOGRAPHE_1990: '1',
+        });
 
         // Unticked, and remembered so.
         await c.option('Ordinal').uncheck();
@@ -549,5 +580,349 @@ describe('layout', () => {
         await c.saisie.focus();
         await page.screenshot({ path: resolve(dossier, 'capture-page.png') });
         await contexte.close();
+    });
+});
+
+describe('text that does not fit', () => {
+    // 20 characters: the 19 that fit would be another number.
+    const LONG = '-9223372036854775808';
+    const EXACTS = ['-922337203685477580', '92233720368547,7580', '1 000 000 000 000,5'];
+
+    test('a paste longer than the box inserts nothing and says so, in every tab; one that fits exactly converts', async () => {
+        const page = await openPage();
+        const c = controls(page);
+        for (const [index, onglet] of TABS.entries()) {
+            await c.onglet(onglet).click();
+            await retype(page, '12');
+            const avant = await c.mots.textContent();
+            await page.evaluate((t) => navigator.clipboard.writeText(t), LONG);
+            await page.keyboard.press('End');
+            await page.keyboard.press('Control+V');
+            assert.equal(await c.saisie.inputValue(), '12', onglet);
+            assert.equal(await c.mots.textContent(), TROP_LONG, onglet);
+            assert.equal(await c.saisie.getAttribute('aria-invalid'), 'true');
+            // Undo finds nothing of the paste.
+            await page.keyboard.press('Control+Z');
+            assert.notEqual(await c.saisie.inputValue(), LONG);
+            assert.ok((await c.saisie.inputValue()).length <= 19);
+            // Over the whole text it does not fit either.
+            await paste(page, LONG);
+            assert.equal(await c.mots.textContent(), TROP_LONG, onglet);
+            await retype(page, '12');
+            assert.equal(await c.mots.textContent(), avant);
+
+            await paste(page, EXACTS[index]);
+            assert.equal(await c.saisie.inputValue(), EXACTS[index]);
+            assert.notEqual(await c.mots.textContent(), TROP_LONG, onglet);
+            assert.equal(await c.saisie.getAttribute('aria-invalid'), null);
+        }
+        assert.equal(await c.mots.textContent(), 'mille milliards de francs et cinquante centimes');
+        assert.deepEqual(page.erreurs, []);
+        await page.context().close();
+    });
+
+    test('a drop longer than the box inserts nothing and says so; one that fits goes in', async () => {
+        const page = await openPage();
+        const c = controls(page);
+        const boite = await c.saisie.boundingBox();
+        const cdp = await page.context().newCDPSession(page);
+        const drop = async (texte) => {
+            const data = { items: [{ mimeType: 'text/plain', data: texte }], dragOperationsMask: 1 };
+            const [x, y] = [boite.x + 20, boite.y + boite.height / 2];
+            for (const type of ['dragEnter', 'dragOver', 'drop']) await cdp.send('Input.dispatchDragEvent', { type, x, y, data });
+        };
+        await drop(LONG);
+        assert.equal(await c.saisie.inputValue(), '0');
+        assert.equal(await c.mots.textContent(), TROP_LONG);
+        await drop('5');
+        assert.equal(await c.saisie.inputValue(), '05');
+        assert.equal(await c.mots.textContent(), 'cinq');
+        await page.context().close();
+    });
+
+    test('an input method\'s text that does not fit puts the box back as it was', async () => {
+        const page = await openPage();
+        const c = controls(page);
+        await retype(page, '123456789012345');
+        const cdp = await page.context().newCDPSession(page);
+        await cdp.send('Input.imeSetComposition', { text: '67890', selectionStart: 5, selectionEnd: 5 });
+        await cdp.send('Input.insertText', { text: '67890' });
+        assert.equal(await c.saisie.inputValue(), '123456789012345');
+        assert.equal(await c.mots.textContent(), TROP_LONG);
+        await cdp.send('Input.imeSetComposition', { text: '6789', selectionStart: 4, selectionEnd: 4 });
+        await cdp.send('Input.insertText', { text: '6789' });
+        assert.equal(await c.saisie.inputValue(), '1234567890123456789');
+        assert.match(await c.mots.textContent(), /^un trillion deux cent trente-quatre/);
+        await page.context().close();
+    });
+
+    test('a huge value set by a script: the message, never the previous words, and the page goes on', async () => {
+        const page = await openPage();
+        const c = controls(page);
+        await retype(page, '21');
+        await page.evaluate(() => {
+            const saisie = document.getElementById('Edit1');
+            saisie.value = '7'.repeat(157000);
+            saisie.dispatchEvent(new Event('input', { bubbles: true }));
+        });
+        assert.equal(await c.mots.textContent(), TROP_LONG);
+        await retype(page, '22');
+        assert.equal(await c.mots.textContent(), 'vingt-deux');
+        assert.deepEqual(page.erreurs, []);
+        await page.context().close();
+    });
+});
+
+describe('messages', () => {
+    test('a message is shown apart from words, tied to the input box', async () => {
+        const page = await openPage();
+        const c = controls(page);
+        await paste(page, '12a');
+        assert.equal(await c.mots.textContent(), ENTIER_INCORRECT);
+        assert.equal(await c.mots.getAttribute('class'), 'erreur');
+        assert.equal(await c.saisie.getAttribute('aria-invalid'), 'true');
+        assert.equal(await c.saisie.getAttribute('aria-describedby'), 'Memo1');
+        const marque = () => c.mots.evaluate((sortie) => getComputedStyle(sortie, '::before').content);
+        assert.notEqual(await marque(), 'none');
+        await retype(page, '12');
+        assert.equal(await marque(), 'none');
+        assert.equal(await c.mots.getAttribute('class'), '');
+        assert.equal(await c.saisie.getAttribute('aria-invalid'), null);
+        assert.equal(await c.saisie.getAttribute('aria-describedby'), null);
+        await page.context().close();
+    });
+});
+
+describe('loading', () => {
+    test('while the module loads the page waits visibly; a tick, a tab and typed text are kept and converted', async () => {
+        const contexte = await newContext();
+        const page = await contexte.newPage();
+        let liberer;
+        const libere = new Promise((fin) => { liberer = fin; });
+        await page.route((url) => url.pathname.endsWith('.wasm'), async (route) => {
+            await libere;
+            await route.continue();
+        });
+        await page.goto(serveur.origine + '/index.html');
+        const c = controls(page);
+        await page.waitForFunction(() => document.readyState === 'complete' || document.readyState === 'interactive');
+        assert.equal(await c.mots.textContent(), 'Chargement…');
+        assert.equal(await page.locator('#GroupBox1').getAttribute('aria-busy'), 'true');
+        assert.equal(await c.copier.isDisabled(), true);
+        await c.option('Septante').check();
+        await c.onglet('Valeur monétaire (euro)').click();
+        await page.keyboard.type('71.5');
+        assert.equal(await c.mots.textContent(), 'Chargement…');
+        liberer();
+        await waitForStart(page);
+        assert.equal(await c.saisie.inputValue(), '71,5');
+        assert.equal(await c.mots.textContent(), 'septante et un euros et cinquante centimes');
+        assert.equal(await c.option('Septante').isChecked(), true);
+        await contexte.close();
+    });
+
+    test('a paste too long while the module loads is refused, and said when it arrives', async () => {
+        const contexte = await newContext();
+        const page = await contexte.newPage();
+        let liberer;
+        const libere = new Promise((fin) => { liberer = fin; });
+        await page.route((url) => url.pathname.endsWith('.wasm'), async (route) => {
+            await libere;
+            await route.continue();
+        });
+        await page.goto(serveur.origine + '/index.html');
+        const c = controls(page);
+        await paste(page, '-9223372036854775808');
+        assert.equal(await c.saisie.inputValue(), '0');
+        liberer();
+        await waitForStart(page);
+        assert.equal(await c.mots.textContent(), TROP_LONG);
+        await contexte.close();
+    });
+});
+
+describe('address', () => {
+    test('?n=…&mode=…&options=… fills the page, and follows what the user does', async () => {
+        const page = await openPage();
+        const c = controls(page);
+        await page.goto(serveur.origine + '/?n=1971&mode=euro&options=septante,1990');
+        await waitForStart(page);
+        assert.equal(await c.onglet('Valeur monétaire (euro)').getAttribute('aria-selected'), 'true');
+        assert.equal(await c.saisie.inputValue(), '1971');
+        assert.equal(await c.mots.textContent(), 'mille-neuf-cent-septante-et-un euros et zéro centime');
+        await page.keyboard.type('12');
+        await page.waitForURL((adresse) => adresse.search === '?n=12&mode=euro&options=septante,1990');
+        await c.option('Septante').uncheck();
+        await page.waitForURL((adresse) => adresse.search === '?n=12&mode=euro&options=1990');
+        // Unknown modes and options are ignored; a text too long shows the message.
+        await page.goto(serveur.origine + '/?n=12345678901234567890&mode=yen&options=x');
+        await waitForStart(page);
+        assert.equal(await c.onglet('Nombre entier').getAttribute('aria-selected'), 'true');
+        assert.equal(await c.mots.textContent(), TROP_LONG);
+        assert.ok(Object.values(await ticks(page)).every((coche) => !coche));
+        await page.context().close();
+    });
+});
+
+describe('layout shifts', () => {
+    test('changing tabs moves nothing, at 320, 390, 768 and 1280 pixels', async () => {
+        for (const largeur of [320, 390, 768, 1280]) {
+            const contexte = await newContext({ viewport: { width: largeur, height: 800 } });
+            const page = await contexte.newPage();
+            await page.goto(serveur.origine + '/index.html');
+            await waitForStart(page);
+            await page.evaluate(() => {
+                window.decalages = [];
+                new PerformanceObserver((liste) => window.decalages.push(...liste.getEntries().map((e) => e.value)))
+                    .observe({ type: 'layout-shift' });
+            });
+            const c = controls(page);
+            for (const onglet of [...TABS.slice(1), ...TABS]) {
+                await c.onglet(onglet).click();
+                await page.evaluate(() => new Promise((fin) => requestAnimationFrame(() => requestAnimationFrame(fin))));
+            }
+            // Every shift counts here, even those right after a click.
+            const decalages = await page.evaluate(() => window.decalages);
+            assert.deepEqual(decalages, [], `${largeur} px`);
+            await contexte.close();
+        }
+    });
+});
+
+describe('accessibility', () => {
+    const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+    test('axe-core: no violation, light and dark, phone and desktop, with words and with a message', async () => {
+        for (const colorScheme of ['light', 'dark']) {
+            for (const viewport of [{ width: 390, height: 844 }, { width: 1280, height: 800 }]) {
+                const contexte = await newContext({ colorScheme, viewport });
+                const page = await contexte.newPage();
+                await page.goto(serveur.origine + '/index.html');
+                await waitForStart(page);
+                await page.addScriptTag({ content: axe });
+                for (const texte of ['1971', '12a']) {
+                    await paste(page, texte);
+                    const { violations } = await page.evaluate(() => window.axe.run());
+                    assert.deepEqual(violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`), [],
+                        `${colorScheme} ${viewport.width} px «${texte}»`);
+                }
+                await contexte.close();
+            }
+        }
+    });
+});
+
+describe('themes and hints', () => {
+    test('in the dark theme the logo and the copy glyph are their dark drawings', async () => {
+        for (const [colorScheme, suffixe] of [['light', '/logo.svg'], ['dark', '/logo-sombre.svg']]) {
+            const contexte = await newContext({ colorScheme });
+            const page = await contexte.newPage();
+            await page.goto(serveur.origine + '/index.html');
+            await waitForStart(page);
+            const sources = await page.evaluate(() => [...document.images].map((i) => new URL(i.currentSrc).pathname));
+            assert.ok(sources.includes(suffixe), `${colorScheme}: ${sources}`);
+            assert.ok(sources.includes(colorScheme === 'dark' ? '/copier-sombre.svg' : '/copier.svg'));
+            await contexte.close();
+        }
+    });
+
+    test('every option has a hint, shown and read out with it', async () => {
+        const page = await openPage();
+        const aides = await page.evaluate(() => [...document.querySelectorAll('.options input')].map((boite) => {
+            const aide = document.getElementById(boite.getAttribute('aria-describedby'));
+            return aide ? aide.textContent.trim() : '';
+        }));
+        assert.equal(aides.length, 7);
+        assert.ok(aides.every((aide) => aide.length > 10), aides.join(' | '));
+        assert.ok(await page.locator('#presentation').isVisible());
+        await page.context().close();
+    });
+});
+
+describe('the app', () => {
+    // A copy of the build, which a test may change as a new version would.
+    function copyBuild() {
+        const copie = mkdtempSync(join(tmpdir(), 'lettrane-web-'));
+        for (const nom of ['index.html', 'page.js', 'style.css', 'sw.js', 'lettrane.webmanifest', 'module',
+            'mainicon.svg', 'logo.svg', 'logo-sombre.svg', 'copier.svg', 'copier-sombre.svg',
+            'icone-192.png', 'icone-512.png', 'icone-masquable.png'])
+            cpSync(join(dossier, nom), join(copie, nom), { recursive: true });
+        return copie;
+    }
+
+    async function waitForWorker(page) {
+        await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    }
+
+    test('after one visit, the page converts with no network, from its own address', async () => {
+        const local = await serveFolder(dossier);
+        const contexte = await navigateur.newContext({ locale: 'fr-FR' });
+        const page = await contexte.newPage();
+        await page.goto(local.origine + '/?n=5&mode=entier');
+        await waitForStart(page);
+        await waitForWorker(page);
+        local.coupe = true;
+        await contexte.setOffline(true);
+        await page.reload();
+        await waitForStart(page);
+        await retype(page, '1971');
+        assert.equal(await controls(page).mots.textContent(), 'mille neuf cent soixante et onze');
+        await contexte.close();
+        await local.close();
+    });
+
+    test('installable: Chromium finds no fault with the manifest, the icons or the worker', async () => {
+        // Only a profile of its own, not an off-the-record context, can install.
+        const profil = mkdtempSync(join(tmpdir(), 'lettrane-profil-'));
+        const contexte = await playwright.chromium.launchPersistentContext(profil, chromiumOptions(executable));
+        try {
+            const page = contexte.pages()[0] ?? await contexte.newPage();
+            await page.goto(serveur.origine + '/');
+            await waitForStart(page);
+            await waitForWorker(page);
+            const cdp = await contexte.newCDPSession(page);
+            const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+            assert.deepEqual(installabilityErrors, []);
+            const manifeste = await cdp.send('Page.getAppManifest');
+            assert.deepEqual(manifeste.errors, []);
+        } finally {
+            await contexte.close();
+            rmSync(profil, { recursive: true, force: true });
+        }
+    });
+
+    test('a new version waits; the page offers it, and a reload brings it', async () => {
+        const copie = copyBuild();
+        const local = await serveFolder(copie);
+        const contexte = await navigateur.newContext({ locale: 'fr-FR' });
+        try {
+            const page = await contexte.newPage();
+            await page.goto(local.origine + '/');
+            await waitForStart(page);
+            await waitForWorker(page);
+            assert.equal(await page.evaluate(() => window.versionEssai), undefined);
+
+            // The next build: one file changed, its worker written again.
+            const fichiers = JSON.parse(/const FICHIERS = (\[.*\]);/.exec(readFileSync(join(copie, 'sw.js'), 'utf8'))[1]);
+            writeFileSync(join(copie, 'page.js'), readFileSync(join(copie, 'page.js'), 'utf8') + '\nwindow.versionEssai = 2;\n');
+            const { execFileSync } = await import('node:child_process');
+            execFileSync(process.execPath, [resolve(import.meta.dirname, '../../web/versionner.mjs'),
+                resolve(import.meta.dirname, '../../web/sw.js'), copie, ...fichiers]);
+
+            await page.reload();
+            await waitForStart(page);
+            const offre = page.getByRole('button', { name: 'Recharger' });
+            await offre.waitFor({ state: 'visible' });
+            // Still the old version until asked.
+            assert.equal(await page.evaluate(() => window.versionEssai), undefined);
+            await Promise.all([page.waitForEvent('load'), offre.click()]);
+            await waitForStart(page);
+            assert.equal(await page.evaluate(() => window.versionEssai), 2);
+            assert.equal(await page.locator('#nouvelleVersion').isVisible(), false);
+        } finally {
+            await contexte.close();
+            await local.close();
+            rmSync(copie, { recursive: true, force: true });
+        }
     });
 });
