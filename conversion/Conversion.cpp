@@ -38,6 +38,12 @@ char decimalSeparatorOf(std::string_view localeSeparator) {
     return '.';
 }
 
+Converter::Converter(std::size_t capacity) {
+    windows1252_.reserve(capacity);
+    cleaned_.reserve(capacity);
+    amount_.reserve(capacity);
+}
+
 namespace {
 
 // The value of a text that is nothing but an optional "-" and 1 to 18 digits,
@@ -72,16 +78,8 @@ Failure Converter::append(const Request& request, std::string_view text, std::st
     if (cleaned.empty())
         return Failure::None;
     try {
-        if (request.kind == Kind::WholeNumber) {
-            const int64_t valeur = LireEntier(cleaned);
-            if (!request.ordinal)
-                AjouterNombreEnLettres(out, valeur, request.options, request.orthographe);
-            else if (valeur >= 1)
-                AjouterOrdinalEnLettres(out, valeur, request.options, request.orthographe);
-            else
-                return Failure::NoOrdinal;
-            return Failure::None;
-        }
+        if (request.kind == Kind::WholeNumber)
+            return appendValue(request, LireEntier(cleaned), out);
         std::string_view amount = cleaned;
         // Every accepted separator reads as the first one.
         const std::string_view separators = request.decimalSeparators;
@@ -94,9 +92,7 @@ Failure Converter::append(const Request& request, std::string_view text, std::st
                     c = separator;
             amount = amount_;
         }
-        AjouterMontantEnLettres(out, LireMontant(amount, separator), *request.monnaie,
-                                request.options, request.orthographe);
-        return Failure::None;
+        return appendValue(request, LireMontant(amount, separator), out);
     } catch (const EErreurSaisie&) {
         return request.kind == Kind::WholeNumber ? Failure::NotAWholeNumber : Failure::NotAnAmount;
     }
@@ -119,6 +115,20 @@ Failure Converter::read(const Request& request, std::string_view text, std::stri
         out += reading_->canonical;
     else
         appendDigits(out, *reading_);
+    return Failure::None;
+}
+
+Failure appendValue(const Request& request, int64_t value, std::string& out) {
+    if (request.kind == Kind::Amount) {
+        AjouterMontantEnLettres(out, value, *request.monnaie, request.options, request.orthographe);
+        return Failure::None;
+    }
+    if (!request.ordinal)
+        AjouterNombreEnLettres(out, value, request.options, request.orthographe);
+    else if (value >= 1)
+        AjouterOrdinalEnLettres(out, value, request.options, request.orthographe);
+    else
+        return Failure::NoOrdinal;
     return Failure::None;
 }
 

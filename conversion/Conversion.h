@@ -62,6 +62,11 @@ inline constexpr int kMaxInputLength = 19;
 // a batch does not allocate for each line; one converter per thread.
 class Converter {
 public:
+    Converter() = default;
+    // Buffers made ready for texts of up to `capacity` bytes, so that none of
+    // them allocates.
+    explicit Converter(std::size_t capacity);
+
     // `ascii`: the caller knows that the text is plain ASCII.
     Failure append(const Request& request, std::string_view text, std::string& out,
                    bool ascii = false);
@@ -82,6 +87,12 @@ private:
     std::string cleaned_;
     std::string amount_;
 };
+
+// The words of a value in place of a text: a whole number or its ordinal, or
+// an amount in ten-thousandths of a unit, as the engine counts it. Appends
+// nothing and gives Failure::NoOrdinal for an ordinal below 1. No state, so
+// any thread may call it.
+Failure appendValue(const Request& request, int64_t value, std::string& out);
 
 // The same with a new converter: the words, or the failure's message (both
 // Windows-1252).

@@ -1,11 +1,14 @@
 #include "Demarrage.h"
 
 #include "Constantes.h"
+#include "DataModuleCompareVersion.h"
 #include "FormPrincipale.h"
 
 std::unique_ptr<QApplication> CreerApplication(char* argv[]) {
     // The version identity is read before anything else exists.
     TitreApplication();
+    // libcurl is set up once, before the toolkit or any check starts a thread.
+    TCompareVersionDataModule::InitialiserHttp();
 
     // QApplication keeps a reference to its argument count.
     static int argcQt = argv[0] != nullptr ? 1 : 0;

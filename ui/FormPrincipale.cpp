@@ -3,6 +3,7 @@
 #include "ClassConfiguration.h"
 #include "Constantes.h"
 #include "Conversion.h"
+#include "MainThread.h"
 #include "ServeurWeb.h"
 #include "Texte.h"
 #include "ThreadCompareVersion.h"
@@ -165,6 +166,9 @@ TPrincipaleForm::TPrincipaleForm(const CreateurConfiguration& creerConfiguration
     connect(ui.TabControl1, &QTabBar::currentChanged, this, &TPrincipaleForm::TabControl1Change);
     connect(ui.Edit1, &QLineEdit::textChanged, this, &TPrincipaleForm::edit1Changed);
     ui.Edit1->installEventFilter(this);
+    ui.Edit1->setLimit(lettrane::kMaxInputLength);
+    connect(ui.Edit1, &lettrane::BoundedLineEdit::insertionRefused, this,
+            &TPrincipaleForm::insertionTooLong);
     connect(ui.chkFeminin, &QCheckBox::toggled, this, &TPrincipaleForm::chkFemininClick);
     connect(ui.chk70, &QCheckBox::toggled, this, &TPrincipaleForm::chk70Click);
     connect(ui.chk80, &QCheckBox::toggled, this, &TPrincipaleForm::chk80Click);
@@ -427,11 +431,13 @@ void TPrincipaleForm::VerifierNouvelleVersion() {
 }
 
 void TPrincipaleForm::ResultatCompareVersion(TResultatVersion resultat) {
+    lettrane::assertMainThread("ResultatCompareVersion");
     if (resultat == rvNouvelle)
         AfficherNouvelleVersion();
 }
 
 void TPrincipaleForm::AfficherNouvelleVersion() {
+    lettrane::assertMainThread("AfficherNouvelleVersion");
     ui.lblVersion->setVisible(true);
     ui.lblVersion->setText(fromWindows1252(TexteNouvelleVersion));
     lblVersionClick = &TPrincipaleForm::OuvrirPageTelechargement;
@@ -539,6 +545,16 @@ void TPrincipaleForm::convertIn(lettrane::Mode mode) {
     requete.decimalSeparators = separateur;
     lettrane::applyMode(requete, mode);
     AfficherResultat(lettrane::convert(requete, LireSaisie()));
+}
+
+// A paste, drop or commit that would not fit has left Edit1 as it was, so
+// that no cut text is ever converted; the words area says why, in the words
+// of the mode that the attached handler converts.
+void TPrincipaleForm::insertionTooLong() {
+    const auto sorte = changementEdit1 == &TPrincipaleForm::ConvertirEntier
+                           ? lettrane::Kind::WholeNumber
+                           : lettrane::Kind::Amount;
+    AfficherResultat(lettrane::failureMessage(lettrane::Failure::TooLong, sorte));
 }
 
 // ---------------------------------------------------------------------------

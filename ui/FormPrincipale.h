@@ -112,6 +112,7 @@ private:
     void convertIn(lettrane::Mode mode);
     lettrane::TOrthographe spelling() const;
     void edit1Changed();
+    void insertionTooLong();
     void rerunConversion();
     bool filterKeystroke(const QKeyEvent& frappe);
     bool filterCommit(const QInputMethodEvent& saisie);

@@ -1,6 +1,7 @@
 #include "ThreadCompareVersion.h"
 
 #include "DataModuleCompareVersion.h"
+#include "MainThread.h"
 
 #include <QCoreApplication>
 
@@ -16,7 +17,8 @@
 
 namespace {
 
-// A hand-off that the main thread dropped because the program is ending.
+// A check that the program's end abandoned: its request cut short, or a
+// hand-off that the main thread dropped.
 class CheckAbandoned : public std::exception {};
 
 // One call handed to the main thread, which the worker waits for. The main
@@ -71,14 +73,19 @@ private:
     std::atomic<bool> publie{false};
 };
 
+} // namespace
+
+namespace lettrane::detail {
+
 // Child of the application object: owns the checks' threads and data
 // modules, and runs their hand-offs. When the application object goes, it
-// drops the hand-offs still waiting, so that every worker ends at once and is
-// waited for; the data modules not yet freed go with it.
+// abandons the requests under way and drops the hand-offs still waiting, so
+// that every worker ends at once and is waited for; the data modules not yet
+// freed go with it.
 class RunningChecks : public QObject {
 public:
-    // Used on the main thread only.
     static RunningChecks& instance() {
+        assertMainThread("RunningChecks::instance");
         static QPointer<RunningChecks> checks;
         QCoreApplication* application = QCoreApplication::instance();
         if (!application)
@@ -98,10 +105,14 @@ public:
     }
 
     ~RunningChecks() override {
+        for (const auto& module : modules)
+            module->Abandonner();
         for (QObject* enfant : children())
-            if (auto* fil = qobject_cast<QThread*>(enfant))
+            if (auto* fil = dynamic_cast<TCompareVersionThread*>(enfant)) {
                 while (!fil->wait(QDeadlineTimer(10)))
                     QCoreApplication::removePostedEvents(this, HandOffEvent::typeEvenement());
+                (void)fil->abandoned_.load(std::memory_order_acquire);
+            }
     }
 
 protected:
@@ -117,6 +128,13 @@ private:
 
     std::vector<std::unique_ptr<TCompareVersionDataModule>> modules;
 };
+
+} // namespace lettrane::detail
+
+namespace {
+
+using lettrane::assertMainThread;
+using lettrane::detail::RunningChecks;
 
 // A check's thread is a child of the owner from its creation to its end.
 RunningChecks& owner(const QObject* fil) {
@@ -160,6 +178,7 @@ std::string trimmed(std::string_view texte) {
 } // namespace
 
 void LancerCompareVersion(const std::string& version, TResultatVersionEvent surResultat) {
+    assertMainThread("LancerCompareVersion");
     auto* fil = new TCompareVersionThread;
     fil->FVersionLocale = trimmed(version);
     fil->FOnResultat = std::move(surResultat);
@@ -178,10 +197,12 @@ void TCompareVersionThread::run() {
     // The name debuggers show; Linux allows 15 characters.
     pthread_setname_np(pthread_self(), "Compare Version");
     try {
-        synchronize(parent(), [this] { RecupererVersionServeur(); });
+        RecupererVersionServeur();
         ComparerEtNotifier();
     } catch (const CheckAbandoned&) {
-        return; // the program is ending: its end frees the data module
+        // The program is ending: its end frees the data module.
+        abandoned_.store(true, std::memory_order_release);
+        return;
     } catch (...) {
         // A failure of the fetch ends the body; it is reported nowhere.
     }
@@ -193,11 +214,15 @@ void TCompareVersionThread::run() {
 }
 
 void TCompareVersionThread::CreerDataModule() {
+    assertMainThread("CreerDataModule");
     FDataModule = owner(this).adopt(std::make_unique<TCompareVersionDataModule>());
 }
 
+// On the worker: the window goes on while the server takes its time.
 void TCompareVersionThread::RecupererVersionServeur() {
     FVersionServeur = trimmed(FDataModule->LireVersionServeur());
+    if (FDataModule->Abandonne())
+        throw CheckAbandoned();
 }
 
 void TCompareVersionThread::ComparerEtNotifier() {
@@ -218,11 +243,13 @@ void TCompareVersionThread::ComparerEtNotifier() {
 }
 
 void TCompareVersionThread::NotifierResultat() {
+    assertMainThread("NotifierResultat");
     if (!FOnResultat.Vide() && FOnResultat.Objet)
         FOnResultat.Methode(FResultat);
 }
 
 void TCompareVersionThread::LibererDataModule() {
+    assertMainThread("LibererDataModule");
     owner(this).release(FDataModule);
     FDataModule = nullptr;
 }

@@ -1,9 +1,12 @@
 // One update check on a worker thread of its own.
 //
 // LancerCompareVersion starts a TCompareVersionThread. The worker names
-// itself and compares the two version texts (CompareVersions); every step
-// that touches the data module (the HTTP request, DataModuleCompareVersion)
-// or the window runs on the main thread through a synchronous hand-off.
+// itself, fetches the version file through its data module (the HTTP request,
+// DataModuleCompareVersion) and compares the two version texts
+// (CompareVersions), so that a slow server never holds the window. Creating
+// and freeing the data module and the callback, which touches the window,
+// run on the main thread through a synchronous hand-off. When the program
+// ends, a request under way is abandoned at once.
 #pragma once
 
 #include "CompareVersions.h"
@@ -11,10 +14,15 @@
 #include <QPointer>
 #include <QThread>
 
+#include <atomic>
 #include <functional>
 #include <string>
 
 class TCompareVersionDataModule;
+
+namespace lettrane::detail {
+class RunningChecks;
+}
 
 // A method bound to its object. It is not called once the object is gone.
 struct TResultatVersionEvent {
@@ -40,6 +48,7 @@ protected:
 
 private:
     friend void LancerCompareVersion(const std::string&, TResultatVersionEvent);
+    friend class lettrane::detail::RunningChecks;
 
     void CreerDataModule();
     void RecupererVersionServeur();
@@ -52,4 +61,8 @@ private:
     std::string FVersionLocale;
     TResultatVersionEvent FOnResultat;
     TResultatVersion FResultat = rvEchec;
+
+    // Set by the worker once the program's end has cut its body short, after
+    // its last use of the data module, which the end then frees.
+    std::atomic<bool> abandoned_{false};
 };

@@ -9,11 +9,6 @@
 
 namespace {
 
-void initialiseCurlOnce() {
-    static const bool fait = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    (void)fait;
-}
-
 struct CurlDeleter {
     void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
     void operator()(curl_slist* liste) const { curl_slist_free_all(liste); }
@@ -67,6 +62,9 @@ bool configure(CURL* curl, const std::string& adresse, curl_slist* entetes, TRep
            curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, delai) == CURLE_OK &&
            curl_easy_setopt(curl, CURLOPT_MAXFILESIZE, Limite) == CURLE_OK &&
            curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
+           // A name still being resolved when the request ends is left to
+           // its resolver thread rather than waited for.
+           curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L) == CURLE_OK &&
            curl_easy_setopt(curl, CURLOPT_HTTPHEADER, entetes) == CURLE_OK &&
            curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, onHeaderLine) == CURLE_OK &&
            curl_easy_setopt(curl, CURLOPT_HEADERDATA, &reponse) == CURLE_OK &&
@@ -76,24 +74,65 @@ bool configure(CURL* curl, const std::string& adresse, curl_slist* entetes, TRep
 
 } // namespace
 
+void TCompareVersionDataModule::InitialiserHttp() {
+    static const bool fait = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    (void)fait;
+}
+
 TServeurWeb& TCompareVersionDataModule::ServeurVersion() {
     static TServeurWeb serveur = ServeurWeb();
     return serveur;
 }
 
-TCompareVersionDataModule::TCompareVersionDataModule() : serveur(ServeurVersion()) {}
+TCompareVersionDataModule::TCompareVersionDataModule()
+    : TCompareVersionDataModule(ServeurVersion()) {}
 
 TCompareVersionDataModule::TCompareVersionDataModule(TServeurWeb serveur)
-    : serveur(std::move(serveur)) {}
+    : serveur(std::move(serveur)) {
+    InitialiserHttp();
+    multi_ = curl_multi_init();
+}
+
+TCompareVersionDataModule::~TCompareVersionDataModule() {
+    curl_multi_cleanup(multi_);
+}
+
+void TCompareVersionDataModule::Abandonner() {
+    abandonne_.store(true, std::memory_order_release);
+    if (multi_)
+        curl_multi_wakeup(multi_);
+}
 
 std::string TCompareVersionDataModule::LireVersionServeur() {
-    initialiseCurlOnce();
     const std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
     const auto entetes = requestHeaders(serveur);
     TReponseHttp reponse;
-    if (!curl || !entetes ||
+    if (!multi_ || !curl || !entetes ||
         !configure(curl.get(), AdresseWeb(serveur, CheminFichierVersion), entetes.get(), reponse) ||
-        curl_easy_perform(curl.get()) != CURLE_OK || !reponse.Reussie())
+        !transfer(curl.get()) || !reponse.Reussie())
         return {};
     return reponse.Corps();
+}
+
+// The transfer runs until it ends or the module is abandoned; libcurl's own
+// timers keep the time bound, and Abandonner's wake-up ends a wait at once.
+bool TCompareVersionDataModule::transfer(void* curl) {
+    CURLM* multi = multi_;
+    if (curl_multi_add_handle(multi, curl) != CURLM_OK)
+        return false;
+    CURLcode resultat = CURLE_ABORTED_BY_CALLBACK;
+    int enCours = 1;
+    while (!Abandonne() && curl_multi_perform(multi, &enCours) == CURLM_OK) {
+        if (enCours == 0) {
+            int restants = 0;
+            while (const CURLMsg* message = curl_multi_info_read(multi, &restants))
+                if (message->msg == CURLMSG_DONE && message->easy_handle == curl)
+                    resultat = message->data.result;
+            break;
+        }
+        if (curl_multi_poll(multi, nullptr, 0, 1000, nullptr) != CURLM_OK)
+            break;
+    }
+    curl_multi_remove_handle(multi, curl);
+    return resultat == CURLE_OK && !Abandonne();
 }

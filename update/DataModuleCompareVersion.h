@@ -1,18 +1,24 @@
 // The HTTP side of an update check: one GET of the version file on the
 // maker's web server, through libcurl. Each check creates its own instance
-// on the main thread and asks it once for the file (ThreadCompareVersion).
+// on the main thread; its worker asks it once for the file, and the main
+// thread may abandon the request meanwhile (ThreadCompareVersion).
 #pragma once
 
 #include "ServeurWeb.h"
 
+#include <atomic>
 #include <chrono>
 #include <string>
 
 class TCompareVersionDataModule {
 public:
-    // Connecting, sending and receiving together: the longest the main thread
-    // is held by a check.
+    // Connecting, sending and receiving together: the longest a check waits
+    // for the server.
     static constexpr std::chrono::milliseconds DelaiMaximal{5000};
+
+    // Prepares libcurl for the whole run. Called at start-up, before any
+    // thread exists; later calls do nothing.
+    static void InitialiserHttp();
 
     // The server that new data modules ask: the maker's, unless a test
     // points it elsewhere. Used on the main thread only.
@@ -20,11 +26,24 @@ public:
 
     TCompareVersionDataModule();
     explicit TCompareVersionDataModule(TServeurWeb serveur);
+    ~TCompareVersionDataModule();
+    TCompareVersionDataModule(const TCompareVersionDataModule&) = delete;
+    TCompareVersionDataModule& operator=(const TCompareVersionDataModule&) = delete;
 
     // The body of the version file, byte for byte, or an empty text after
-    // any failure. Never throws.
+    // any failure or once abandoned. Never throws. Called once, from any
+    // one thread.
     std::string LireVersionServeur();
 
+    // Ends the request at once, or keeps it from starting; LireVersionServeur
+    // then gives an empty text. Safe from any thread while the module lives.
+    void Abandonner();
+    bool Abandonne() const { return abandonne_.load(std::memory_order_acquire); }
+
 private:
+    bool transfer(void* curl);
+
     TServeurWeb serveur;
+    void* multi_ = nullptr; // the CURLM that runs the request, woken by Abandonner
+    std::atomic<bool> abandonne_{false};
 };

@@ -89,8 +89,14 @@ void ServeurHttpLocal::answer(int connexion) {
         const std::lock_guard garde(verrou);
         recues.push_back(requete);
     }
-    if (script.attenteMs > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(script.attenteMs));
+    // The pause ends early when the server stops, so that a program that
+    // leaves during it is not held by the server's end.
+    const auto reponse =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(script.attenteMs);
+    while (!arret && std::chrono::steady_clock::now() < reponse)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (arret && script.attenteMs > 0)
+        return;
     for (std::size_t envoyes = 0; envoyes < script.reponse.size();) {
         const ssize_t n = ::send(connexion, script.reponse.data() + envoyes,
                                  script.reponse.size() - envoyes, MSG_NOSIGNAL);
@@ -98,6 +104,7 @@ void ServeurHttpLocal::answer(int connexion) {
             return;
         envoyes += static_cast<std::size_t>(n);
     }
+    ++envoyees;
     while (script.garderOuvert && !arret)
         if (readable(connexion, 20) && ::recv(connexion, octets, sizeof octets, 0) <= 0)
             break;

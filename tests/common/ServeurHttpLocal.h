@@ -9,12 +9,16 @@
 #include <thread>
 #include <vector>
 
+// The pause of a slow server, in milliseconds: long beside a window's
+// start-up, short beside the checks' time bound.
+constexpr int kAttenteServeurLent = 4000;
+
 class ServeurHttpLocal {
 public:
     struct Script {
         std::string reponse;       // sent as is once the request has arrived
         bool garderOuvert = false; // then hold the connection until the end
-        int attenteMs = 0;         // a pause before the response
+        int attenteMs = 0;         // a pause before the response, cut short by the end
     };
 
     explicit ServeurHttpLocal(Script script);
@@ -24,6 +28,8 @@ public:
 
     uint16_t port() const { return port_; }
     std::vector<std::string> requetes() const;
+    // Responses sent whole so far.
+    std::size_t reponsesEnvoyees() const { return envoyees.load(); }
 
     // A loopback port on which nothing listens: connections are refused.
     static uint16_t portFerme();
@@ -36,6 +42,7 @@ private:
     int ecoute = -1;
     uint16_t port_ = 0;
     std::atomic<bool> arret{false};
+    std::atomic<std::size_t> envoyees{0};
     mutable std::mutex verrou;
     std::vector<std::string> recues;
     std::thread fil;

@@ -1,8 +1,9 @@
 // The program with its update checks, closed at one stage of them (the
-// argument): before the main thread takes the fetch ("handoff"), during the
-// fetch ("fetch"), from the callback ("notify"), right after it ("free"), or
-// with several checks at different stages ("several"). Run by
-// test_verification, which expects a quiet, quick and clean end.
+// argument): before the main thread takes the result ("handoff"), while a
+// slow server holds its reply ("fetch"), from the callback ("notify"), right
+// after it ("free"), or with several checks at different stages
+// ("several"). Run by test_verification, which expects a quiet, quick and
+// clean end.
 #include "DataModuleCompareVersion.h"
 #include "Demarrage.h"
 #include "FormPrincipale.h"
@@ -29,20 +30,9 @@ TResultatVersionEvent callback(TPrincipaleForm& form, void (*ensuite)(TPrincipal
             }};
 }
 
-} // namespace
-
-int main(int argc, char* argv[]) {
-    if (argc != 2)
-        return 2;
-    const char* etape = argv[1];
-    const bool pendantRecuperation = std::strcmp(etape, "fetch") == 0;
-    const bool plusieurs = std::strcmp(etape, "several") == 0;
-    ServeurHttpLocal serveur({"HTTP/1.1 200 OK\r\nContent-Length: 7\r\n\r\n1.0.0.8", false,
-                              pendantRecuperation ? 300
-                              : plusieurs         ? 30
-                                                  : 0});
-    TCompareVersionDataModule::ServeurVersion() = {"127.0.0.1", serveur.port()};
-
+// The program itself, up to the end of its application object.
+int run(const char* etape, char* argv[], uint16_t port) {
+    TCompareVersionDataModule::ServeurVersion() = {"127.0.0.1", port};
     const auto application = CreerApplication(argv);
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("Lettrane.ini"));
@@ -66,7 +56,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     form.show();
-    if (pendantRecuperation) {
+    if (std::strcmp(etape, "fetch") == 0) {
         LancerCompareVersion("1.0.0.7", callback(form, rien));
         QTimer::singleShot(50, &form, &QWidget::close);
     } else if (std::strcmp(etape, "notify") == 0) {
@@ -75,7 +65,7 @@ int main(int argc, char* argv[]) {
     } else if (std::strcmp(etape, "free") == 0) {
         for (int i = 0; i < 3; ++i)
             LancerCompareVersion("1.0.0.7", callback(form, fermerEnsuite));
-    } else if (plusieurs) {
+    } else if (std::strcmp(etape, "several") == 0) {
         for (int i = 0; i < 6; ++i)
             LancerCompareVersion("1.0.0.7", callback(form, rien));
         QTimer::singleShot(40, &form, &QWidget::close);
@@ -83,4 +73,22 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 2)
+        return 2;
+    const char* etape = argv[1];
+    const bool lent = std::strcmp(etape, "fetch") == 0;
+    const int attente = lent ? kAttenteServeurLent : std::strcmp(etape, "several") == 0 ? 30 : 0;
+    ServeurHttpLocal serveur(
+        {"HTTP/1.1 200 OK\r\nContent-Length: 7\r\n\r\n1.0.0.8", false, attente});
+    const int fin = run(etape, argv, serveur.port());
+    if (lent && serveur.reponsesEnvoyees() != 0) {
+        std::fputs("the program waited for the server's reply\n", stderr);
+        return 4;
+    }
+    return fin;
 }

@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <sys/stat.h>
@@ -32,6 +33,8 @@ namespace {
 
 const QString MessageEntier = QStringLiteral("Ceci n'est pas un nombre entier correct...");
 const QString MessageMonetaire = QStringLiteral("Ceci n'est pas une valeur monétaire correcte...");
+const QString MessageTropLong =
+    QStringLiteral("Ce texte dépasse les 19 caractères que la saisie accepte...");
 const QString InviteEntier = QStringLiteral("Entrez un nombre entier");
 const QString InviteEuros = QStringLiteral("Entrez une valeur monétaire en euros");
 const QString InviteFrancs = QStringLiteral("Entrez une valeur monétaire en francs");
@@ -41,6 +44,9 @@ const QString TexteVerification = QStringLiteral("Vérification de nouvelle vers
 // The option boxes in the order of the settings: Féminin, Septante, Octante,
 // Huitante, Nonante. Their ticks read as a string such as "01000".
 enum Option { Feminin, Septante, Octante, Huitante, Nonante };
+
+// The ways text gets into the input box besides typing.
+enum Insertion { CtrlV, ShiftInsert, MenuColler, Depot, MethodeSaisie };
 
 // What stands in the settings file's place when it cannot be read.
 enum FichierIllisible { Dossier, Fifo, LienDevZero, TropGros };
@@ -106,6 +112,55 @@ struct Fenetre {
         QGuiApplication::clipboard()->setText(texte);
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    }
+
+    // Puts the text in at the cursor, over the selection, in one of the ways
+    // other than typing. False when a drop was refused.
+    bool inserer(Insertion voie, const QString& texte) {
+        QGuiApplication::clipboard()->setText(texte);
+        switch (voie) {
+        case CtrlV:
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case ShiftInsert:
+            QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+            break;
+        case MenuColler: {
+            QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                   edit->mapToGlobal(QPoint(5, 5)));
+            QCoreApplication::sendEvent(edit, &clic);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                qFatal("no context menu");
+            const QList<QAction*> items = menu->actions();
+            const auto item = std::find_if(items.begin(), items.end(), [](const QAction* a) {
+                return a->text().startsWith(QStringLiteral("&Paste"));
+            });
+            if (item == items.end())
+                qFatal("no Paste item");
+            (*item)->trigger();
+            menu->close();
+            break;
+        }
+        case Depot: {
+            QMimeData donnees;
+            donnees.setText(texte);
+            // Dropped on the cursor's place, as the cursor follows the drag.
+            const QPoint ici = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+            QDragEnterEvent entree(ici, Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(edit, &entree);
+            QDropEvent depot(ici, Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(edit, &depot);
+            return depot.isAccepted() && depot.dropAction() != Qt::IgnoreAction;
+        }
+        case MethodeSaisie: {
+            QInputMethodEvent saisie;
+            saisie.setCommitString(texte);
+            QCoreApplication::sendEvent(edit, &saisie);
+            break;
+        }
+        }
+        return true;
     }
 };
 
@@ -417,6 +472,86 @@ private slots:
         f->coller(colle);
         QCOMPARE(f->edit->text(), colle);
         QTEST(f->memo->toPlainText(), "memo");
+    }
+
+    // A text that would make the box longer than 19 characters goes in
+    // whole or not at all: never cut into another number.
+    void insertionTooLong_data() {
+        QTest::addColumn<int>("onglet");
+        QTest::addColumn<int>("voie");
+        QTest::addColumn<QString>("texte");
+
+        // 20 characters. An input method's commit is typed text: the key
+        // filter takes its sign out first.
+        const QString min64 = QStringLiteral("-9223372036854775808");
+        const QString chiffres = QStringLiteral("12345678901234567890");
+        for (const int onglet : {0, 1, 2})
+            QTest::addRow("tab %d: Ctrl+V", onglet) << onglet << int(CtrlV) << min64;
+        QTest::newRow("Shift+Insert") << 0 << int(ShiftInsert) << min64;
+        QTest::newRow("the context menu's Paste") << 0 << int(MenuColler) << min64;
+        QTest::newRow("drop") << 1 << int(Depot) << min64;
+        QTest::newRow("input method") << 2 << int(MethodeSaisie) << chiffres;
+    }
+
+    void insertionTooLong() {
+        QFETCH(int, onglet);
+        QFETCH(int, voie);
+        QFETCH(QString, texte);
+
+        const auto f = ouvrir();
+        f->choisirOnglet(onglet);
+        f->taper(QStringLiteral("12"));
+        const QString avant = f->memo->toPlainText();
+        f->edit->selectAll();
+        QCOMPARE(f->inserer(Insertion(voie), texte), voie != Depot);
+        QCOMPARE(f->edit->text(), u"12");
+        // A drag moves the cursor to where it would drop, as it enters.
+        if (voie != Depot)
+            QCOMPARE(f->edit->selectedText(), u"12");
+        QCOMPARE(f->memo->toPlainText(), MessageTropLong);
+        // The next change converts again.
+        QTest::keyClick(f->edit, Qt::Key_End);
+        f->taper(QStringLiteral("3"));
+        QCOMPARE(f->edit->text(), u"123");
+        QVERIFY(f->memo->toPlainText() != MessageTropLong);
+        QVERIFY(avant != MessageTropLong);
+    }
+
+    // Beside what the box holds, a text that makes exactly 19 characters goes
+    // in and is converted; one character more is refused.
+    void insertionFitsExactly() {
+        const auto f = ouvrir();
+        f->taper(QStringLiteral("21"));
+        QTest::keyClick(f->edit, Qt::Key_Home);
+        QVERIFY(f->inserer(CtrlV, QStringLiteral("00000000000000000")));
+        QCOMPARE(f->edit->text(), u"0000000000000000021");
+        QCOMPARE(f->memo->toPlainText(), u"vingt et un");
+
+        QTest::keyClick(f->edit, Qt::Key_Home);
+        QVERIFY(f->inserer(MethodeSaisie, QStringLiteral("0")));
+        QCOMPARE(f->edit->text(), u"0000000000000000021");
+        QCOMPARE(f->memo->toPlainText(), MessageTropLong);
+        // Typing at the limit still simply stops.
+        f->taper(QStringLiteral("5"));
+        QCOMPARE(f->edit->text(), u"0000000000000000021");
+        QCOMPARE(f->memo->toPlainText(), MessageTropLong);
+    }
+
+    // A refused paste leaves no step in the undo history.
+    void undoAfterRefusedPaste() {
+        const auto f = ouvrir();
+        f->coller(QStringLiteral("21"));
+        QCOMPARE(f->memo->toPlainText(), u"vingt et un");
+        f->coller(QStringLiteral("-9223372036854775808"));
+        QCOMPARE(f->edit->text(), u"21");
+        QCOMPARE(f->memo->toPlainText(), MessageTropLong);
+
+        QTest::keyClick(f->edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f->edit->text(), u"0");
+        QCOMPARE(f->memo->toPlainText(), u"zéro");
+        QTest::keyClick(f->edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(f->edit->text(), u"21");
+        QCOMPARE(f->memo->toPlainText(), u"vingt et un");
     }
 
     void modeSwitch_data() {

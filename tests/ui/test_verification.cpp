@@ -1,6 +1,7 @@
 // The update check end to end: a window, a check started as the window
-// starts its own, and a server on 127.0.0.1 scripted with raw bytes. Then the
-// program closed at each stage of its checks.
+// starts its own, and a server on 127.0.0.1 scripted with raw bytes; a slow
+// server that the window does not wait for. Then the program closed at each
+// stage of its checks.
 #include "DataModuleCompareVersion.h"
 #include "FormPrincipale.h"
 #include "ServeurHttpLocal.h"
@@ -8,12 +9,14 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +27,9 @@ Q_DECLARE_METATYPE(std::string)
 namespace {
 
 using namespace std::string_literals;
+
+// As the program does, before the toolkit starts any thread.
+[[maybe_unused]] const bool httpPret = (TCompareVersionDataModule::InitialiserHttp(), true);
 
 std::string expectedRequest(uint16_t port) {
     return "GET /current_version/lettrane.txt HTTP/1.1\r\n"
@@ -56,6 +62,29 @@ private:
     QTimer minuterie;
     QElapsedTimer depuis;
     qint64 plusLongue = 0;
+};
+
+// Counts the paints of a window's widgets and calls back at the first one.
+class PaintWatcher : public QObject {
+public:
+    PaintWatcher(QWidget& fenetre, std::function<void()> auPremier)
+        : fenetre(fenetre), auPremier(std::move(auPremier)) {
+        qApp->installEventFilter(this);
+    }
+    int paints() const { return nombre; }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override {
+        if (e->type() == QEvent::Paint && objet->isWidgetType() &&
+            static_cast<QWidget*>(objet)->window() == &fenetre && nombre++ == 0)
+            auPremier();
+        return false;
+    }
+
+private:
+    QWidget& fenetre;
+    std::function<void()> auPremier;
+    int nombre = 0;
 };
 
 } // namespace
@@ -175,11 +204,14 @@ private slots:
 
         std::vector<TResultatVersion> resultats;
         PauseMeter pauses;
+        QElapsedTimer duree;
+        duree.start();
         LancerCompareVersion(locale.toStdString(), {&form, [&](TResultatVersion r) {
                                                         resultats.push_back(r);
                                                         form.ResultatCompareVersion(r);
                                                     }});
         QVERIFY(QTest::qWaitFor([&] { return !resultats.empty(); }, 15000));
+        const qint64 attente = duree.elapsed();
         QTest::qWait(50);
 
         QCOMPARE(resultats.size(), std::size_t{1});
@@ -192,11 +224,48 @@ private slots:
         QCOMPARE(memo->toPlainText(), u"zéro");
         if (serveur)
             QCOMPARE(serveur->requetes(), std::vector<std::string>{expectedRequest(port)});
+        // The request never holds the main thread; a silent server is given
+        // up at the time bound.
         const qint64 borne = TCompareVersionDataModule::DelaiMaximal.count();
-        QVERIFY2(pauses.longest() < borne + 1000, qPrintable(QString::number(pauses.longest())));
+        QVERIFY2(pauses.longest() < borne / 2, qPrintable(QString::number(pauses.longest())));
         if (muet)
-            QVERIFY2(pauses.longest() >= borne - 100,
-                     qPrintable(QString::number(pauses.longest())));
+            QVERIFY2(attente >= borne - 100, qPrintable(QString::number(attente)));
+    }
+
+    // The start-up check against a server slow to answer: the window paints
+    // and converts a typed digit while the server holds its reply, and the
+    // notice comes once the reply is in.
+    void slowServer() {
+        QFile fichier(dossier->filePath(QStringLiteral("Lettrane.ini")));
+        QVERIFY(fichier.open(QIODevice::WriteOnly));
+        fichier.write("[GENERAL]\r\nCHECK_VERSION=1\r\n");
+        fichier.close();
+        ServeurHttpLocal serveur({ok("1.0.0.8"), false, kAttenteServeurLent});
+        TCompareVersionDataModule::ServeurVersion() = {"127.0.0.1", serveur.port()};
+
+        TPrincipaleForm form(
+            QFile::encodeName(dossier->filePath(QStringLiteral("Lettrane.ini"))).toStdString());
+        std::optional<std::size_t> reponsesAuPremierAffichage;
+        PaintWatcher affichage(form,
+                               [&] { reponsesAuPremierAffichage = serveur.reponsesEnvoyees(); });
+        auto* notice = form.findChild<QLabel*>(QStringLiteral("lblVersion"));
+        auto* edit = form.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        auto* memo = form.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+        form.show();
+
+        QVERIFY(QTest::qWaitFor([&] { return reponsesAuPremierAffichage.has_value(); }, 15000));
+        QCOMPARE(*reponsesAuPremierAffichage, std::size_t{0});
+        QVERIFY(QTest::qWaitFor([&] { return serveur.requetes().size() == 1; }, 15000));
+        QVERIFY(QTest::qWaitFor([memo] { return memo->toPlainText() == u"zéro"; }));
+        QTest::keyClicks(edit, QStringLiteral("7"));
+        QCOMPARE(memo->toPlainText(), u"sept");
+        QCOMPARE(serveur.reponsesEnvoyees(), std::size_t{0});
+        QVERIFY(!notice->isVisible());
+
+        QVERIFY(QTest::qWaitFor([notice] { return notice->isVisible(); }, 15000));
+        QCOMPARE(serveur.reponsesEnvoyees(), std::size_t{1});
+        QCOMPARE(notice->text(), u"Une nouvelle version est disponible. Cliquez ici !");
+        QCOMPARE(memo->toPlainText(), u"sept");
     }
 
     // The program closed while its checks are at each stage: it ends at once
@@ -220,7 +289,10 @@ private slots:
         QVERIFY2(!erreurs.contains(u"QThread") && !erreurs.contains(u"destroyed"),
                  qPrintable(erreurs));
         QVERIFY2(!erreurs.contains(u"callback"), qPrintable(erreurs));
-        QVERIFY2(duree.elapsed() < 5000, qPrintable(QString::number(duree.elapsed())));
+        // Closed while a slow server holds its reply, the program leaves
+        // without it (fermeture_verification checks that none was sent).
+        const qint64 limite = etape == u"fetch" ? kAttenteServeurLent : 5000;
+        QVERIFY2(duree.elapsed() < limite, qPrintable(QString::number(duree.elapsed())));
     }
 };
 

@@ -1,0 +1,146 @@
+// Numbers and amounts in French words: the C library (lettrane.h) compiled to
+// WebAssembly. Its bytes come from wasm.mjs, so loading fetches nothing and
+// reads no file; the module is ready once this one is imported.
+import LettraneWasm from './lettrane_wasm.mjs';
+import octets from './wasm.mjs';
+
+const wasm = await LettraneWasm({ wasmBinary: octets });
+
+// lettrane.h's kinds and flags.
+const NOMBRE = 0, ORDINAL = 1, MONTANT = 2;
+const DRAPEAUX = {
+    feminin: 1, septante: 2, octante: 4, huitante: 8, nonante: 16, rectifiee: 32,
+    belgique: 2 | 16, suisse: 2 | 8 | 16,
+};
+
+// Buffers on the module's heap, made once: a call allocates nothing there.
+// The heap never grows, so its view stays valid.
+const heap = wasm.HEAPU8;
+const TAILLE_MOTS = 1024; // longer than any words the library writes
+const mots = wasm._malloc(TAILLE_MOTS);
+const options = wasm._malloc(16); // lettrane_options on wasm32: four 4-byte fields
+const devise = wasm._malloc(8);
+let tailleTexte = 256;
+let texte = wasm._malloc(tailleTexte);
+let zoneTexte = heap.subarray(texte, texte + tailleTexte - 1);
+const vue = new DataView(heap.buffer);
+const encodeur = new TextEncoder();
+// The words as a string: Node's Buffer does it in a fraction of
+// TextDecoder's time (utf8Slice, toString's own core, in less still);
+// browsers have TextDecoder.
+function lecteurDeMots() {
+    if (typeof globalThis.Buffer !== 'function') {
+        const decodeur = new TextDecoder();
+        return (n) => decodeur.decode(heap.subarray(mots, mots + n));
+    }
+    const tampon = globalThis.Buffer.from(heap.buffer);
+    return typeof tampon.utf8Slice === 'function'
+        ? (n) => tampon.utf8Slice(mots, mots + n)
+        : (n) => tampon.toString('utf8', mots, mots + n);
+}
+const lireMots = lecteurDeMots();
+const DEUX_PUISSANCE_32 = 4294967296;
+
+/** Thrown for a text that does not read; `code` is lettrane.h's error code. */
+export class ErreurLettrane extends Error {
+    constructor(code) {
+        super(wasm.UTF8ToString(wasm._lettrane_message(code)));
+        this.name = 'ErreurLettrane';
+        this.code = code;
+    }
+}
+
+/** The library's version, "1.0.0.7". */
+export const version = wasm.UTF8ToString(wasm._lettrane_version());
+
+function ecrireTexte(chaine) {
+    let ecrit = encodeur.encodeInto(chaine, zoneTexte);
+    if (ecrit.read < chaine.length) {
+        // Kept for the next long text; at most three bytes a UTF-16 unit.
+        tailleTexte = chaine.length * 3 + 1;
+        texte = wasm._malloc(tailleTexte);
+        if (texte === 0) throw new RangeError('texte trop long');
+        zoneTexte = heap.subarray(texte, texte + tailleTexte - 1);
+        ecrit = encodeur.encodeInto(chaine, zoneTexte);
+    }
+    heap[texte + ecrit.written] = 0;
+}
+
+function drapeaux(choix) {
+    let bits = 0;
+    for (const nom in choix) {
+        if (nom === 'devise') continue;
+        if (!(nom in DRAPEAUX)) throw new TypeError(`option inconnue : ${nom}`);
+        if (choix[nom]) bits |= DRAPEAUX[nom];
+    }
+    return bits;
+}
+
+function ecrire(sorte, valeur, choix) {
+    // A safe integer goes over as a 64-bit value (two halves), an amount as
+    // its cents; anything else as text.
+    let entier = null;
+    if (typeof valeur === 'number') {
+        if (sorte === MONTANT ? !Number.isInteger(valeur) : !Number.isSafeInteger(valeur))
+            throw new TypeError(sorte === MONTANT
+                ? 'un montant se donne en texte, en bigint ou en nombre entier, jamais à virgule'
+                : 'un nombre entier au-delà de 2^53 se donne en bigint ou en texte');
+        entier = sorte === MONTANT ? valeur * 100 : valeur;
+        if (!Number.isSafeInteger(entier)) {
+            entier = null;
+            ecrireTexte(valeur.toFixed(0));
+        }
+    } else if (typeof valeur === 'bigint') {
+        ecrireTexte(valeur.toString());
+    } else if (typeof valeur === 'string') {
+        ecrireTexte(valeur);
+    } else {
+        throw new TypeError('la valeur se donne en texte, en bigint ou en nombre entier');
+    }
+    let pointeurOptions = 0;
+    if (choix !== undefined) {
+        vue.setUint32(options, 16, true);
+        vue.setUint32(options + 4, drapeaux(choix), true);
+        vue.setUint32(options + 8, 0, true);
+        vue.setUint32(options + 12, 0, true);
+        if (choix.devise !== undefined) {
+            const code = String(choix.devise);
+            if (!/^[A-Za-z]{1,7}$/.test(code)) throw new ErreurLettrane(-5);
+            for (let i = 0; i < code.length; i++) heap[devise + i] = code.charCodeAt(i);
+            heap[devise + code.length] = 0;
+            vue.setUint32(options + 8, devise, true);
+        }
+        pointeurOptions = options;
+    }
+    let n;
+    if (entier !== null) {
+        const haut = Math.floor(entier / DEUX_PUISSANCE_32);
+        n = wasm._lettrane_ecrire_valeur(sorte, entier - haut * DEUX_PUISSANCE_32, haut,
+            pointeurOptions, mots, TAILLE_MOTS);
+    } else {
+        n = wasm._lettrane_ecrire(sorte, texte, pointeurOptions, mots, TAILLE_MOTS);
+    }
+    if (n < 0) throw new ErreurLettrane(n);
+    return lireMots(n);
+}
+
+/**
+ * The whole number in words: a safe integer, a bigint or a text read as
+ * lettrane-cli reads it. nombre(1971) is "mille neuf cent soixante et onze".
+ */
+export function nombre(valeur, choix) {
+    return ecrire(NOMBRE, valeur, choix);
+}
+
+/** The ordinal of a whole number of 1 or more: ordinal(21) is "vingt et unième". */
+export function ordinal(valeur, choix) {
+    return ecrire(ORDINAL, valeur, choix);
+}
+
+/**
+ * The amount in words with its cents: a text ("2000000,5", "12.50"), an
+ * integer or a bigint of units; devise "EUR" (the default) or "FRF".
+ */
+export function montant(valeur, choix) {
+    return ecrire(MONTANT, valeur, choix);
+}

@@ -1,0 +1,76 @@
+// The npm package as a program meets it, installed from its tarball:
+//   node --test   (in a project where "lettrane" is installed)
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+
+import { ErreurLettrane, montant, nombre, ordinal, version } from 'lettrane';
+
+const CAS = [
+    [nombre, 1971, undefined, 'mille neuf cent soixante et onze'],
+    [nombre, '1971', undefined, 'mille neuf cent soixante et onze'],
+    [nombre, ' -5 ', undefined, 'moins cinq'],
+    [nombre, -(2 ** 53 - 1), undefined,
+        'moins neuf millions sept mille cent quatre-vingt-dix-neuf milliards deux cent cinquante-quatre ' +
+        'millions sept cent quarante mille neuf cent quatre-vingt-onze'],
+    [nombre, 2n ** 63n - 1n, undefined,
+        'neuf trillions deux cent vingt-trois millions trois cent soixante-douze mille trente-six ' +
+        'milliards huit cent cinquante-quatre millions sept cent soixante-quinze mille huit cent sept'],
+    [nombre, '0x7F', undefined, 'cent vingt-sept'],
+    [nombre, 21, { feminin: true }, 'vingt et une'],
+    [nombre, 80, {}, 'quatre-vingts'],
+    [nombre, 71, { septante: true }, 'septante et un'],
+    [nombre, 80, { octante: true, huitante: true }, 'octante'],
+    [nombre, 80, { huitante: true }, 'huitante'],
+    [nombre, 97, { belgique: true }, 'nonante-sept'],
+    [nombre, 80, { suisse: true }, 'huitante'],
+    [nombre, 1971, { rectifiee: true }, 'mille-neuf-cent-soixante-et-onze'],
+    [ordinal, 1, undefined, 'premier'],
+    [ordinal, '1', { feminin: true }, 'première'],
+    [ordinal, 21, undefined, 'vingt et unième'],
+    [ordinal, 80, undefined, 'quatre-vingtième'],
+    [montant, '2000000,5', undefined, "deux millions d'euros et cinquante centimes"],
+    [montant, '1.40995', undefined, 'un euro et quarante et un centimes'],
+    [montant, 1000000, undefined, "un million d'euros et zéro centime"],
+    [montant, -3, undefined, 'moins trois euros et zéro centime'],
+    [montant, 10n ** 14n, undefined, "cent mille milliards d'euros et zéro centime"],
+    [montant, '71,80', { devise: 'FRF', suisse: true }, 'septante et un francs et huitante centimes'],
+];
+
+test('écrit les mots de chaque cas', () => {
+    for (const [fonction, valeur, options, attendu] of CAS)
+        assert.equal(fonction(valeur, options), attendu, `${fonction.name}(${valeur})`);
+});
+
+test('lève ErreurLettrane avec le message en français', () => {
+    const cas = [
+        [nombre, '12a', undefined, -1, "Ceci n'est pas un nombre entier correct..."],
+        [nombre, '', undefined, -1, "Ceci n'est pas un nombre entier correct..."],
+        [nombre, 2n ** 63n, undefined, -1, "Ceci n'est pas un nombre entier correct..."],
+        [nombre, '一', undefined, -4, 'Ce texte contient un caractère que Lettrane ne sait pas lire...'],
+        [ordinal, 0, undefined, -3, 'Seuls les nombres entiers de 1 ou plus ont un ordinal...'],
+        [montant, '1,2,3', undefined, -2, "Ceci n'est pas une valeur monétaire correcte..."],
+        [montant, 1, { devise: 'XYZ' }, -5, 'Lettrane ne connaît pas cette devise...'],
+    ];
+    for (const [fonction, valeur, options, code, message] of cas) {
+        assert.throws(() => fonction(valeur, options), (erreur) =>
+            erreur instanceof ErreurLettrane && erreur.code === code && erreur.message === message,
+        `${fonction.name}(${String(valeur)})`);
+    }
+});
+
+test('refuse les valeurs et les options mal formées', () => {
+    assert.throws(() => montant(1.5), TypeError);
+    assert.throws(() => nombre(2 ** 60), TypeError);
+    assert.throws(() => nombre(null), TypeError);
+    assert.throws(() => nombre(1, { inconnue: true }), TypeError);
+});
+
+test('lit un long texte après les courts', () => {
+    const long = ' '.repeat(300) + '80';
+    assert.equal(nombre(long), 'quatre-vingts');
+    assert.equal(nombre('81'), 'quatre-vingt-un');
+});
+
+test('dit sa version', () => {
+    assert.match(version, /^\d+\.\d+\.\d+\.\d+$/);
+});

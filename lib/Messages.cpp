@@ -1,0 +1,46 @@
+#include "Messages.h"
+
+#include "Conversion.h"
+#include "Windows1252.h"
+#include "lettrane.h"
+
+#include <array>
+#include <string>
+
+namespace lettrane::detail {
+
+namespace {
+
+// Indexed by the code's opposite; the conversion's failures say what every
+// front-end says.
+std::array<std::string, 8> makeMessages() {
+    using windows1252::toUtf8;
+    std::array<std::string, 8> messages;
+    messages[-LETTRANE_ERREUR_ENTIER] =
+        toUtf8(failureMessage(Failure::NotAWholeNumber, Kind::WholeNumber));
+    messages[-LETTRANE_ERREUR_MONTANT] = toUtf8(failureMessage(Failure::NotAnAmount, Kind::Amount));
+    messages[-LETTRANE_ERREUR_ORDINAL] =
+        toUtf8(failureMessage(Failure::NoOrdinal, Kind::WholeNumber));
+    messages[-LETTRANE_ERREUR_ILLISIBLE] =
+        std::string("Ce texte ") + failureReason(Failure::Unreadable) + "...";
+    messages[-LETTRANE_ERREUR_DEVISE] = "Lettrane ne conna\xC3\xAEt pas cette devise...";
+    messages[-LETTRANE_ERREUR_APPEL] =
+        "Cet appel de Lettrane a un texte manquant, une sorte ou une option inconnue...";
+    messages[-LETTRANE_ERREUR_MEMOIRE] = "La m\xC3\xA9moire manque pour \xC3\xA9"
+                                         "crire ces mots...";
+    return messages;
+}
+
+} // namespace
+
+const char* messageOfCode(int code) {
+    if (code >= 0)
+        return "";
+    // Built once, then only read: safe from any thread.
+    static const std::array<std::string, 8> messages = makeMessages();
+    if (code < -static_cast<int>(messages.size() - 1))
+        return "Ce code d'erreur n'est pas un code de Lettrane...";
+    return messages[static_cast<std::size_t>(-code)].c_str();
+}
+
+} // namespace lettrane::detail

@@ -1,0 +1,90 @@
+#include "Options.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+namespace lettrane::detail {
+
+namespace {
+
+constexpr unsigned kKnownFlags = LETTRANE_FEMININ | LETTRANE_SEPTANTE | LETTRANE_OCTANTE |
+                                 LETTRANE_HUITANTE | LETTRANE_NONANTE | LETTRANE_RECTIFIEE;
+
+// Both separators that the command line takes.
+constexpr std::string_view kDefaultSeparators = ",.";
+
+// Whether the caller's struct, `taille` bytes long, holds the whole field.
+constexpr bool holds(std::size_t taille, std::size_t offset, std::size_t size) {
+    return offset + size <= taille;
+}
+#define LETTRANE_HOLDS(taille, field)                                                              \
+    holds(taille, offsetof(lettrane_options, field), sizeof(lettrane_options::field))
+
+const TMonnaie* currencyOfCode(std::string_view code) {
+    if (code == "EUR")
+        return &MonnaieEuro;
+    if (code == "FRF")
+        return &MonnaieFranc;
+    return nullptr;
+}
+
+bool isAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+} // namespace
+
+std::variant<Request, int> readOptions(lettrane_sorte sorte, const lettrane_options* options) {
+    Request request;
+    request.decimalSeparators = kDefaultSeparators;
+    switch (sorte) {
+    case LETTRANE_NOMBRE:
+        break;
+    case LETTRANE_ORDINAL:
+        request.ordinal = true;
+        break;
+    case LETTRANE_MONTANT:
+        request.kind = Kind::Amount;
+        break;
+    default:
+        return LETTRANE_ERREUR_APPEL;
+    }
+    if (options == nullptr)
+        return request;
+
+    const std::size_t taille = options->taille;
+    if (!LETTRANE_HOLDS(taille, drapeaux))
+        return LETTRANE_ERREUR_APPEL;
+    if (taille > sizeof(lettrane_options)) {
+        const auto* beyond = reinterpret_cast<const unsigned char*>(options + 1);
+        if (std::any_of(beyond, beyond + (taille - sizeof(lettrane_options)),
+                        [](unsigned char b) { return b != 0; }))
+            return LETTRANE_ERREUR_APPEL;
+    }
+
+    const unsigned drapeaux = options->drapeaux;
+    if ((drapeaux & ~kKnownFlags) != 0)
+        return LETTRANE_ERREUR_APPEL;
+    request.options = {(drapeaux & LETTRANE_FEMININ) != 0, (drapeaux & LETTRANE_SEPTANTE) != 0,
+                       (drapeaux & LETTRANE_OCTANTE) != 0, (drapeaux & LETTRANE_HUITANTE) != 0,
+                       (drapeaux & LETTRANE_NONANTE) != 0};
+    if ((drapeaux & LETTRANE_RECTIFIEE) != 0)
+        request.orthographe = TOrthographe::Rectifiee1990;
+
+    if (LETTRANE_HOLDS(taille, devise) && options->devise != nullptr) {
+        request.monnaie = currencyOfCode(options->devise);
+        if (request.monnaie == nullptr)
+            return LETTRANE_ERREUR_DEVISE;
+    }
+    if (LETTRANE_HOLDS(taille, separateurs) && options->separateurs != nullptr) {
+        const std::string_view separators = options->separateurs;
+        if (separators.empty() || !isAscii(separators))
+            return LETTRANE_ERREUR_APPEL;
+        request.decimalSeparators = separators;
+    }
+    return request;
+}
+
+} // namespace lettrane::detail

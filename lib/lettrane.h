@@ -1,0 +1,92 @@
+/* Lettrane: numbers and amounts written out in French words, from C.
+ *
+ *     char mots[256];
+ *     int n = lettrane_ecrire(LETTRANE_MONTANT, "2000000,5", NULL, mots, sizeof mots);
+ *     // n = 43, mots = "deux millions d'euros et cinquante centimes"
+ *
+ * Texts are UTF-8, both ways. Each call writes the words and a final NUL into
+ * the caller's buffer and returns their length in bytes, NUL left out, as
+ * snprintf does; when the buffer is too small (or NULL with size 0) it gets
+ * the empty text, if it has room for it, and the return value is still the
+ * length needed. A negative return value is an error code (lettrane_erreur),
+ * lettrane_message() gives its French message. Every function may be called
+ * from any thread at once; none prints or exits, and once a thread has made
+ * one call, none allocates memory on success (for texts up to 256 bytes).
+ */
+#ifndef LETTRANE_H
+#define LETTRANE_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* The major version, that of liblettrane.so.1: it changes only when an
+ * older caller would break. */
+#define LETTRANE_VERSION_MAJEURE 1
+
+/* What the text or value is written as. Later versions add kinds at the end. */
+typedef enum lettrane_sorte {
+    LETTRANE_NOMBRE = 0,  /* a whole number: "1971", -5, "0x7F" */
+    LETTRANE_ORDINAL = 1, /* the ordinal of a whole number of 1 or more */
+    LETTRANE_MONTANT = 2  /* an amount with its cents: "2000000,5" */
+} lettrane_sorte;
+
+/* Bits of lettrane_options.drapeaux, the command line's options. */
+#define LETTRANE_FEMININ 0x01u   /* a final "un" written "une"; "première" */
+#define LETTRANE_SEPTANTE 0x02u  /* 70 to 79 */
+#define LETTRANE_OCTANTE 0x04u   /* 80 to 89 (wins over huitante) */
+#define LETTRANE_HUITANTE 0x08u  /* 80 to 89 */
+#define LETTRANE_NONANTE 0x10u   /* 90 to 99 */
+#define LETTRANE_RECTIFIEE 0x20u /* the 1990 spelling: mille-neuf-cent-un */
+#define LETTRANE_BELGIQUE (LETTRANE_SEPTANTE | LETTRANE_NONANTE)
+#define LETTRANE_SUISSE (LETTRANE_SEPTANTE | LETTRANE_HUITANTE | LETTRANE_NONANTE)
+
+/* Options of a call; NULL in place of a pointer to them means all defaults.
+ * Start from LETTRANE_OPTIONS_INIT, which sets taille: later versions add
+ * fields at the end, and read only the `taille` bytes that a caller has. */
+typedef struct lettrane_options {
+    size_t taille;           /* sizeof(lettrane_options) */
+    unsigned drapeaux;       /* LETTRANE_FEMININ | ... */
+    const char* devise;      /* ISO 4217 code, "EUR" (NULL) or "FRF" */
+    const char* separateurs; /* amounts' decimal separators, ASCII; NULL: ",." */
+} lettrane_options;
+
+#define LETTRANE_OPTIONS_INIT                                                                      \
+    { sizeof(lettrane_options), 0u, NULL, NULL }
+
+/* Error codes; lettrane_message() gives each one's message. */
+typedef enum lettrane_erreur {
+    LETTRANE_ERREUR_ENTIER = -1,    /* the text is not a whole number */
+    LETTRANE_ERREUR_MONTANT = -2,   /* the text or value is not an amount */
+    LETTRANE_ERREUR_ORDINAL = -3,   /* an ordinal below 1 */
+    LETTRANE_ERREUR_ILLISIBLE = -4, /* not UTF-8, or a character outside the words' code page */
+    LETTRANE_ERREUR_DEVISE = -5,    /* a currency code that the library does not know */
+    LETTRANE_ERREUR_APPEL = -6,     /* a NULL text, an unknown kind, flag or options size */
+    LETTRANE_ERREUR_MEMOIRE = -7    /* memory ran out (only before a thread's first success) */
+} lettrane_erreur;
+
+/* The words of `texte`, read as the window reads its input box: spaces
+ * anywhere, hexadecimal and exponents; in amounts every separator of
+ * options->separateurs. A blank text is an error of its kind. */
+int lettrane_ecrire(lettrane_sorte sorte, const char* texte, const lettrane_options* options,
+                    char* mots, size_t taille);
+
+/* The words of a value: a whole number, or for LETTRANE_MONTANT a count of
+ * cents (150 is "un euro et cinquante centimes"). */
+int lettrane_ecrire_valeur(lettrane_sorte sorte, int64_t valeur, const lettrane_options* options,
+                           char* mots, size_t taille);
+
+/* The French message of an error code (UTF-8, static); "" for 0 or more. */
+const char* lettrane_message(int code);
+
+/* The library's version, that of the program: "1.0.0.7". */
+const char* lettrane_version(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,10 @@
+import lettrane
+
+print(lettrane.nombre(1971))
+print(lettrane.montant("2000000,5"))
+print(lettrane.montant(80, devise="FRF", suisse=True))
+print(lettrane.ordinal(1, feminin=True))
+try:
+    lettrane.ordinal(0)
+except ValueError as erreur:
+    print(erreur)

@@ -1,0 +1,109 @@
+"""The module as a Python caller meets it, installed from its wheel."""
+
+import inspect
+import threading
+from decimal import Decimal
+
+import pytest
+
+import lettrane
+
+CAS = [
+    (lettrane.nombre, 1971, {}, "mille neuf cent soixante et onze"),
+    (lettrane.nombre, "1971", {}, "mille neuf cent soixante et onze"),
+    (lettrane.nombre, " -5 ", {}, "moins cinq"),
+    (lettrane.nombre, -(2**63), {}, None),
+    (lettrane.nombre, "0x7F", {}, "cent vingt-sept"),
+    (lettrane.nombre, 21, {"feminin": True}, "vingt et une"),
+    (lettrane.nombre, 80, {}, "quatre-vingts"),
+    (lettrane.nombre, 71, {"septante": True}, "septante et un"),
+    (lettrane.nombre, 80, {"octante": True}, "octante"),
+    (lettrane.nombre, 80, {"huitante": True}, "huitante"),
+    (lettrane.nombre, 97, {"nonante": True}, "nonante-sept"),
+    (lettrane.nombre, 97, {"belgique": True}, "nonante-sept"),
+    (lettrane.nombre, 80, {"suisse": True}, "huitante"),
+    (lettrane.nombre, 1971, {"rectifiee": True}, "mille-neuf-cent-soixante-et-onze"),
+    (lettrane.ordinal, 1, {}, "premier"),
+    (lettrane.ordinal, "1", {"feminin": True}, "première"),
+    (lettrane.ordinal, 21, {}, "vingt et unième"),
+    (lettrane.ordinal, 80, {}, "quatre-vingtième"),
+    (lettrane.montant, "2000000,5", {}, "deux millions d'euros et cinquante centimes"),
+    (lettrane.montant, "1.40995", {}, "un euro et quarante et un centimes"),
+    (lettrane.montant, 1000000, {}, "un million d'euros et zéro centime"),
+    (lettrane.montant, Decimal("71.80"), {"devise": "FRF", "suisse": True},
+     "septante et un francs et huitante centimes"),
+    (lettrane.montant, Decimal("-0.01"), {}, "moins zéro euro et un centime"),
+]
+
+
+@pytest.mark.parametrize("fonction, valeur, options, attendu", CAS)
+def test_ecrit_les_mots(fonction, valeur, options, attendu):
+    mots = fonction(valeur, **options)
+    if attendu is None:
+        assert mots.startswith("moins neuf trillions")
+    else:
+        assert mots == attendu
+
+
+@pytest.mark.parametrize(
+    "fonction, valeur, options, message",
+    [
+        (lettrane.nombre, "12a", {}, "Ceci n'est pas un nombre entier correct..."),
+        (lettrane.nombre, "", {}, "Ceci n'est pas un nombre entier correct..."),
+        (lettrane.nombre, "1\0", {}, "Ceci n'est pas un nombre entier correct..."),
+        (lettrane.nombre, 2**63, {}, "Ceci n'est pas un nombre entier correct..."),
+        (lettrane.nombre, "一", {}, "Ce texte contient un caractère que Lettrane ne sait pas lire..."),
+        (lettrane.ordinal, 0, {}, "Seuls les nombres entiers de 1 ou plus ont un ordinal..."),
+        (lettrane.montant, "1,2,3", {}, "Ceci n'est pas une valeur monétaire correcte..."),
+        (lettrane.montant, Decimal("NaN"), {}, "Ceci n'est pas une valeur monétaire correcte..."),
+        (lettrane.montant, 10**17, {}, "Ceci n'est pas une valeur monétaire correcte..."),
+        (lettrane.montant, 1, {"devise": "XYZ"}, "Lettrane ne connaît pas cette devise..."),
+    ],
+)
+def test_leve_valueerror_avec_le_message_francais(fonction, valeur, options, message):
+    with pytest.raises(ValueError) as erreur:
+        fonction(valeur, **options)
+    assert str(erreur.value) == message
+
+
+@pytest.mark.parametrize(
+    "appel",
+    [
+        lambda: lettrane.montant(1.5),
+        lambda: lettrane.nombre(True),
+        lambda: lettrane.nombre(None),
+        lambda: lettrane.nombre(valeur=1),
+        lambda: lettrane.nombre(1, True),
+        lambda: lettrane.nombre(1, inconnue=True),
+        lambda: lettrane.montant(1, feminin=True),
+    ],
+)
+def test_refuse_les_appels_mal_formes(appel):
+    with pytest.raises(TypeError):
+        appel()
+
+
+def test_se_decrit_en_francais():
+    assert lettrane.__version__.count(".") == 3
+    assert "toutes lettres" in lettrane.nombre.__doc__
+    assert "rectifiee" in str(inspect.signature(lettrane.montant))
+    assert set(lettrane.__all__) == {"nombre", "montant", "ordinal", "__version__"}
+
+
+def test_donne_les_memes_mots_sur_plusieurs_fils():
+    fautes = []
+
+    def convertir(suisse, attendu):
+        for _ in range(5000):
+            if lettrane.nombre(80, suisse=suisse) != attendu:
+                fautes.append(attendu)
+
+    fils = [
+        threading.Thread(target=convertir, args=(i % 2 == 1, "huitante" if i % 2 else "quatre-vingts"))
+        for i in range(4)
+    ]
+    for f in fils:
+        f.start()
+    for f in fils:
+        f.join()
+    assert fautes == []

@@ -1,0 +1,241 @@
+// The C API as a C caller meets it: words and error codes, the buffer rules,
+// the options' size, and neither allocation nor shared state once a thread
+// has made its first call.
+#include "lettrane.h"
+
+#include "CompteAllocations.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct Case {
+    lettrane_sorte sorte;
+    const char* texte;
+    unsigned drapeaux;
+    const char* devise;
+    const char* attendu; // nullptr: `code` is expected
+    int code = 0;
+};
+
+const Case kCases[] = {
+    {LETTRANE_NOMBRE, "1971", 0, nullptr, "mille neuf cent soixante et onze"},
+    {LETTRANE_NOMBRE, " -5 ", 0, nullptr, "moins cinq"},
+    {LETTRANE_NOMBRE, "9 223 372 036 854 775 807", 0, nullptr,
+     "neuf trillions deux cent vingt-trois millions trois cent soixante-douze mille trente-six "
+     "milliards huit cent cinquante-quatre millions sept cent soixante-quinze mille huit cent "
+     "sept"},
+    {LETTRANE_NOMBRE, "0x7F", 0, nullptr, "cent vingt-sept"},
+    {LETTRANE_NOMBRE, "21", LETTRANE_FEMININ, nullptr, "vingt et une"},
+    {LETTRANE_NOMBRE, "80", 0, nullptr, "quatre-vingts"},
+    {LETTRANE_NOMBRE, "71", LETTRANE_SUISSE, nullptr, "septante et un"},
+    {LETTRANE_NOMBRE, "80", LETTRANE_SUISSE, nullptr, "huitante"},
+    {LETTRANE_NOMBRE, "80", LETTRANE_OCTANTE | LETTRANE_HUITANTE, nullptr, "octante"},
+    {LETTRANE_NOMBRE, "97", LETTRANE_BELGIQUE, nullptr, "nonante-sept"},
+    {LETTRANE_NOMBRE, "1971", LETTRANE_RECTIFIEE, nullptr, "mille-neuf-cent-soixante-et-onze"},
+    {LETTRANE_ORDINAL, "1", 0, nullptr, "premier"},
+    {LETTRANE_ORDINAL, "1", LETTRANE_FEMININ, nullptr, "première"},
+    {LETTRANE_ORDINAL, "21", 0, nullptr, "vingt et unième"},
+    {LETTRANE_ORDINAL, "80", 0, nullptr, "quatre-vingtième"},
+    {LETTRANE_MONTANT, "2000000,5", 0, nullptr, "deux millions d'euros et cinquante centimes"},
+    {LETTRANE_MONTANT, "1.40995", 0, nullptr, "un euro et quarante et un centimes"},
+    {LETTRANE_MONTANT, "1 000 000", 0, "EUR", "un million d'euros et zéro centime"},
+    {LETTRANE_MONTANT, "80", 0, "FRF", "quatre-vingts francs et zéro centime"},
+    {LETTRANE_MONTANT, "71,71", LETTRANE_BELGIQUE, nullptr,
+     "septante et un euros et septante et un centimes"},
+    {LETTRANE_NOMBRE, "12a", 0, nullptr, nullptr, LETTRANE_ERREUR_ENTIER},
+    {LETTRANE_NOMBRE, "   ", 0, nullptr, nullptr, LETTRANE_ERREUR_ENTIER},
+    {LETTRANE_NOMBRE, "1,5", 0, nullptr, nullptr, LETTRANE_ERREUR_ENTIER},
+    {LETTRANE_NOMBRE, "9223372036854775808", 0, nullptr, nullptr, LETTRANE_ERREUR_ENTIER},
+    {LETTRANE_NOMBRE, "12€", 0, nullptr, nullptr, LETTRANE_ERREUR_ENTIER},
+    {LETTRANE_NOMBRE, "12\xFF", 0, nullptr, nullptr, LETTRANE_ERREUR_ILLISIBLE},
+    {LETTRANE_NOMBRE, "一", 0, nullptr, nullptr, LETTRANE_ERREUR_ILLISIBLE},
+    {LETTRANE_MONTANT, "", 0, nullptr, nullptr, LETTRANE_ERREUR_MONTANT},
+    {LETTRANE_MONTANT, "1,2,3", 0, nullptr, nullptr, LETTRANE_ERREUR_MONTANT},
+    {LETTRANE_MONTANT, "1", 0, "eur", nullptr, LETTRANE_ERREUR_DEVISE},
+    {LETTRANE_ORDINAL, "0", 0, nullptr, nullptr, LETTRANE_ERREUR_ORDINAL},
+    {LETTRANE_ORDINAL, "-3", 0, nullptr, nullptr, LETTRANE_ERREUR_ORDINAL},
+    {LETTRANE_NOMBRE, "1", 0x40u, nullptr, nullptr, LETTRANE_ERREUR_APPEL},
+    {static_cast<lettrane_sorte>(3), "1", 0, nullptr, nullptr, LETTRANE_ERREUR_APPEL},
+};
+
+std::string write(const Case& c, int& code) {
+    lettrane_options options = LETTRANE_OPTIONS_INIT;
+    options.drapeaux = c.drapeaux;
+    options.devise = c.devise;
+    char mots[512];
+    std::memset(mots, '#', sizeof mots);
+    code = lettrane_ecrire(c.sorte, c.texte, &options, mots, sizeof mots);
+    return code >= 0 ? std::string(mots) : std::string();
+}
+
+TEST(Lettrane, WritesTheWordsOrTheErrorOfEachCase) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.texte);
+        int code = 0;
+        const std::string mots = write(c, code);
+        if (c.attendu != nullptr) {
+            EXPECT_EQ(mots, c.attendu);
+            EXPECT_EQ(code, static_cast<int>(std::strlen(c.attendu)));
+        } else {
+            EXPECT_EQ(code, c.code);
+        }
+    }
+}
+
+TEST(Lettrane, SizesLikeSnprintf) {
+    const char* attendu = "vingt et unième";
+    const int longueur = static_cast<int>(std::strlen(attendu));
+    EXPECT_EQ(lettrane_ecrire(LETTRANE_ORDINAL, "21", nullptr, nullptr, 0), longueur);
+
+    char mots[32];
+    std::memset(mots, '#', sizeof mots);
+    // One byte short of the NUL: nothing but the empty text, never a cut letter.
+    EXPECT_EQ(lettrane_ecrire(LETTRANE_ORDINAL, "21", nullptr, mots, longueur), longueur);
+    EXPECT_STREQ(mots, "");
+    EXPECT_EQ(mots[1], '#');
+    EXPECT_EQ(lettrane_ecrire(LETTRANE_ORDINAL, "21", nullptr, mots, longueur + 1), longueur);
+    EXPECT_STREQ(mots, attendu);
+
+    EXPECT_EQ(lettrane_ecrire(LETTRANE_NOMBRE, "21", nullptr, nullptr, 8), LETTRANE_ERREUR_APPEL);
+    EXPECT_EQ(lettrane_ecrire(LETTRANE_NOMBRE, nullptr, nullptr, mots, sizeof mots),
+              LETTRANE_ERREUR_APPEL);
+}
+
+TEST(Lettrane, WritesValues) {
+    char mots[512];
+    EXPECT_GT(lettrane_ecrire_valeur(LETTRANE_NOMBRE, INT64_MIN, nullptr, mots, sizeof mots), 0);
+    EXPECT_EQ(std::string(mots).rfind("moins neuf trillions", 0), 0u);
+    EXPECT_GT(lettrane_ecrire_valeur(LETTRANE_MONTANT, 150, nullptr, mots, sizeof mots), 0);
+    EXPECT_STREQ(mots, "un euro et cinquante centimes");
+    EXPECT_GT(lettrane_ecrire_valeur(LETTRANE_MONTANT, -1, nullptr, mots, sizeof mots), 0);
+    EXPECT_STREQ(mots, "moins zéro euro et un centime");
+    EXPECT_EQ(lettrane_ecrire_valeur(LETTRANE_MONTANT, INT64_MAX, nullptr, mots, sizeof mots),
+              LETTRANE_ERREUR_MONTANT);
+    EXPECT_EQ(lettrane_ecrire_valeur(LETTRANE_ORDINAL, 0, nullptr, mots, sizeof mots),
+              LETTRANE_ERREUR_ORDINAL);
+    lettrane_options options = LETTRANE_OPTIONS_INIT;
+    options.drapeaux = LETTRANE_FEMININ | LETTRANE_RECTIFIEE;
+    EXPECT_GT(lettrane_ecrire_valeur(LETTRANE_NOMBRE, 21, &options, mots, sizeof mots), 0);
+    EXPECT_STREQ(mots, "vingt-et-une");
+}
+
+// A caller built against an older header passes fewer fields; a newer one
+// more, which must be zero to mean nothing this version would ignore.
+TEST(Lettrane, ReadsOnlyTheOptionsThatTheCallerHas) {
+    struct Plus {
+        lettrane_options options;
+        uint64_t suite;
+    } plus{};
+    plus.options = LETTRANE_OPTIONS_INIT;
+    plus.options.taille = sizeof plus;
+    plus.options.drapeaux = LETTRANE_FEMININ;
+    plus.options.devise = "zzz";
+    char mots[64];
+    // Fields beyond `taille` are not read.
+    plus.options.taille = offsetof(lettrane_options, devise);
+    EXPECT_GT(lettrane_ecrire(LETTRANE_MONTANT, "1", &plus.options, mots, sizeof mots), 0);
+    EXPECT_STREQ(mots, "un euro et zéro centime");
+    plus.options.devise = nullptr;
+    plus.options.taille = sizeof plus;
+    EXPECT_EQ(lettrane_ecrire(LETTRANE_NOMBRE, "1", &plus.options, mots, sizeof mots), 3);
+    EXPECT_STREQ(mots, "une");
+    plus.suite = 1;
+    EXPECT_EQ(lettrane_ecrire(LETTRANE_NOMBRE, "1", &plus.options, mots, sizeof mots),
+              LETTRANE_ERREUR_APPEL);
+    plus.options.taille = sizeof(size_t);
+    EXPECT_EQ(lettrane_ecrire(LETTRANE_NOMBRE, "1", &plus.options, mots, sizeof mots),
+              LETTRANE_ERREUR_APPEL);
+}
+
+TEST(Lettrane, TakesTheSeparatorsGiven) {
+    lettrane_options options = LETTRANE_OPTIONS_INIT;
+    options.separateurs = ";";
+    char mots[64];
+    EXPECT_GT(lettrane_ecrire(LETTRANE_MONTANT, "1;5", &options, mots, sizeof mots), 0);
+    EXPECT_STREQ(mots, "un euro et cinquante centimes");
+    EXPECT_EQ(lettrane_ecrire(LETTRANE_MONTANT, "1,5", &options, mots, sizeof mots),
+              LETTRANE_ERREUR_MONTANT);
+    options.separateurs = "é";
+    EXPECT_EQ(lettrane_ecrire(LETTRANE_MONTANT, "1", &options, mots, sizeof mots),
+              LETTRANE_ERREUR_APPEL);
+}
+
+TEST(Lettrane, GivesEachCodeItsFrenchMessage) {
+    EXPECT_STREQ(lettrane_message(LETTRANE_ERREUR_ENTIER),
+                 "Ceci n'est pas un nombre entier correct...");
+    EXPECT_STREQ(lettrane_message(LETTRANE_ERREUR_MONTANT),
+                 "Ceci n'est pas une valeur monétaire correcte...");
+    EXPECT_STREQ(lettrane_message(LETTRANE_ERREUR_ILLISIBLE),
+                 "Ce texte contient un caractère que Lettrane ne sait pas lire...");
+    for (int code = LETTRANE_ERREUR_MEMOIRE; code < 0; ++code)
+        EXPECT_GT(std::strlen(lettrane_message(code)), 10u) << code;
+    EXPECT_GT(std::strlen(lettrane_message(INT_MIN)), 10u);
+    EXPECT_STREQ(lettrane_message(0), "");
+    EXPECT_STREQ(lettrane_version(), LETTRANE_VERSION);
+}
+
+// Success only: a text that does not read throws inside, which allocates.
+TEST(Lettrane, AllocatesNothingAfterAThreadsFirstCall) {
+    char mots[512];
+    const auto all = [&] {
+        lettrane_options options = LETTRANE_OPTIONS_INIT;
+        options.drapeaux = LETTRANE_RECTIFIEE;
+        lettrane_ecrire(LETTRANE_NOMBRE, "-9 223 372 036 854 775 808", nullptr, mots, sizeof mots);
+        lettrane_ecrire(LETTRANE_ORDINAL, "\t21\n", nullptr, mots, sizeof mots);
+        lettrane_ecrire(LETTRANE_ORDINAL, "80", &options, mots, sizeof mots);
+        lettrane_ecrire(LETTRANE_MONTANT, "1 234 567 890,12 ", nullptr, mots, sizeof mots);
+        lettrane_ecrire(LETTRANE_MONTANT, "12.5", nullptr, mots, sizeof mots);
+        lettrane_ecrire_valeur(LETTRANE_MONTANT, INT64_MAX / 100, nullptr, mots, sizeof mots);
+        lettrane_message(LETTRANE_ERREUR_ENTIER);
+    };
+    all();
+    const long before = allocations.load();
+    for (int i = 0; i < 100; ++i)
+        all();
+    EXPECT_EQ(allocations.load() - before, 0);
+
+    // The count sees the library's allocations: a text too long for the
+    // kept buffers takes its own.
+    std::string longue;
+    for (int i = 0; i < 200; ++i)
+        longue += "0 ";
+    longue += "1";
+    const long avant = allocations.load();
+    EXPECT_EQ(lettrane_ecrire(LETTRANE_NOMBRE, longue.c_str(), nullptr, mots, sizeof mots), 2);
+    EXPECT_GT(allocations.load(), avant);
+}
+
+TEST(Lettrane, GivesTheSameWordsOnManyThreadsAtOnce) {
+    constexpr int kThreads = 4;
+    std::vector<std::thread> threads;
+    std::atomic<int> wrong{0};
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([t, &wrong] {
+            lettrane_options options = LETTRANE_OPTIONS_INIT;
+            options.drapeaux = t % 2 == 0 ? 0u : LETTRANE_SUISSE;
+            const char* attendu = t % 2 == 0 ? "quatre-vingts" : "huitante";
+            char mots[64];
+            for (int i = 0; i < 20000; ++i) {
+                lettrane_ecrire(LETTRANE_NOMBRE, i % 2 == 0 ? "80" : " 8 0", &options, mots,
+                                sizeof mots);
+                if (std::strcmp(mots, attendu) != 0)
+                    ++wrong;
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong.load(), 0);
+}
+
+} // namespace
