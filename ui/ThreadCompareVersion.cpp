@@ -173,18 +173,20 @@ void synchronize(QObject* principal, const std::function<void()>& appel) {
 
 } // namespace
 
-void LancerCompareVersion(const std::string& version, TResultatVersionEvent surResultat) {
+void LancerCompareVersion(const std::string& version, const lettrane::TServeurWeb& serveur,
+                          TResultatVersionEvent surResultat) {
     assertMainThread("LancerCompareVersion");
-    auto* fil = new TCompareVersionThread;
+    auto* fil = new TCompareVersionThread(serveur);
     fil->FVersionLocale = trimmed(version);
     fil->FOnResultat = std::move(surResultat);
     QObject::connect(fil, &QThread::finished, fil, &QObject::deleteLater);
     fil->start(QThread::LowestPriority);
 }
 
-TCompareVersionThread::TCompareVersionThread() : QThread(&RunningChecks::instance()) {
+TCompareVersionThread::TCompareVersionThread(const lettrane::TServeurWeb& serveur)
+    : QThread(&RunningChecks::instance()) {
     setObjectName(QStringLiteral("Compare Version"));
-    synchronize(parent(), [this] { CreerDataModule(); });
+    synchronize(parent(), [this, &serveur] { CreerDataModule(serveur); });
 }
 
 TCompareVersionThread::~TCompareVersionThread() = default;
@@ -209,9 +211,9 @@ void TCompareVersionThread::run() {
     }
 }
 
-void TCompareVersionThread::CreerDataModule() {
+void TCompareVersionThread::CreerDataModule(const lettrane::TServeurWeb& serveur) {
     assertMainThread("CreerDataModule");
-    FDataModule = owner(this).adopt(std::make_unique<TCompareVersionDataModule>());
+    FDataModule = owner(this).adopt(std::make_unique<TCompareVersionDataModule>(serveur));
 }
 
 // On the worker: the window goes on while the server takes its time.
