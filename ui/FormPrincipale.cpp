@@ -39,13 +39,7 @@
 #include <array>
 #include <utility>
 
-using lettrane::AdressePageAccueil;
-using lettrane::AdressePageTelechargement;
-using lettrane::rvNouvelle;
-using lettrane::TConfiguration;
-using lettrane::TitreApplication;
-using lettrane::TResultatVersion;
-using lettrane::VersionNumerique;
+namespace lettrane {
 
 namespace {
 
@@ -648,3 +642,5 @@ bool TPrincipaleForm::filterKeystroke(const QKeyEvent& frappe) {
         ui.Edit1->insert(admis);
     return true;
 }
+
+} // namespace lettrane

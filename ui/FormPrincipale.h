@@ -29,11 +29,12 @@ class QInputMethodEvent;
 class QKeyEvent;
 class QMenu;
 class QTemporaryDir;
+
 namespace lettrane {
+
 class TConfiguration;
 enum class Mode;
 enum class TOrthographe;
-} // namespace lettrane
 
 class TPrincipaleForm : public QWidget {
     Q_OBJECT
@@ -157,3 +158,5 @@ private:
     int handlersRunning_ = 0;
     std::exception_ptr failure_; // a failure not yet shown, see runHandler
 };
+
+} // namespace lettrane

@@ -16,10 +16,7 @@
 #include <string_view>
 #include <vector>
 
-using lettrane::CompareVersions;
-using lettrane::rvEchec;
-using lettrane::TCompareVersionDataModule;
-using lettrane::trimmed;
+namespace lettrane {
 
 namespace {
 
@@ -81,7 +78,7 @@ private:
 
 } // namespace
 
-namespace lettrane::detail {
+namespace detail {
 
 // Child of the application object: owns the checks' threads and data
 // modules, and runs their hand-offs. When the application object goes, it
@@ -135,7 +132,7 @@ private:
     std::vector<std::unique_ptr<TCompareVersionDataModule>> modules;
 };
 
-} // namespace lettrane::detail
+} // namespace detail
 
 namespace {
 
@@ -251,3 +248,5 @@ void TCompareVersionThread::LibererDataModule() {
     owner(this).release(FDataModule);
     FDataModule = nullptr;
 }
+
+} // namespace lettrane

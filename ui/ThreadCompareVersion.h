@@ -20,12 +20,11 @@
 #include <string>
 
 namespace lettrane {
-class TCompareVersionDataModule;
-} // namespace lettrane
 
-namespace lettrane::detail {
+class TCompareVersionDataModule;
+namespace detail {
 class RunningChecks;
-}
+} // namespace detail
 
 // A method bound to its object. It is not called once the object is gone.
 struct TResultatVersionEvent {
@@ -71,3 +70,5 @@ private:
     // its last use of the data module, which the end then frees.
     std::atomic<bool> abandoned_{false};
 };
+
+} // namespace lettrane
