@@ -20,6 +20,8 @@
 
 #include <memory>
 
+using namespace lettrane;
+
 namespace {
 
 void sendKey(QWidget* controle, Qt::Key touche, Qt::KeyboardModifiers modifieurs,
@@ -36,9 +38,9 @@ void Frappe(benchmark::State& state, int mode, bool repeindre) {
     QTemporaryDir dossier;
     // The start-up update check stays on this machine, where nothing should
     // listen on the discard port: it is refused at once.
-    TCompareVersionDataModule::ServeurVersion() = {"127.0.0.1", 9};
-    TPrincipaleForm fenetre(dossier.filePath(QStringLiteral("Lettrane.ini")).toStdString());
-    fenetre.SetSeparateurDecimal(u',');
+    TPrincipaleForm fenetre(dossier.filePath(QStringLiteral("Lettrane.ini")).toStdString(),
+                            TPrincipaleForm::showErrorBox, {"127.0.0.1", 9});
+    fenetre.setDecimalSeparator(u',');
     auto* edit = fenetre.findChild<QLineEdit*>(QStringLiteral("Edit1"));
     auto* memo = fenetre.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
     fenetre.show();

@@ -97,10 +97,9 @@ std::string_view argumentRefuse(int argc, char** argv) {
     // "-5" is a value that getopt took for an option.
     if (texte.size() > 1 && texte[0] == '-' && texte[1] != '-')
         throw EErreurUsage("option non reconnue " + cite(texte) +
-                           " ; pour une valeur n\xC3\xA9gative, \xC3\xA9"
-                           "crivez " +
+                           " ; pour une valeur négative, écrivez " +
                            cite("-- " + std::string(texte)));
-    throw EErreurUsage("option non reconnue ou ambigu\xC3\xAB " + cite(texte));
+    throw EErreurUsage("option non reconnue ou ambiguë " + cite(texte));
 }
 
 } // namespace

@@ -54,9 +54,7 @@ void TSortie::vider() {
             }
             if (errno == EPIPE)
                 throw ELecteurParti{};
-            throw std::system_error(errno, std::generic_category(),
-                                    "\xC3\xA9"
-                                    "criture");
+            throw std::system_error(errno, std::generic_category(), "écriture");
         }
         debut += n;
         reste -= static_cast<std::size_t>(n);

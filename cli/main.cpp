@@ -150,9 +150,9 @@ int executer(const TLigneCommande& ligneCommande) {
     TSortie sortie;
     if (ligneCommande.aide || ligneCommande.version) {
         // Already UTF-8.
-        sortie.ajouterTelQuel(ligneCommande.aide
-                                  ? std::string(TexteAide)
-                                  : "lettrane-cli (Lettrane) " + VersionNumerique() + "\n");
+        sortie.ajouterTelQuel(ligneCommande.aide ? std::string(TexteAide)
+                                                 : "lettrane-cli (Lettrane) " +
+                                                       lettrane::VersionNumerique() + "\n");
         sortie.vider();
         return 0;
     }
@@ -173,8 +173,7 @@ int main(int argc, char** argv) {
         ligneCommande = LireLigneCommande(argc, argv);
     } catch (const EErreurUsage& e) {
         message(e.what());
-        std::fputs("Saisissez \xC2\xAB lettrane-cli --help \xC2\xBB pour plus d'informations.\n",
-                   stderr);
+        std::fputs("Saisissez « lettrane-cli --help » pour plus d'informations.\n", stderr);
         return kSortieUsage;
     }
     try {

@@ -8,15 +8,34 @@ function(lettrane_set_warnings target)
     endif()
 endfunction()
 
+# lettrane_add_library(name [INTERFACE] SOURCES a.cpp a.h ...)
+# The static library lettrane_<name> (header-only with INTERFACE), with its
+# alias Lettrane::<name>, the calling folder as its include folder and our
+# warnings. Links and options stay with the caller.
+function(lettrane_add_library name)
+    cmake_parse_arguments(ARG "INTERFACE" "" "SOURCES" ${ARGN})
+    if(ARG_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "lettrane_add_library: unknown arguments ${ARG_UNPARSED_ARGUMENTS}")
+    endif()
+    set(target lettrane_${name})
+    if(ARG_INTERFACE)
+        add_library(${target} INTERFACE ${ARG_SOURCES})
+        target_include_directories(${target} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
+    else()
+        add_library(${target} STATIC ${ARG_SOURCES})
+        target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+        lettrane_set_warnings(${target})
+    endif()
+    add_library(Lettrane::${name} ALIAS ${target})
+endfunction()
+
 # lettrane_add_test(name SOURCES a.cpp ... [LIBS lib ...] [QT])
 # A GoogleTest executable (or a QtTest one with QT) registered with CTest.
 function(lettrane_add_test name)
     cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     lettrane_set_warnings(${name})
-    if(COMMAND lettrane_add_version_note)
-        lettrane_add_version_note(${name})
-    endif()
+    lettrane_add_version_note(${name})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
     # What a test puts before a program of ours that it starts: nothing, or
     # in a cross build the emulator that runs the tests themselves.

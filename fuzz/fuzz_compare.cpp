@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string_view>
 
+using namespace lettrane;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view texte(reinterpret_cast<const char*>(data), size);
     const auto saut = texte.find('\n');

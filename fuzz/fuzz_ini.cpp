@@ -9,12 +9,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view texte(reinterpret_cast<const char*>(data), size);
-    detail::IniStore store(texte);
-    (void)detail::readInteger(store.value("GENERAL", "ONGLET"), 0);
+    lettrane::detail::IniStore store(texte);
+    (void)lettrane::detail::readInteger(store.value("GENERAL", "ONGLET"), 0);
     store.setValue("GENERAL", "V70", "1");
 
     const std::string ecrit = store.text();
-    if (detail::IniStore(ecrit).text() != ecrit)
+    if (lettrane::detail::IniStore(ecrit).text() != ecrit)
         std::abort();
     return 0;
 }

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <string_view>
 
+using namespace lettrane;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view reste(reinterpret_cast<const char*>(data), size);
     TReponseHttp reponse;
@@ -20,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         reste.remove_prefix(ligne.size());
 
         const bool admise = reponse.AjouterLigne(ligne);
-        if (admise && ligne.size() > TReponseHttp::LongueurLigneMax + 2)
+        if (admise && ligne.size() > TReponseHttp::kMaxLineLength + 2)
             std::abort();
         echec = !admise;
     }
@@ -33,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (echec && (reponse.Reussie() || !reponse.Corps().empty() || reponse.AjouterLigne("\r\n") ||
                   reponse.AjouterCorps("x")))
         std::abort();
-    if (reponse.Corps().size() > TReponseHttp::TailleCorpsMax)
+    if (reponse.Corps().size() > TReponseHttp::kMaxBodySize)
         std::abort();
     return 0;
 }

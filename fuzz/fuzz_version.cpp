@@ -7,6 +7,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+using namespace lettrane;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // An in-memory file, so that the fuzzer never touches the disk.
     const int fd = memfd_create("fuzz_version", MFD_CLOEXEC);

@@ -1,6 +1,7 @@
 #include "Saisie.h"
 
 #include "SignedInteger.h"
+#include "Trim.h"
 #include "Windows1252.h"
 
 #include <array>
@@ -8,8 +9,11 @@
 
 namespace lettrane {
 
+using namespace windows1252::literals;
+
 const char* const MessageEntierIncorrect = "Ceci n'est pas un nombre entier correct...";
-const char* const MessageMonetaireIncorrect = "Ceci n'est pas une valeur mon\xE9taire correcte...";
+const char* const MessageMonetaireIncorrect =
+    "Ceci n'est pas une valeur monétaire correcte..."_w1252;
 
 namespace {
 
@@ -136,11 +140,7 @@ std::optional<std::string_view> typedTextFromUtf8(std::string_view utf8, std::st
 std::string_view NettoyerSaisie(std::string_view texte, std::string& tampon) {
     // A no-break space counts as a space, at the ends as inside.
     const auto espace = [](char c) { return c == ' ' || c == '\xA0'; };
-    const auto blanc = [&](char c) { return static_cast<unsigned char>(c) <= 0x20 || espace(c); };
-    while (!texte.empty() && blanc(texte.front()))
-        texte.remove_prefix(1);
-    while (!texte.empty() && blanc(texte.back()))
-        texte.remove_suffix(1);
+    texte = trimmed(texte, [&](char c) { return isTrimmedByte(c) || espace(c); });
     // Most texts have no space inside: they are returned as they are.
     std::size_t i = 0;
     while (i < texte.size() && !espace(texte[i]))

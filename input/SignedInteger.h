@@ -27,10 +27,10 @@ struct IntegerRule {
 // set its sign bit. A minus negates in the width's two's complement: "-$1" is
 // -1 and "-0x80000000" in 32 bits stays the smallest value. Nothing when the
 // text is not such a number.
-std::optional<int64_t> parseSignedInteger(std::string_view texte, IntegerRule regle);
+std::optional<int64_t> parseSignedInteger(std::string_view text, IntegerRule rule);
 
 // The value of 1 to 18 decimal digits and nothing else (below 10^18, so no
 // check of width is needed), or nothing.
-std::optional<uint64_t> readShortDecimal(std::string_view chiffres);
+std::optional<uint64_t> readShortDecimal(std::string_view digits);
 
 } // namespace lettrane

@@ -48,15 +48,6 @@ const Utf8& utf8DeOctetHaut(char octet) {
 
 } // namespace
 
-std::optional<char> byteOf(char32_t caractere) {
-    if (caractere < 0x80 || (caractere >= 0xA0 && caractere <= 0xFF))
-        return static_cast<char>(caractere);
-    const auto trouve = std::find(detail::kDe80A9F.begin(), detail::kDe80A9F.end(), caractere);
-    if (trouve == detail::kDe80A9F.end())
-        return std::nullopt;
-    return static_cast<char>(0x80 + (trouve - detail::kDe80A9F.begin()));
-}
-
 // Eight bytes at a time.
 std::size_t firstHighByte(std::string_view texte, std::size_t debut) {
     std::size_t i = debut;

@@ -15,6 +15,7 @@ id=fr.brevanne.lettrane
 
 expected=(
     ./usr/bin/lettrane
+    ./usr/bin/lettrane-cli
     ./usr/share/applications/$id.desktop
     ./usr/share/doc/lettrane/changelog.gz
     ./usr/share/doc/lettrane/copyright
@@ -23,13 +24,9 @@ expected=(
     ./usr/share/icons/hicolor/48x48/apps/$id.png
     ./usr/share/icons/hicolor/scalable/apps/$id.svg
     ./usr/share/man/man1/lettrane.1.gz
+    ./usr/share/man/man1/lettrane-cli.1.gz
     ./usr/share/metainfo/$id.metainfo.xml
 )
-cli=false
-if [ -f cli/CMakeLists.txt ]; then
-    cli=true
-    expected+=(./usr/bin/lettrane-cli ./usr/share/man/man1/lettrane-cli.1.gz)
-fi
 diff <(printf '%s\n' "${expected[@]}" | sort) \
     <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $NF}' | sort) ||
     fail "$deb does not hold exactly the expected files (< expected, > in the package)"
@@ -48,9 +45,7 @@ readelf -n "$root/usr/bin/lettrane" | grep -q "Lettrane" || fail "lettrane lost 
 lint=$(lintian --fail-on error "$deb" 2>&1) || { echo "$lint"; fail "lintian found errors"; }
 grep -v '^running with root privileges' <<<"$lint" || true
 
-if $cli; then
-    words=$("$root/usr/bin/lettrane-cli" 21)
-    [ "$words" = "vingt et un" ] || fail "lettrane-cli 21 printed «$words»"
-fi
+words=$("$root/usr/bin/lettrane-cli" 21)
+[ "$words" = "vingt et un" ] || fail "lettrane-cli 21 printed «$words»"
 echo "package: $deb, $(stat -c %s "$deb") bytes"
 dpkg-deb -f "$deb" Depends Recommends

@@ -4,6 +4,8 @@
 #include "SettingsFile.h"
 #include "SettingsLocation.h"
 
+namespace lettrane {
+
 namespace {
 
 constexpr std::string_view kSection = "GENERAL";
@@ -51,63 +53,65 @@ private:
 
 TConfiguration::TConfiguration() {
     auto lieu = detail::currentSettingsLocation();
-    d = std::make_unique<Impl>(std::move(lieu.file), lieu.createFolder);
+    impl_ = std::make_unique<Impl>(std::move(lieu.file), lieu.createFolder);
 }
 
 TConfiguration::TConfiguration(std::string cheminFichier)
-    : d(std::make_unique<Impl>(std::move(cheminFichier), false)) {}
+    : impl_(std::make_unique<Impl>(std::move(cheminFichier), false)) {}
 
 TConfiguration::~TConfiguration() = default;
 
 const std::string& TConfiguration::Chemin() const {
-    return d->path();
+    return impl_->path();
 }
 
 bool TConfiguration::CheckVersion() const {
-    return d->readBoolean("CHECK_VERSION", true);
+    return impl_->readBoolean("CHECK_VERSION", true);
 }
 void TConfiguration::SetCheckVersion(bool valeur) {
-    d->write("CHECK_VERSION", valeur);
+    impl_->write("CHECK_VERSION", valeur);
 }
 bool TConfiguration::Feminin() const {
-    return d->readBoolean("FEMININ", false);
+    return impl_->readBoolean("FEMININ", false);
 }
 void TConfiguration::SetFeminin(bool valeur) {
-    d->write("FEMININ", valeur);
+    impl_->write("FEMININ", valeur);
 }
 int32_t TConfiguration::Onglet() const {
-    return d->readInteger("ONGLET", 0);
+    return impl_->readInteger("ONGLET", 0);
 }
 void TConfiguration::SetOnglet(int32_t valeur) {
-    d->write("ONGLET", valeur);
+    impl_->write("ONGLET", valeur);
 }
 bool TConfiguration::V70() const {
-    return d->readBoolean("V70", false);
+    return impl_->readBoolean("V70", false);
 }
 void TConfiguration::SetV70(bool valeur) {
-    d->write("V70", valeur);
+    impl_->write("V70", valeur);
 }
 bool TConfiguration::V80() const {
-    return d->readBoolean("V80", false);
+    return impl_->readBoolean("V80", false);
 }
 void TConfiguration::SetV80(bool valeur) {
-    d->write("V80", valeur);
+    impl_->write("V80", valeur);
 }
 bool TConfiguration::V80S() const {
-    return d->readBoolean("V80S", false);
+    return impl_->readBoolean("V80S", false);
 }
 void TConfiguration::SetV80S(bool valeur) {
-    d->write("V80S", valeur);
+    impl_->write("V80S", valeur);
 }
 bool TConfiguration::V90() const {
-    return d->readBoolean("V90", false);
+    return impl_->readBoolean("V90", false);
 }
 void TConfiguration::SetV90(bool valeur) {
-    d->write("V90", valeur);
+    impl_->write("V90", valeur);
 }
 bool TConfiguration::Orthographe1990() const {
-    return d->readBoolean("ORTHOGRAPHE_1990", false);
+    return impl_->readBoolean("ORTHOGRAPHE_1990", false);
 }
 void TConfiguration::SetOrthographe1990(bool valeur) {
-    d->write("ORTHOGRAPHE_1990", valeur);
+    impl_->write("ORTHOGRAPHE_1990", valeur);
 }
+
+} // namespace lettrane

@@ -13,6 +13,8 @@
 #include <memory>
 #include <string>
 
+namespace lettrane {
+
 class TConfiguration {
 public:
     // Lettrane.ini where this copy of the program keeps it (SettingsLocation.h).
@@ -46,5 +48,7 @@ public:
 
 private:
     class Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<Impl> impl_;
 };
+
+} // namespace lettrane

@@ -3,8 +3,12 @@
 
 #include <stdexcept>
 
+namespace lettrane {
+
 // what() is the message the window shows in its error box.
 class EErreurConfiguration : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+} // namespace lettrane

@@ -1,10 +1,11 @@
 #include "IniStore.h"
 
 #include "SignedInteger.h"
+#include "Trim.h"
 
 #include <algorithm>
 
-namespace detail {
+namespace lettrane::detail {
 
 namespace {
 
@@ -18,18 +19,6 @@ char upper(char c) {
 bool sameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
                                               [](char x, char y) { return upper(x) == upper(y); });
-}
-
-bool isBlank(char c) {
-    return static_cast<unsigned char>(c) <= 32;
-}
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && isBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
 }
 
 // The key of a line is its text before the first "="; a line without one has none.
@@ -56,20 +45,20 @@ IniStore::IniStore(std::string_view texte) {
             texte.remove_prefix(fin + (crlf ? 2 : 1));
         }
 
-        ligne = trim(ligne);
+        ligne = trimmed(ligne);
         if (ligne.empty() || ligne.front() == ';')
             continue;
         if (ligne.front() == '[' && ligne.back() == ']') {
-            sections_.push_back({std::string(trim(ligne.substr(1, ligne.size() - 2))), {}});
+            sections_.push_back({std::string(trimmed(ligne.substr(1, ligne.size() - 2))), {}});
             courante = &sections_.back();
             continue;
         }
         if (courante == nullptr)
             continue;
         if (const auto cle = keyOf(ligne)) {
-            std::string rangee(trim(*cle));
+            std::string rangee(trimmed(*cle));
             rangee += '=';
-            rangee += trim(ligne.substr(cle->size() + 1));
+            rangee += trimmed(ligne.substr(cle->size() + 1));
             courante->lines.push_back(std::move(rangee));
         } else {
             courante->lines.emplace_back(ligne);
@@ -82,7 +71,7 @@ std::size_t IniStore::findSection(std::string_view name) const {
     for (std::size_t i = sections_.size(); i-- > 0;)
         if (sameName(sections_[i].name, name))
             return i;
-    return npos;
+    return kNone;
 }
 
 std::size_t IniStore::findLine(const Section& s, std::string_view key) {
@@ -91,17 +80,17 @@ std::size_t IniStore::findLine(const Section& s, std::string_view key) {
         if (cle && sameName(*cle, key))
             return i;
     }
-    return npos;
+    return kNone;
 }
 
 std::optional<std::string_view> IniStore::value(std::string_view section,
                                                 std::string_view key) const {
     const std::size_t is = findSection(section);
-    if (is == npos)
+    if (is == kNone)
         return std::nullopt;
     const Section& s = sections_[is];
     const std::size_t il = findLine(s, key);
-    if (il == npos)
+    if (il == kNone)
         return std::nullopt;
     return std::string_view(s.lines[il]).substr(key.size() + 1);
 }
@@ -112,13 +101,13 @@ void IniStore::setValue(std::string_view section, std::string_view key, std::str
     rangee += valeur;
 
     std::size_t is = findSection(section);
-    if (is == npos) {
+    if (is == kNone) {
         sections_.push_back({std::string(section), {}});
         is = sections_.size() - 1;
     }
     Section& s = sections_[is];
     const std::size_t il = findLine(s, key);
-    if (il == npos)
+    if (il == kNone)
         s.lines.push_back(std::move(rangee));
     else
         s.lines[il] = std::move(rangee);
@@ -150,4 +139,4 @@ int32_t readInteger(std::optional<std::string_view> texte, int32_t defaut) {
     return defaut;
 }
 
-} // namespace detail
+} // namespace lettrane::detail

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace detail {
+namespace lettrane::detail {
 
 class IniStore {
 public:
@@ -32,7 +32,7 @@ private:
         std::string name;
         std::vector<std::string> lines;
     };
-    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
     std::size_t findSection(std::string_view name) const;
     static std::size_t findLine(const Section& s, std::string_view key);
 
@@ -42,4 +42,4 @@ private:
 // The integer in an INI value, or the default when the text is not one.
 int32_t readInteger(std::optional<std::string_view> texte, int32_t defaut);
 
-} // namespace detail
+} // namespace lettrane::detail

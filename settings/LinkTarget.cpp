@@ -6,7 +6,7 @@
 
 namespace fs = std::filesystem;
 
-namespace detail {
+namespace lettrane::detail {
 
 namespace {
 
@@ -28,4 +28,4 @@ std::string linkTarget(const std::string& chemin) {
     }
 }
 
-} // namespace detail
+} // namespace lettrane::detail

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace detail {
+namespace lettrane::detail {
 
 // The file that `chemin` names once every link in its last part is followed,
 // each relative target taken from its link's folder; `chemin` itself when it
@@ -12,4 +12,4 @@ namespace detail {
 // create it. Throws std::system_error past 40 links, as the system would.
 std::string linkTarget(const std::string& chemin);
 
-} // namespace detail
+} // namespace lettrane::detail

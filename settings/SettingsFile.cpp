@@ -1,8 +1,11 @@
 #include "SettingsFile.h"
 
 #include "ErreurConfiguration.h"
-#include "Leftovers.h"
 #include "LinkTarget.h"
+#include "TemporaryCopies.h"
+
+#include "FileDescriptor.h"
+#include "Windows1252.h"
 
 #include <cerrno>
 #include <cstring>
@@ -13,9 +16,11 @@
 #include <utility>
 #include <vector>
 
-namespace detail {
+namespace lettrane::detail {
 
 namespace {
+
+using namespace windows1252::literals;
 
 // The real file is under 200 bytes; anything this big is not ours, and
 // reading it whole would only cost memory and time at every rewrite.
@@ -40,41 +45,16 @@ std::string describe(int erreur) {
 }
 
 [[noreturn]] void failCreate(const std::string& chemin, const std::string& raison) {
-    throw EErreurConfiguration("Impossible de cr\xE9"
-                               "er le fichier \"" +
-                               chemin + "\". " + raison);
+    throw EErreurConfiguration("Impossible de créer le fichier \""_w1252 + chemin + "\". " +
+                               raison);
 }
 [[noreturn]] void failCreate(const std::string& chemin, int erreur) {
     failCreate(chemin, describe(erreur));
 }
 
 [[noreturn]] void failWrite() {
-    throw EErreurConfiguration("Erreur d'\xE9"
-                               "criture dans le flux");
+    throw EErreurConfiguration("Erreur d'écriture dans le flux"_w1252);
 }
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int get() const { return fd_; }
-    void reset(int fd) {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = fd;
-    }
-    // Closing reports write errors that some file systems keep until then.
-    bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
-
-private:
-    int fd_;
-};
 
 bool writeAll(int fd, const std::string& contenu) {
     std::size_t ecrits = 0;
@@ -103,7 +83,7 @@ std::string folderOf(const std::string& chemin) {
 class NewFile {
 public:
     NewFile(std::string cible, mode_t mode) : cible_(std::move(cible)), fd_(openUnnamed(mode)) {
-        if (fd_.get() < 0)
+        if (!fd_.isOpen())
             createNamed(mode);
     }
     ~NewFile() {
@@ -161,13 +141,13 @@ private:
     }
 
     std::string cible_;
-    Descriptor fd_;
+    FileDescriptor fd_;
     std::string nom_;
 };
 
 void syncFolderOf(const std::string& chemin) {
-    Descriptor dossier(::open(folderOf(chemin).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dossier.get() >= 0)
+    FileDescriptor dossier(::open(folderOf(chemin).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dossier.isOpen())
         ::fsync(dossier.get());
 }
 
@@ -190,8 +170,8 @@ std::string executableFolder() {
 std::optional<std::string> loadFile(const std::string& chemin) {
     // Without O_NONBLOCK a FIFO in the file's place would hold the start-up
     // until some other program opened it for writing.
-    Descriptor fd(::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (fd.get() < 0) {
+    FileDescriptor fd(::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd.isOpen()) {
         if (errno == ENOENT || errno == ENOTDIR)
             return std::nullopt;
         failOpen(chemin, errno);
@@ -290,4 +270,4 @@ void createFolderOf(const std::string& chemin) {
         failCreate(chemin, erreur);
 }
 
-} // namespace detail
+} // namespace lettrane::detail

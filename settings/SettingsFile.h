@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace detail {
+namespace lettrane::detail {
 
 // The running executable's folder, with its final "/".
 std::string executableFolder();
@@ -23,4 +23,4 @@ void replaceFile(const std::string& chemin, const std::string& contenu);
 // the user (0700); folders that exist are left as they are.
 void createFolderOf(const std::string& chemin);
 
-} // namespace detail
+} // namespace lettrane::detail

@@ -8,7 +8,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace detail {
+namespace lettrane::detail {
 
 namespace {
 
@@ -83,4 +83,4 @@ SettingsLocation currentSettingsLocation() {
     return settingsLocation(dossier, true, environment("XDG_CONFIG_HOME"), homeFolder());
 }
 
-} // namespace detail
+} // namespace lettrane::detail

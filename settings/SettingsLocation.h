@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace detail {
+namespace lettrane::detail {
 
 struct SettingsLocation {
     // The full path of Lettrane.ini.
@@ -36,4 +36,4 @@ SettingsLocation settingsLocation(const std::string& executableFolder, bool inst
 // user's home folder.
 SettingsLocation currentSettingsLocation();
 
-} // namespace detail
+} // namespace lettrane::detail

@@ -7,6 +7,7 @@
 #include "ServeurWeb.h"
 #include "Texte.h"
 #include "ThreadCompareVersion.h"
+#include "Windows1252.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -38,18 +39,20 @@
 #include <array>
 #include <utility>
 
+namespace lettrane {
+
 namespace {
 
-// Two pieces, so that the "e" is no hex digit of the escape before it.
-const std::string TexteOrthographe1990 = "Orthographe rectifi\xE9"
-                                         "e (1990)";
-const std::string TexteVerificationVersion = "V\xE9rification de nouvelle version au d\xE9marrage";
-const std::string TexteNouvelleVersion = "Une nouvelle version est disponible. Cliquez ici !";
+using namespace lettrane::windows1252::literals;
 
-constexpr std::array<const char*, 3> Onglets = {
-    "Nombre entier",
-    "Valeur monétaire (euro)",
-    "Valeur monétaire (franc)",
+const char* const kSpellingItemText = "Orthographe rectifiée (1990)"_w1252;
+const char* const kVersionCheckItemText = "Vérification de nouvelle version au démarrage"_w1252;
+const char* const kNewVersionText = "Une nouvelle version est disponible. Cliquez ici !"_w1252;
+
+const std::array<const char*, 3> kTabCaptions = {
+    "Nombre entier"_w1252,
+    "Valeur monétaire (euro)"_w1252,
+    "Valeur monétaire (franc)"_w1252,
 };
 
 // The pictures are PNG files of the program's own. Naming the format, and
@@ -76,7 +79,7 @@ QChar systemDecimalSeparator() {
 
 // Web pages open in the user's browser; whether one opened is not our concern.
 void openWebPage(const std::string& adresse) {
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(adresse)));
+    QDesktopServices::openUrl(QUrl(fromWindows1252(adresse)));
 }
 
 // An error box's text ends with a full stop unless it already ends with one
@@ -89,22 +92,24 @@ std::string withFinalStop(std::string message) {
 
 } // namespace
 
-std::function<void(QWidget*, const QString&)> TPrincipaleForm::AfficherErreur =
-    [](QWidget* parent, const QString& message) {
-        QMessageBox::critical(parent, QString::fromLatin1(NomApplication), message,
-                              QMessageBox::Ok);
-    };
+void TPrincipaleForm::showErrorBox(QWidget* parent, const QString& message) {
+    QMessageBox::critical(parent, fromWindows1252(kApplicationName), message, QMessageBox::Ok);
+}
 
 TPrincipaleForm::TPrincipaleForm(QWidget* parent)
-    : TPrincipaleForm([] { return std::make_unique<TConfiguration>(); }, parent) {}
+    : TPrincipaleForm([] { return std::make_unique<TConfiguration>(); }, showErrorBox,
+                      lettrane::ServeurWeb(), parent) {}
 
-TPrincipaleForm::TPrincipaleForm(const std::string& cheminConfiguration, QWidget* parent)
+TPrincipaleForm::TPrincipaleForm(const std::string& cheminConfiguration, ErrorBox errorBox,
+                                 lettrane::TServeurWeb serveurVersion, QWidget* parent)
     : TPrincipaleForm(
           [cheminConfiguration] { return std::make_unique<TConfiguration>(cheminConfiguration); },
-          parent) {}
+          std::move(errorBox), std::move(serveurVersion), parent) {}
 
-TPrincipaleForm::TPrincipaleForm(const CreateurConfiguration& creerConfiguration, QWidget* parent)
-    : QWidget(parent), separateurDecimal(systemDecimalSeparator()) {
+TPrincipaleForm::TPrincipaleForm(const ConfigurationFactory& creerConfiguration, ErrorBox errorBox,
+                                 lettrane::TServeurWeb serveurVersion, QWidget* parent)
+    : QWidget(parent), errorBox_(std::move(errorBox)), serveurVersion_(std::move(serveurVersion)),
+      decimalSeparator_(systemDecimalSeparator()) {
     // Fonts go by pixel height, as laid out: the system's sans-serif at 11, 13
     // and 16 pixels. The form can hold point sizes only, and a style sheet
     // costs more memory at start-up than the whole rest of the window. The
@@ -138,10 +143,9 @@ TPrincipaleForm::TPrincipaleForm(const CreateurConfiguration& creerConfiguration
     if (const QScreen* ecran = screen())
         move(ecran->availableGeometry().center() - rect().center());
 
-    for (const char* onglet : Onglets)
-        ui.TabControl1->addTab(QString::fromUtf8(onglet));
-    ui.Image1->setToolTip(QStringLiteral("Allez sur le site ") +
-                          fromWindows1252(AdressePageAccueil()));
+    for (const char* onglet : kTabCaptions)
+        ui.TabControl1->addTab(fromWindows1252(onglet));
+    ui.Image1->setToolTip(fromWindows1252("Allez sur le site " + AdressePageAccueil()));
     ui.Image1->installEventFilter(this);
     ui.lblVersion->installEventFilter(this);
     // Tabs change only when the user picks one, never on a stray scroll.
@@ -149,7 +153,7 @@ TPrincipaleForm::TPrincipaleForm(const CreateurConfiguration& creerConfiguration
 
     // The window's own menu: right-click on its free area, the Menu key or
     // Shift+F10. Its items come in the order they are added.
-    MenuSysteme = new QMenu(this);
+    menu_ = new QMenu(this);
     for (const QKeySequence& touche :
          {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)})
         connect(new QShortcut(touche, this), &QShortcut::activated, this, [this] {
@@ -194,15 +198,15 @@ TPrincipaleForm::~TPrincipaleForm() {
 // that runs inside another one (a tick changed by code) leaves its failure to
 // the outer handler, which stops at that point too (see setTick).
 void TPrincipaleForm::runHandler(const std::function<void()>& corps) {
-    ++handlersRunning;
+    ++handlersRunning_;
     try {
         corps();
     } catch (...) {
-        failure = std::current_exception();
+        failure_ = std::current_exception();
     }
-    --handlersRunning;
-    if (handlersRunning == 0 && failure)
-        showFailure(std::exchange(failure, nullptr));
+    --handlersRunning_;
+    if (handlersRunning_ == 0 && failure_)
+        showFailure(std::exchange(failure_, nullptr));
 }
 
 void TPrincipaleForm::showFailure(const std::exception_ptr& echec) {
@@ -214,20 +218,21 @@ void TPrincipaleForm::showFailure(const std::exception_ptr& echec) {
     } catch (...) {
         message = "Erreur inconnue";
     }
-    AfficherErreur(this, fromWindows1252(withFinalStop(std::move(message))));
+    lettrane::assertMainThread("showFailure");
+    errorBox_(this, fromWindows1252(withFinalStop(std::move(message))));
 }
 
 // Changing a tick runs the box's handler at once, inside the caller's.
 void TPrincipaleForm::setTick(QCheckBox* boite, bool coche) {
     boite->setChecked(coche);
-    if (failure)
-        std::rethrow_exception(std::exchange(failure, nullptr));
+    if (failure_)
+        std::rethrow_exception(std::exchange(failure_, nullptr));
 }
 
 // ---------------------------------------------------------------------------
 // Creation, activation and destruction
 
-void TPrincipaleForm::FormCreate(const CreateurConfiguration& creerConfiguration) {
+void TPrincipaleForm::FormCreate(const ConfigurationFactory& creerConfiguration) {
     runHandler([&] {
         Configuration = openConfiguration(creerConfiguration);
         setWindowTitle(fromWindows1252(TitreApplication()));
@@ -243,14 +248,14 @@ void TPrincipaleForm::FormCreate(const CreateurConfiguration& creerConfiguration
 // overwritten and no further error box follows. Any failure counts, so that
 // the window never runs without a configuration.
 std::unique_ptr<TConfiguration>
-TPrincipaleForm::openConfiguration(const CreateurConfiguration& creer) {
+TPrincipaleForm::openConfiguration(const ConfigurationFactory& creer) {
     try {
         return creer();
     } catch (...) {
         showFailure(std::current_exception());
     }
-    dossierSecours = std::make_unique<QTemporaryDir>();
-    const QString chemin = dossierSecours->filePath(QStringLiteral("Lettrane.ini"));
+    fallbackFolder_ = std::make_unique<QTemporaryDir>();
+    const QString chemin = fallbackFolder_->filePath(QStringLiteral("Lettrane.ini"));
     return std::make_unique<TConfiguration>(QFile::encodeName(chemin).toStdString());
 }
 
@@ -269,14 +274,14 @@ bool TPrincipaleForm::event(QEvent* e) {
 // window; the state is then restored right after the first show all the same.
 void TPrincipaleForm::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    if (!activationFaite)
+    if (!activated_)
         QTimer::singleShot(0, this, &TPrincipaleForm::activateOnce);
 }
 
 void TPrincipaleForm::activateOnce() {
-    if (activationFaite)
+    if (activated_)
         return;
-    activationFaite = true;
+    activated_ = true;
     FormActivate();
 }
 
@@ -326,15 +331,12 @@ void TPrincipaleForm::tickOption(QCheckBox* boite, void (TConfiguration::*ecrire
 }
 
 // Octante and Huitante exclude each other: ticking one unticks the other,
-// whose own handler converts and writes first.
+// whose own handler converts and writes its setting first.
 void TPrincipaleForm::tickExclusive(QCheckBox* boite, QCheckBox* autre,
-                                    void (TConfiguration::*ecrire)(bool),
-                                    void (TConfiguration::*ecrireAutre)(bool)) {
+                                    void (TConfiguration::*ecrire)(bool)) {
     runHandler([=, this] {
-        if (autre->isChecked() && boite->isChecked()) {
+        if (autre->isChecked() && boite->isChecked())
             setTick(autre, false);
-            ((*Configuration).*ecrireAutre)(autre->isChecked());
-        }
         rerunConversion();
         ((*Configuration).*ecrire)(boite->isChecked());
     });
@@ -351,11 +353,11 @@ void TPrincipaleForm::chk90Click() {
 }
 
 void TPrincipaleForm::chk80Click() {
-    tickExclusive(ui.chk80, ui.chk80S, &TConfiguration::SetV80, &TConfiguration::SetV80S);
+    tickExclusive(ui.chk80, ui.chk80S, &TConfiguration::SetV80);
 }
 
 void TPrincipaleForm::chk80SClick() {
-    tickExclusive(ui.chk80S, ui.chk80, &TConfiguration::SetV80S, &TConfiguration::SetV80);
+    tickExclusive(ui.chk80S, ui.chk80, &TConfiguration::SetV80S);
 }
 
 void TPrincipaleForm::BitBtn1Click() {
@@ -372,34 +374,33 @@ void TPrincipaleForm::Image1Click() {
 // The spelling is a wording choice, as the option boxes are; the separator
 // keeps it apart from the update check, which stays the menu's last item.
 void TPrincipaleForm::AjouterMenuSysteme() {
-    itemOrthographe1990 = MenuSysteme->addAction(fromWindows1252(TexteOrthographe1990));
-    itemOrthographe1990->setCheckable(true);
-    connect(itemOrthographe1990, &QAction::triggered, this,
-            &TPrincipaleForm::BasculerOrthographe1990);
-    MenuSysteme->addSeparator();
-    itemVerificationVersion = MenuSysteme->addAction(fromWindows1252(TexteVerificationVersion));
-    itemVerificationVersion->setCheckable(true);
-    connect(itemVerificationVersion, &QAction::triggered, this, [this] {
+    spellingItem_ = menu_->addAction(fromWindows1252(kSpellingItemText));
+    spellingItem_->setCheckable(true);
+    connect(spellingItem_, &QAction::triggered, this, &TPrincipaleForm::toggleSpelling);
+    menu_->addSeparator();
+    versionCheckItem_ = menu_->addAction(fromWindows1252(kVersionCheckItemText));
+    versionCheckItem_->setCheckable(true);
+    connect(versionCheckItem_, &QAction::triggered, this, [this] {
         // The mark follows the setting alone: undo the toggle of the click,
         // so that a failed write leaves it as it was.
-        itemVerificationVersion->setChecked(!itemVerificationVersion->isChecked());
+        versionCheckItem_->setChecked(!versionCheckItem_->isChecked());
         BasculerVerificationVersion();
     });
     ActualiserMenuSysteme();
 }
 
 void TPrincipaleForm::ActualiserMenuSysteme() {
-    itemOrthographe1990->setChecked(Configuration->Orthographe1990());
-    itemVerificationVersion->setChecked(Configuration->CheckVersion());
+    spellingItem_->setChecked(Configuration->Orthographe1990());
+    versionCheckItem_->setChecked(Configuration->CheckVersion());
 }
 
 // The item behaves as an option box: its mark has already changed, the words
 // follow at once, then the setting is written. A failed write leaves the mark,
 // the words and the setting in memory all on the new choice.
-void TPrincipaleForm::BasculerOrthographe1990() {
+void TPrincipaleForm::toggleSpelling() {
     runHandler([this] {
         rerunConversion();
-        Configuration->SetOrthographe1990(itemOrthographe1990->isChecked());
+        Configuration->SetOrthographe1990(spellingItem_->isChecked());
     });
 }
 
@@ -417,17 +418,18 @@ void TPrincipaleForm::contextMenuEvent(QContextMenuEvent* e) {
 }
 
 void TPrincipaleForm::showMenu(const QPoint& position) {
-    if (!MenuSysteme->isEmpty())
-        MenuSysteme->popup(position);
+    if (!menu_->isEmpty())
+        menu_->popup(position);
 }
 
 // ---------------------------------------------------------------------------
 // The update check and its notice
 
 void TPrincipaleForm::VerifierNouvelleVersion() {
-    LancerCompareVersion(VersionNumerique(), {this, [this](TResultatVersion resultat) {
-                                                  ResultatCompareVersion(resultat);
-                                              }});
+    lettrane::assertMainThread("VerifierNouvelleVersion");
+    LancerCompareVersion(
+        VersionNumerique(), serveurVersion_,
+        {this, [this](TResultatVersion resultat) { ResultatCompareVersion(resultat); }});
 }
 
 void TPrincipaleForm::ResultatCompareVersion(TResultatVersion resultat) {
@@ -439,8 +441,8 @@ void TPrincipaleForm::ResultatCompareVersion(TResultatVersion resultat) {
 void TPrincipaleForm::AfficherNouvelleVersion() {
     lettrane::assertMainThread("AfficherNouvelleVersion");
     ui.lblVersion->setVisible(true);
-    ui.lblVersion->setText(fromWindows1252(TexteNouvelleVersion));
-    lblVersionClick = &TPrincipaleForm::OuvrirPageTelechargement;
+    ui.lblVersion->setText(fromWindows1252(kNewVersionText));
+    noticeClick_ = &TPrincipaleForm::OuvrirPageTelechargement;
     placeNotice();
 }
 
@@ -471,30 +473,30 @@ void TPrincipaleForm::placeNotice() {
 // Input modes and the live conversion
 
 void TPrincipaleForm::SetMode(int nouveauMode) {
-    struct DescriptionMode {
+    struct ModeDescription {
         const char* invite;
         bool feminin;
-        GestionnaireChangement conversion;
-        FiltreTouche filtre;
+        ChangeHandler conversion;
+        KeyFilter filtre;
     };
-    static constexpr std::array<DescriptionMode, 3> Modes = {{
-        {"Entrez un nombre entier", true, &TPrincipaleForm::ConvertirEntier,
+    static constexpr std::array<ModeDescription, 3> kModes = {{
+        {"Entrez un nombre entier"_w1252, true, &TPrincipaleForm::ConvertirEntier,
          &TPrincipaleForm::FiltrerEntier},
-        {"Entrez une valeur monétaire en euros", false, &TPrincipaleForm::ConvertirEuros,
+        {"Entrez une valeur monétaire en euros"_w1252, false, &TPrincipaleForm::ConvertirEuros,
          &TPrincipaleForm::FiltrerMonetaire},
-        {"Entrez une valeur monétaire en francs", false, &TPrincipaleForm::ConvertirFrancs,
+        {"Entrez une valeur monétaire en francs"_w1252, false, &TPrincipaleForm::ConvertirFrancs,
          &TPrincipaleForm::FiltrerMonetaire},
     }};
 
-    if (nouveauMode < 0 || nouveauMode >= static_cast<int>(Modes.size()))
+    if (nouveauMode < 0 || nouveauMode >= static_cast<int>(kModes.size()))
         return;
-    const DescriptionMode& mode = Modes[static_cast<std::size_t>(nouveauMode)];
+    const ModeDescription& mode = kModes[static_cast<std::size_t>(nouveauMode)];
     ui.chkFeminin->setVisible(mode.feminin);
-    ui.GroupBox1->setTitle(QString::fromUtf8(mode.invite));
-    changementEdit1 = mode.conversion;
-    filtreEdit1 = mode.filtre;
+    ui.GroupBox1->setTitle(fromWindows1252(mode.invite));
+    edit1Handler_ = mode.conversion;
+    edit1Filter_ = mode.filtre;
     ui.Edit1->setText(QStringLiteral("0"));
-    (this->*changementEdit1)();
+    (this->*edit1Handler_)();
     ui.Edit1->setFocus();
     ui.Edit1->selectAll();
 }
@@ -506,8 +508,8 @@ void TPrincipaleForm::edit1Changed() {
 }
 
 void TPrincipaleForm::rerunConversion() {
-    if (changementEdit1)
-        (this->*changementEdit1)();
+    if (edit1Handler_)
+        (this->*edit1Handler_)();
 }
 
 std::string TPrincipaleForm::LireSaisie() const {
@@ -518,8 +520,8 @@ std::string TPrincipaleForm::LireSaisie() const {
 // other wording options; before the menu exists, the traditional spelling.
 lettrane::TOrthographe TPrincipaleForm::spelling() const {
     using lettrane::TOrthographe;
-    return itemOrthographe1990 && itemOrthographe1990->isChecked() ? TOrthographe::Rectifiee1990
-                                                                   : TOrthographe::Traditionnelle;
+    return spellingItem_ && spellingItem_->isChecked() ? TOrthographe::Rectifiee1990
+                                                       : TOrthographe::Traditionnelle;
 }
 
 void TPrincipaleForm::AfficherResultat(const std::string& texte) {
@@ -537,7 +539,7 @@ void TPrincipaleForm::ConvertirFrancs() {
 }
 
 void TPrincipaleForm::convertIn(lettrane::Mode mode) {
-    const std::string separateur = toWindows1252(QString(separateurDecimal));
+    const std::string separateur = toWindows1252(QString(decimalSeparator_));
     lettrane::Request requete;
     requete.options = {ui.chkFeminin->isChecked(), ui.chk70->isChecked(), ui.chk80->isChecked(),
                        ui.chk80S->isChecked(), ui.chk90->isChecked()};
@@ -548,13 +550,11 @@ void TPrincipaleForm::convertIn(lettrane::Mode mode) {
 }
 
 // A paste, drop or commit that would not fit has left Edit1 as it was, so
-// that no cut text is ever converted; the words area says why, in the words
-// of the mode that the attached handler converts.
+// that no cut text is ever converted; the words area says why. The message
+// is the same in every mode.
 void TPrincipaleForm::insertionTooLong() {
-    const auto sorte = changementEdit1 == &TPrincipaleForm::ConvertirEntier
-                           ? lettrane::Kind::WholeNumber
-                           : lettrane::Kind::Amount;
-    AfficherResultat(lettrane::failureMessage(lettrane::Failure::TooLong, sorte));
+    AfficherResultat(
+        lettrane::failureMessage(lettrane::Failure::TooLong, lettrane::Kind::WholeNumber));
 }
 
 // ---------------------------------------------------------------------------
@@ -569,11 +569,11 @@ void TPrincipaleForm::FiltrerEntier(QChar& touche) {
 void TPrincipaleForm::FiltrerMonetaire(QChar& touche) {
     if (touche.unicode() < 0x20 || (touche >= u'0' && touche <= u'9'))
         return;
-    touche = (touche == u'.' || touche == u',') ? separateurDecimal : QChar();
+    touche = (touche == u'.' || touche == u',') ? decimalSeparator_ : QChar();
 }
 
 bool TPrincipaleForm::eventFilter(QObject* objet, QEvent* e) {
-    if (objet == ui.Edit1 && filtreEdit1) {
+    if (objet == ui.Edit1 && edit1Filter_) {
         if (e->type() == QEvent::KeyPress)
             return filterKeystroke(*static_cast<QKeyEvent*>(e));
         if (e->type() == QEvent::InputMethod)
@@ -587,8 +587,8 @@ bool TPrincipaleForm::eventFilter(QObject* objet, QEvent* e) {
             static_cast<QMouseEvent*>(e)->position().toPoint())) {
         if (objet == ui.Image1)
             Image1Click();
-        else if (objet == ui.lblVersion && lblVersionClick)
-            (this->*lblVersionClick)();
+        else if (objet == ui.lblVersion && noticeClick_)
+            (this->*noticeClick_)();
     }
     return QWidget::eventFilter(objet, e);
 }
@@ -602,7 +602,7 @@ QString TPrincipaleForm::filterText(const QString& texte, bool& change) {
     for (const QChar caractere : texte) {
         QChar touche = caractere;
         if (touche.unicode() >= 0x20 && touche.unicode() != 0x7F)
-            (this->*filtreEdit1)(touche);
+            (this->*edit1Filter_)(touche);
         change = change || touche != caractere;
         if (!touche.isNull())
             admis += touche;
@@ -642,3 +642,5 @@ bool TPrincipaleForm::filterKeystroke(const QKeyEvent& frappe) {
         ui.Edit1->insert(admis);
     return true;
 }
+
+} // namespace lettrane

@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include "CompareVersions.h"
+#include "ServeurWeb.h"
 
 #include <exception>
 #include <functional>
@@ -28,38 +29,46 @@ class QInputMethodEvent;
 class QKeyEvent;
 class QMenu;
 class QTemporaryDir;
-class TConfiguration;
+
 namespace lettrane {
+
+class TConfiguration;
 enum class Mode;
 enum class TOrthographe;
-} // namespace lettrane
 
 class TPrincipaleForm : public QWidget {
     Q_OBJECT
 
 public:
     // The program's name: the error box's caption and the application name.
-    static constexpr char NomApplication[] = "Lettrane";
+    static constexpr char kApplicationName[] = "Lettrane";
 
-    // The settings are Lettrane.ini beside the executable.
+    // Where the window reports a failure, given the final message.
+    using ErrorBox = std::function<void(QWidget* parent, const QString& message)>;
+    // The program's error box: the message, the error icon and OK.
+    static void showErrorBox(QWidget* parent, const QString& message);
+
+    // The settings are Lettrane.ini where this copy keeps it: beside the
+    // executable, or in the user's configuration folder for an installed copy.
     explicit TPrincipaleForm(QWidget* parent = nullptr);
-    // The settings are the given file.
-    explicit TPrincipaleForm(const std::string& cheminConfiguration, QWidget* parent = nullptr);
+    // The settings are the given file, failures go to `errorBox` and update
+    // checks ask `serveurVersion` (a test records the failures instead of
+    // waiting on a dialog, and runs its own server).
+    explicit TPrincipaleForm(const std::string& cheminConfiguration,
+                             ErrorBox errorBox = showErrorBox,
+                             lettrane::TServeurWeb serveurVersion = lettrane::ServeurWeb(),
+                             QWidget* parent = nullptr);
     ~TPrincipaleForm() override;
 
     // The decimal separator that the money modes type and read. It comes from
     // the system's locale when the window is created.
-    QChar SeparateurDecimal() const { return separateurDecimal; }
-    void SetSeparateurDecimal(QChar separateur) { separateurDecimal = separateur; }
-
-    // The program's error box, given the final message. Replaceable, so that
-    // a test can record the messages instead of waiting on a dialog.
-    static std::function<void(QWidget* parent, const QString& message)> AfficherErreur;
+    QChar decimalSeparator() const { return decimalSeparator_; }
+    void setDecimalSeparator(QChar separateur) { decimalSeparator_ = separateur; }
 
     // Starts one update check, which reports to ResultatCompareVersion.
     void VerifierNouvelleVersion();
     // An update check's result: rvNouvelle shows the notice, the rest nothing.
-    void ResultatCompareVersion(TResultatVersion resultat);
+    void ResultatCompareVersion(lettrane::TResultatVersion resultat);
 
 protected:
     bool event(QEvent* e) override;
@@ -68,14 +77,15 @@ protected:
     bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
-    using CreateurConfiguration = std::function<std::unique_ptr<TConfiguration>()>;
-    using GestionnaireChangement = void (TPrincipaleForm::*)();
-    using FiltreTouche = void (TPrincipaleForm::*)(QChar& touche);
+    using ConfigurationFactory = std::function<std::unique_ptr<lettrane::TConfiguration>()>;
+    using ChangeHandler = void (TPrincipaleForm::*)();
+    using KeyFilter = void (TPrincipaleForm::*)(QChar& touche);
 
-    TPrincipaleForm(const CreateurConfiguration& creerConfiguration, QWidget* parent);
+    TPrincipaleForm(const ConfigurationFactory& creerConfiguration, ErrorBox errorBox,
+                    lettrane::TServeurWeb serveurVersion, QWidget* parent);
 
     // Creation, activation and the user's events.
-    void FormCreate(const CreateurConfiguration& creerConfiguration);
+    void FormCreate(const ConfigurationFactory& creerConfiguration);
     void FormActivate();
     void FormDestroy();
     void TabControl1Change();
@@ -90,7 +100,7 @@ private:
     // The context menu's items: the 1990 spelling and the start-up update check.
     void AjouterMenuSysteme();
     void ActualiserMenuSysteme();
-    void BasculerOrthographe1990();
+    void toggleSpelling();
     void BasculerVerificationVersion();
     void showMenu(const QPoint& position);
 
@@ -120,29 +130,33 @@ private:
     void activateOnce();
     void selectTab(int index);
     void setTick(QCheckBox* boite, bool coche);
-    void tickExclusive(QCheckBox* boite, QCheckBox* autre, void (TConfiguration::*ecrire)(bool),
-                       void (TConfiguration::*ecrireAutre)(bool));
-    void tickOption(QCheckBox* boite, void (TConfiguration::*ecrire)(bool));
+    void tickExclusive(QCheckBox* boite, QCheckBox* autre,
+                       void (lettrane::TConfiguration::*ecrire)(bool));
+    void tickOption(QCheckBox* boite, void (lettrane::TConfiguration::*ecrire)(bool));
     void runHandler(const std::function<void()>& corps);
     void showFailure(const std::exception_ptr& echec);
-    std::unique_ptr<TConfiguration> openConfiguration(const CreateurConfiguration& creer);
+    std::unique_ptr<lettrane::TConfiguration> openConfiguration(const ConfigurationFactory& creer);
 
     Ui::PrincipaleForm ui;
-    std::unique_ptr<QTemporaryDir> dossierSecours; // holds the stand-in settings, see FormCreate
-    std::unique_ptr<TConfiguration> Configuration;
+    ErrorBox errorBox_;
+    lettrane::TServeurWeb serveurVersion_;
+    std::unique_ptr<QTemporaryDir> fallbackFolder_; // holds the stand-in settings, see FormCreate
+    std::unique_ptr<lettrane::TConfiguration> Configuration;
 
     // What SetMode attached to Edit1: none until the first call.
-    GestionnaireChangement changementEdit1 = nullptr;
-    FiltreTouche filtreEdit1 = nullptr;
+    ChangeHandler edit1Handler_ = nullptr;
+    KeyFilter edit1Filter_ = nullptr;
 
-    QMenu* MenuSysteme = nullptr;
-    QAction* itemOrthographe1990 = nullptr;
-    QAction* itemVerificationVersion = nullptr;
+    QMenu* menu_ = nullptr;
+    QAction* spellingItem_ = nullptr;
+    QAction* versionCheckItem_ = nullptr;
     // What a click on lblVersion does: nothing until the notice is shown.
-    void (TPrincipaleForm::*lblVersionClick)() = nullptr;
+    void (TPrincipaleForm::*noticeClick_)() = nullptr;
 
-    QChar separateurDecimal;
-    bool activationFaite = false;
-    int handlersRunning = 0;
-    std::exception_ptr failure; // a failure not yet shown, see runHandler
+    QChar decimalSeparator_;
+    bool activated_ = false;
+    int handlersRunning_ = 0;
+    std::exception_ptr failure_; // a failure not yet shown, see runHandler
 };
+
+} // namespace lettrane

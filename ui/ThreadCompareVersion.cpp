@@ -2,6 +2,7 @@
 
 #include "DataModuleCompareVersion.h"
 #include "MainThread.h"
+#include "Trim.h"
 
 #include <QCoreApplication>
 
@@ -14,6 +15,8 @@
 #include <stdexcept>
 #include <string_view>
 #include <vector>
+
+namespace lettrane {
 
 namespace {
 
@@ -75,7 +78,7 @@ private:
 
 } // namespace
 
-namespace lettrane::detail {
+namespace detail {
 
 // Child of the application object: owns the checks' threads and data
 // modules, and runs their hand-offs. When the application object goes, it
@@ -129,7 +132,7 @@ private:
     std::vector<std::unique_ptr<TCompareVersionDataModule>> modules;
 };
 
-} // namespace lettrane::detail
+} // namespace detail
 
 namespace {
 
@@ -165,30 +168,22 @@ void synchronize(QObject* principal, const std::function<void()>& appel) {
         std::rethrow_exception(etape->echec);
 }
 
-// Characters of code 0x20 or below go at both ends.
-std::string trimmed(std::string_view texte) {
-    const auto blanc = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
-    while (!texte.empty() && blanc(texte.front()))
-        texte.remove_prefix(1);
-    while (!texte.empty() && blanc(texte.back()))
-        texte.remove_suffix(1);
-    return std::string(texte);
-}
-
 } // namespace
 
-void LancerCompareVersion(const std::string& version, TResultatVersionEvent surResultat) {
+void LancerCompareVersion(const std::string& version, const lettrane::TServeurWeb& serveur,
+                          TResultatVersionEvent surResultat) {
     assertMainThread("LancerCompareVersion");
-    auto* fil = new TCompareVersionThread;
+    auto* fil = new TCompareVersionThread(serveur);
     fil->FVersionLocale = trimmed(version);
     fil->FOnResultat = std::move(surResultat);
     QObject::connect(fil, &QThread::finished, fil, &QObject::deleteLater);
     fil->start(QThread::LowestPriority);
 }
 
-TCompareVersionThread::TCompareVersionThread() : QThread(&RunningChecks::instance()) {
+TCompareVersionThread::TCompareVersionThread(const lettrane::TServeurWeb& serveur)
+    : QThread(&RunningChecks::instance()) {
     setObjectName(QStringLiteral("Compare Version"));
-    synchronize(parent(), [this] { CreerDataModule(); });
+    synchronize(parent(), [this, &serveur] { CreerDataModule(serveur); });
 }
 
 TCompareVersionThread::~TCompareVersionThread() = default;
@@ -213,9 +208,9 @@ void TCompareVersionThread::run() {
     }
 }
 
-void TCompareVersionThread::CreerDataModule() {
+void TCompareVersionThread::CreerDataModule(const lettrane::TServeurWeb& serveur) {
     assertMainThread("CreerDataModule");
-    FDataModule = owner(this).adopt(std::make_unique<TCompareVersionDataModule>());
+    FDataModule = owner(this).adopt(std::make_unique<TCompareVersionDataModule>(serveur));
 }
 
 // On the worker: the window goes on while the server takes its time.
@@ -253,3 +248,5 @@ void TCompareVersionThread::LibererDataModule() {
     owner(this).release(FDataModule);
     FDataModule = nullptr;
 }
+
+} // namespace lettrane

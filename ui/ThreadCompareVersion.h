@@ -10,6 +10,7 @@
 #pragma once
 
 #include "CompareVersions.h"
+#include "ServeurWeb.h"
 
 #include <QPointer>
 #include <QThread>
@@ -18,51 +19,56 @@
 #include <functional>
 #include <string>
 
-class TCompareVersionDataModule;
+namespace lettrane {
 
-namespace lettrane::detail {
+class TCompareVersionDataModule;
+namespace detail {
 class RunningChecks;
-}
+} // namespace detail
 
 // A method bound to its object. It is not called once the object is gone.
 struct TResultatVersionEvent {
     QPointer<QObject> Objet;
-    std::function<void(TResultatVersion)> Methode;
+    std::function<void(lettrane::TResultatVersion)> Methode;
 
     bool Vide() const { return !Methode; }
 };
 
 // Starts one check and returns at once; the callback gets its result on the
 // main thread, once, unless the program or the callback's object ends first.
-void LancerCompareVersion(const std::string& version, TResultatVersionEvent surResultat);
+void LancerCompareVersion(const std::string& version, const lettrane::TServeurWeb& serveur,
+                          TResultatVersionEvent surResultat);
 
 class TCompareVersionThread : public QThread {
 public:
-    // Created without starting; its data module is created at once, on the
-    // main thread.
-    TCompareVersionThread();
+    // Created without starting; its data module, which asks `serveur`, is
+    // created at once, on the main thread.
+    explicit TCompareVersionThread(const lettrane::TServeurWeb& serveur);
     ~TCompareVersionThread() override;
 
 protected:
     void run() override;
 
 private:
-    friend void LancerCompareVersion(const std::string&, TResultatVersionEvent);
+    friend void LancerCompareVersion(const std::string&, const lettrane::TServeurWeb&,
+                                     TResultatVersionEvent);
     friend class lettrane::detail::RunningChecks;
 
-    void CreerDataModule();
+    void CreerDataModule(const lettrane::TServeurWeb& serveur);
     void RecupererVersionServeur();
     void ComparerEtNotifier();
     void NotifierResultat();
     void LibererDataModule();
 
-    TCompareVersionDataModule* FDataModule = nullptr;
+    lettrane::TCompareVersionDataModule* FDataModule = nullptr;
     std::string FVersionServeur;
     std::string FVersionLocale;
     TResultatVersionEvent FOnResultat;
-    TResultatVersion FResultat = rvEchec;
+    lettrane::TResultatVersion FResultat = lettrane::rvEchec;
 
     // Set by the worker once the program's end has cut its body short, after
     // its last use of the data module, which the end then frees.
     std::atomic<bool> abandoned_{false};
 };
+
+} // namespace lettrane

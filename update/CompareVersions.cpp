@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace lettrane {
+
 namespace {
 
 struct Split {
@@ -55,3 +57,5 @@ TResultatVersion CompareVersions(std::string_view distante, std::string_view loc
             return rvIdentique;
     }
 }
+
+} // namespace lettrane

@@ -1,17 +1,22 @@
 #include "Constantes.h"
 
 #include "ElfVersionNote.h"
+#include "Windows1252.h"
 
 #include <cstdio>
 
+namespace lettrane {
+
+using namespace windows1252::literals;
+
 std::array<uint8_t, 4> LireVersionFichier(const std::string& chemin) {
-    const FileVersionWords mots = readVersionNote(chemin);
+    const detail::FileVersionWords mots = detail::readVersionNote(chemin);
     const std::array<uint32_t, 4> parties = {mots.high >> 16, mots.high & 0xFFFF, mots.low >> 16,
                                              mots.low & 0xFFFF};
     std::array<uint8_t, 4> version{};
     for (std::size_t i = 0; i < parties.size(); ++i) {
         if (parties[i] > 255)
-            throw EErreurVersion("Erreur version sup\xE9rieure \xE0 255");
+            throw EErreurVersion("Erreur version supérieure à 255"_w1252);
         version[i] = static_cast<uint8_t>(parties[i]);
     }
     return version;
@@ -64,3 +69,5 @@ const std::string& VersionNumerique() {
 const std::string& TitreApplication() {
     return texts().titre;
 }
+
+} // namespace lettrane

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string_view>
 
+namespace lettrane {
+
 namespace {
 
 struct CurlDeleter {
@@ -29,9 +31,7 @@ size_t onBody(char* octets, size_t, size_t taille, void* reponse) {
 // The request's lines after the request line, in this order. libcurl sends
 // its Host line first of all, as HTTP/1.1 prefers.
 std::unique_ptr<curl_slist, CurlDeleter> requestHeaders(const TServeurWeb& serveur) {
-    std::string hote = "Host: " + serveur.Hote;
-    if (serveur.Port != 80)
-        hote += ':' + std::to_string(serveur.Port);
+    const std::string hote = "Host: " + hostAndPort(serveur);
     curl_slist* liste = nullptr;
     for (const std::string& ligne :
          {std::string("Content-Type: text/html"), hote, std::string("Accept: text/html, */*"),
@@ -47,8 +47,8 @@ std::unique_ptr<curl_slist, CurlDeleter> requestHeaders(const TServeurWeb& serve
 }
 
 bool configure(CURL* curl, const std::string& adresse, curl_slist* entetes, TReponseHttp& reponse) {
-    constexpr long Limite = static_cast<long>(TReponseHttp::TailleCorpsMax);
-    const long delai = static_cast<long>(TCompareVersionDataModule::DelaiMaximal.count());
+    constexpr long kMaxBody = static_cast<long>(TReponseHttp::kMaxBodySize);
+    const long delai = static_cast<long>(TCompareVersionDataModule::kTimeout.count());
     return curl_easy_setopt(curl, CURLOPT_URL, adresse.c_str()) == CURLE_OK &&
            curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http") == CURLE_OK &&
            curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1) == CURLE_OK &&
@@ -60,7 +60,7 @@ bool configure(CURL* curl, const std::string& adresse, curl_slist* entetes, TRep
            curl_easy_setopt(curl, CURLOPT_HTTP_CONTENT_DECODING, 0L) == CURLE_OK &&
            curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, delai) == CURLE_OK &&
            curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, delai) == CURLE_OK &&
-           curl_easy_setopt(curl, CURLOPT_MAXFILESIZE, Limite) == CURLE_OK &&
+           curl_easy_setopt(curl, CURLOPT_MAXFILESIZE, kMaxBody) == CURLE_OK &&
            curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
            // A name still being resolved when the request ends is left to
            // its resolver thread rather than waited for.
@@ -79,16 +79,8 @@ void TCompareVersionDataModule::InitialiserHttp() {
     (void)fait;
 }
 
-TServeurWeb& TCompareVersionDataModule::ServeurVersion() {
-    static TServeurWeb serveur = ServeurWeb();
-    return serveur;
-}
-
-TCompareVersionDataModule::TCompareVersionDataModule()
-    : TCompareVersionDataModule(ServeurVersion()) {}
-
 TCompareVersionDataModule::TCompareVersionDataModule(TServeurWeb serveur)
-    : serveur(std::move(serveur)) {
+    : server_(std::move(serveur)) {
     InitialiserHttp();
     multi_ = curl_multi_init();
 }
@@ -105,10 +97,10 @@ void TCompareVersionDataModule::Abandonner() {
 
 std::string TCompareVersionDataModule::LireVersionServeur() {
     const std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
-    const auto entetes = requestHeaders(serveur);
+    const auto entetes = requestHeaders(server_);
     TReponseHttp reponse;
     if (!multi_ || !curl || !entetes ||
-        !configure(curl.get(), AdresseWeb(serveur, CheminFichierVersion), entetes.get(), reponse) ||
+        !configure(curl.get(), AdresseWeb(server_, kVersionFilePath), entetes.get(), reponse) ||
         !transfer(curl.get()) || !reponse.Reussie())
         return {};
     return reponse.Corps();
@@ -136,3 +128,5 @@ bool TCompareVersionDataModule::transfer(void* curl) {
     curl_multi_remove_handle(multi, curl);
     return resultat == CURLE_OK && !Abandonne();
 }
+
+} // namespace lettrane

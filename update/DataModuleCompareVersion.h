@@ -10,21 +10,19 @@
 #include <chrono>
 #include <string>
 
+namespace lettrane {
+
 class TCompareVersionDataModule {
 public:
     // Connecting, sending and receiving together: the longest a check waits
     // for the server.
-    static constexpr std::chrono::milliseconds DelaiMaximal{5000};
+    static constexpr std::chrono::milliseconds kTimeout{5000};
 
     // Prepares libcurl for the whole run. Called at start-up, before any
     // thread exists; later calls do nothing.
     static void InitialiserHttp();
 
-    // The server that new data modules ask: the maker's, unless a test
-    // points it elsewhere. Used on the main thread only.
-    static TServeurWeb& ServeurVersion();
-
-    TCompareVersionDataModule();
+    // Asks `serveur`: the maker's, or one a test runs.
     explicit TCompareVersionDataModule(TServeurWeb serveur);
     ~TCompareVersionDataModule();
     TCompareVersionDataModule(const TCompareVersionDataModule&) = delete;
@@ -43,7 +41,9 @@ public:
 private:
     bool transfer(void* curl);
 
-    TServeurWeb serveur;
+    TServeurWeb server_;
     void* multi_ = nullptr; // the CURLM that runs the request, woken by Abandonner
     std::atomic<bool> abandonne_{false};
 };
+
+} // namespace lettrane

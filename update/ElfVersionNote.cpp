@@ -1,6 +1,8 @@
 #include "ElfVersionNote.h"
 
 #include "ErreurVersion.h"
+#include "FileDescriptor.h"
+#include "Windows1252.h"
 
 #include <elf.h>
 #include <fcntl.h>
@@ -16,7 +18,11 @@
 #include <string_view>
 #include <vector>
 
+namespace lettrane::detail {
+
 namespace {
+
+using namespace windows1252::literals;
 
 // These must match cmake/LettraneVersionNote.c.in.
 constexpr std::string_view kNoteName{"Lettrane\0", 9};
@@ -30,9 +36,8 @@ constexpr std::size_t kFileVersionLowWord = 3;
 constexpr uint64_t kNoteHeaderSize = 3 * sizeof(uint32_t);
 
 const char* const kUnreadable = "Lecture du fichier impossible";
-const char* const kNotElf = "Le fichier n'est pas un ex\xE9"
-                            "cutable ELF";
-const char* const kCorrupt = "Fichier ELF tronqu\xE9 ou corrompu";
+const char* const kNotElf = "Le fichier n'est pas un exécutable ELF"_w1252;
+const char* const kCorrupt = "Fichier ELF tronqué ou corrompu"_w1252;
 const char* const kNoNote = "Le fichier ne porte aucune version";
 const char* const kBadRecord = "Information de version invalide";
 
@@ -40,27 +45,12 @@ const char* const kBadRecord = "Information de version invalide";
     throw EErreurVersion(message);
 }
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 // A regular file read by offset; every read must lie inside the file.
 class File {
 public:
     explicit File(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
         struct stat etat {};
-        if (fd_.get() < 0 || ::fstat(fd_.get(), &etat) != 0 || !S_ISREG(etat.st_mode))
+        if (!fd_.isOpen() || ::fstat(fd_.get(), &etat) != 0 || !S_ISREG(etat.st_mode))
             fail(kUnreadable);
         size_ = static_cast<uint64_t>(etat.st_size);
     }
@@ -86,7 +76,7 @@ public:
     }
 
 private:
-    Descriptor fd_;
+    lettrane::FileDescriptor fd_;
     uint64_t size_ = 0;
 };
 
@@ -218,3 +208,5 @@ FileVersionWords readVersionNote(const std::string& path) {
         fail(kCorrupt);
     }
 }
+
+} // namespace lettrane::detail

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+namespace lettrane::detail {
+
 // The two words of the file version: major << 16 | minor, release << 16 | build.
 struct FileVersionWords {
     uint32_t high = 0;
@@ -16,3 +18,5 @@ struct FileVersionWords {
 // Throws EErreurVersion when the file cannot be read, is not ELF, is truncated
 // or corrupt, or carries no valid version note.
 FileVersionWords readVersionNote(const std::string& path);
+
+} // namespace lettrane::detail

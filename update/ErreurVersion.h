@@ -3,7 +3,11 @@
 
 #include <stdexcept>
 
+namespace lettrane {
+
 class EErreurVersion : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+} // namespace lettrane

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+namespace lettrane {
+
 namespace {
 
 std::string_view withoutLineEnding(std::string_view ligne) {
@@ -32,18 +34,18 @@ std::optional<int> statusCode(std::string_view ligne) {
 }
 
 bool isLocation(std::string_view ligne) {
-    constexpr std::string_view Nom = "location";
+    constexpr std::string_view kLocation = "location";
     const auto deuxPoints = ligne.find(':');
     if (deuxPoints == std::string_view::npos)
         return false;
     std::string_view nom = ligne.substr(0, deuxPoints);
     while (!nom.empty() && (nom.back() == ' ' || nom.back() == '\t'))
         nom.remove_suffix(1);
-    if (nom.size() != Nom.size())
+    if (nom.size() != kLocation.size())
         return false;
-    for (std::size_t i = 0; i < Nom.size(); ++i) {
+    for (std::size_t i = 0; i < kLocation.size(); ++i) {
         const char c = nom[i];
-        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != Nom[i])
+        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != kLocation[i])
             return false;
     }
     return true;
@@ -52,23 +54,23 @@ bool isLocation(std::string_view ligne) {
 } // namespace
 
 bool TReponseHttp::fail() {
-    etat = Etat::Echec;
-    corps.clear();
+    state_ = Etat::Echec;
+    body_.clear();
     return false;
 }
 
 bool TReponseHttp::AjouterLigne(std::string_view ligneRecue) {
     const std::string_view ligne = withoutLineEnding(ligneRecue);
-    if (ligne.size() > LongueurLigneMax)
+    if (ligne.size() > kMaxLineLength)
         return fail();
 
-    switch (etat) {
+    switch (state_) {
     case Etat::LigneStatut: {
         const std::optional<int> code = statusCode(ligne);
         // 100 Continue is skipped; every other code but a 2xx fails.
         if (!code || (*code != 100 && (*code < 200 || *code > 299)))
             return fail();
-        etat = *code == 100 ? Etat::EntetesInformation : Etat::Entetes;
+        state_ = *code == 100 ? Etat::EntetesInformation : Etat::Entetes;
         return true;
     }
     case Etat::EntetesInformation:
@@ -76,7 +78,7 @@ bool TReponseHttp::AjouterLigne(std::string_view ligneRecue) {
         if (isLocation(ligne))
             return fail();
         if (ligne.empty())
-            etat = etat == Etat::EntetesInformation ? Etat::LigneStatut : Etat::Corps;
+            state_ = state_ == Etat::EntetesInformation ? Etat::LigneStatut : Etat::Corps;
         return true;
     case Etat::Corps:
         // Trailer lines of a chunked body.
@@ -88,8 +90,10 @@ bool TReponseHttp::AjouterLigne(std::string_view ligneRecue) {
 }
 
 bool TReponseHttp::AjouterCorps(std::string_view octets) {
-    if (etat != Etat::Corps || octets.size() > TailleCorpsMax - corps.size())
+    if (state_ != Etat::Corps || octets.size() > kMaxBodySize - body_.size())
         return fail();
-    corps.append(octets);
+    body_.append(octets);
     return true;
 }
+
+} // namespace lettrane

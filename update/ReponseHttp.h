@@ -10,12 +10,14 @@
 #include <string>
 #include <string_view>
 
+namespace lettrane {
+
 class TReponseHttp {
 public:
     // Longest status or header line, without its line ending.
-    static constexpr std::size_t LongueurLigneMax = 16384;
+    static constexpr std::size_t kMaxLineLength = 16384;
     // The version file holds one short line; anything larger is not it.
-    static constexpr std::size_t TailleCorpsMax = 64 * 1024;
+    static constexpr std::size_t kMaxBodySize = 64 * 1024;
 
     // One status or header line as received, line ending included. False
     // when the response fails; it then stays failed.
@@ -24,14 +26,16 @@ public:
     bool AjouterCorps(std::string_view octets);
 
     // A final 2xx response without Location, whose header block has ended.
-    bool Reussie() const { return etat == Etat::Corps; }
-    const std::string& Corps() const { return corps; }
+    bool Reussie() const { return state_ == Etat::Corps; }
+    const std::string& Corps() const { return body_; }
 
 private:
     enum class Etat { LigneStatut, EntetesInformation, Entetes, Corps, Echec };
 
     bool fail();
 
-    Etat etat = Etat::LigneStatut;
-    std::string corps;
+    Etat state_ = Etat::LigneStatut;
+    std::string body_;
 };
+
+} // namespace lettrane

@@ -1,21 +1,28 @@
 #include "ServeurWeb.h"
 
+namespace lettrane {
+
 const TServeurWeb& ServeurWeb() {
     static const TServeurWeb serveur{LETTRANE_SERVER_HOST, 80};
     return serveur;
 }
 
+std::string hostAndPort(const TServeurWeb& serveur) {
+    if (serveur.Port == 80)
+        return serveur.Hote;
+    return serveur.Hote + ':' + std::to_string(serveur.Port);
+}
+
 std::string AdresseWeb(const TServeurWeb& serveur, const char* chemin) {
-    std::string adresse = "http://" + serveur.Hote;
-    if (serveur.Port != 80)
-        adresse += ':' + std::to_string(serveur.Port);
-    return adresse + chemin;
+    return "http://" + hostAndPort(serveur) + chemin;
 }
 
 std::string AdressePageTelechargement() {
-    return AdresseWeb(ServeurWeb(), CheminPageTelechargement);
+    return AdresseWeb(ServeurWeb(), kDownloadPagePath);
 }
 
 std::string AdressePageAccueil() {
-    return AdresseWeb(ServeurWeb(), CheminPageAccueil);
+    return AdresseWeb(ServeurWeb(), kHomePagePath);
 }
+
+} // namespace lettrane

@@ -36,19 +36,19 @@ bool readable(int s, int millisecondes) {
 
 } // namespace
 
-ServeurHttpLocal::ServeurHttpLocal(Script script) : script(std::move(script)) {
-    ecoute = boundLoopbackSocket(port_);
-    if (::listen(ecoute, 8) != 0) {
-        ::close(ecoute);
+ServeurHttpLocal::ServeurHttpLocal(Script script) : script_(std::move(script)) {
+    ecoute_ = boundLoopbackSocket(port_);
+    if (::listen(ecoute_, 8) != 0) {
+        ::close(ecoute_);
         throw std::runtime_error("listen");
     }
-    fil = std::thread(&ServeurHttpLocal::serve, this);
+    fil_ = std::thread(&ServeurHttpLocal::serve, this);
 }
 
 ServeurHttpLocal::~ServeurHttpLocal() {
-    arret = true;
-    fil.join();
-    ::close(ecoute);
+    arret_ = true;
+    fil_.join();
+    ::close(ecoute_);
 }
 
 uint16_t ServeurHttpLocal::portFerme() {
@@ -58,15 +58,15 @@ uint16_t ServeurHttpLocal::portFerme() {
 }
 
 std::vector<std::string> ServeurHttpLocal::requetes() const {
-    const std::lock_guard garde(verrou);
-    return recues;
+    const std::lock_guard garde(verrou_);
+    return recues_;
 }
 
 void ServeurHttpLocal::serve() {
-    while (!arret) {
-        if (!readable(ecoute, 20))
+    while (!arret_) {
+        if (!readable(ecoute_, 20))
             continue;
-        const int connexion = ::accept4(ecoute, nullptr, nullptr, SOCK_CLOEXEC);
+        const int connexion = ::accept4(ecoute_, nullptr, nullptr, SOCK_CLOEXEC);
         if (connexion < 0)
             continue;
         answer(connexion);
@@ -77,7 +77,7 @@ void ServeurHttpLocal::serve() {
 void ServeurHttpLocal::answer(int connexion) {
     std::string requete;
     char octets[4096];
-    while (!arret && requete.find("\r\n\r\n") == std::string::npos) {
+    while (!arret_ && requete.find("\r\n\r\n") == std::string::npos) {
         if (!readable(connexion, 20))
             continue;
         const ssize_t lus = ::recv(connexion, octets, sizeof octets, 0);
@@ -86,26 +86,26 @@ void ServeurHttpLocal::answer(int connexion) {
         requete.append(octets, static_cast<std::size_t>(lus));
     }
     {
-        const std::lock_guard garde(verrou);
-        recues.push_back(requete);
+        const std::lock_guard garde(verrou_);
+        recues_.push_back(requete);
     }
     // The pause ends early when the server stops, so that a program that
     // leaves during it is not held by the server's end.
     const auto reponse =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(script.attenteMs);
-    while (!arret && std::chrono::steady_clock::now() < reponse)
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(script_.attenteMs);
+    while (!arret_ && std::chrono::steady_clock::now() < reponse)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    if (arret && script.attenteMs > 0)
+    if (arret_ && script_.attenteMs > 0)
         return;
-    for (std::size_t envoyes = 0; envoyes < script.reponse.size();) {
-        const ssize_t n = ::send(connexion, script.reponse.data() + envoyes,
-                                 script.reponse.size() - envoyes, MSG_NOSIGNAL);
+    for (std::size_t envoyes = 0; envoyes < script_.reponse.size();) {
+        const ssize_t n = ::send(connexion, script_.reponse.data() + envoyes,
+                                 script_.reponse.size() - envoyes, MSG_NOSIGNAL);
         if (n <= 0)
             return;
         envoyes += static_cast<std::size_t>(n);
     }
-    ++envoyees;
-    while (script.garderOuvert && !arret)
+    ++envoyees_;
+    while (script_.garderOuvert && !arret_)
         if (readable(connexion, 20) && ::recv(connexion, octets, sizeof octets, 0) <= 0)
             break;
 }

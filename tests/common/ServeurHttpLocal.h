@@ -29,7 +29,7 @@ public:
     uint16_t port() const { return port_; }
     std::vector<std::string> requetes() const;
     // Responses sent whole so far.
-    std::size_t reponsesEnvoyees() const { return envoyees.load(); }
+    std::size_t reponsesEnvoyees() const { return envoyees_.load(); }
 
     // A loopback port on which nothing listens: connections are refused.
     static uint16_t portFerme();
@@ -38,12 +38,12 @@ private:
     void serve();
     void answer(int connexion);
 
-    Script script;
-    int ecoute = -1;
+    Script script_;
+    int ecoute_ = -1;
     uint16_t port_ = 0;
-    std::atomic<bool> arret{false};
-    std::atomic<std::size_t> envoyees{0};
-    mutable std::mutex verrou;
-    std::vector<std::string> recues;
-    std::thread fil;
+    std::atomic<bool> arret_{false};
+    std::atomic<std::size_t> envoyees_{0};
+    mutable std::mutex verrou_;
+    std::vector<std::string> recues_;
+    std::thread fil_;
 };

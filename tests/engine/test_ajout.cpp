@@ -2,6 +2,8 @@
 // functions' words, and reuses the buffer's storage when it is large enough.
 #include "OutilsNombresEnLettres.h"
 
+#include "../common/OptionsLettres.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -37,8 +39,7 @@ TEST(AjouterEnLettres, SameWordsAsTheNamedFunctions) {
     std::string texte = "x";
     for (int64_t v : valeurs) {
         const unsigned bits = static_cast<unsigned>(alea() % 32);
-        const TOptionsLettres options{(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0,
-                                      (bits & 8) != 0, (bits & 16) != 0};
+        const TOptionsLettres options = optionsDe(bits);
         texte.resize(1);
         AjouterNombreEnLettres(texte, v, options);
         ASSERT_EQ(texte, "x" + NombreEnLettres(v, options));

@@ -1,6 +1,7 @@
 #include "OutilsNombresEnLettres.h"
 
 #include "../common/Latin1.h"
+#include "../common/OptionsLettres.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +9,6 @@ using namespace lettrane;
 
 namespace {
 
-struct Options {
-    bool feminin = false, v70 = false, v80 = false, v80s = false, v90 = false;
-    operator TOptionsLettres() const { return {feminin, v70, v80, v80s, v90}; }
-};
-constexpr Options aucune{};
-constexpr Options fem{.feminin = true};
 constexpr Options s70{.v70 = true};
 constexpr Options s80{.v80 = true};
 constexpr Options s80s{.v80s = true};

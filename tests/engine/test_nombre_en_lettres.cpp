@@ -1,6 +1,7 @@
 #include "OutilsNombresEnLettres.h"
 
 #include "../common/Latin1.h"
+#include "../common/OptionsLettres.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +11,6 @@
 using namespace lettrane;
 
 namespace {
-
-TOptionsLettres avec(bool feminin, bool v70 = false, bool v80 = false, bool v80s = false,
-                     bool v90 = false) {
-    return {feminin, v70, v80, v80s, v90};
-}
-const TOptionsLettres aucune{};
-const TOptionsLettres fem = avec(true);
 
 struct Ligne {
     int64_t valeur;
@@ -35,9 +29,9 @@ TEST(NombreEnLettres, AgreementOfCentVingtAndScaleWords) {
         {110, aucune, "cent dix"},
         {121, aucune, "cent vingt et un"},
         {171, aucune, "cent soixante et onze"},
-        {171, avec(false, true), "cent septante et un"},
+        {171, Options{.v70 = true}, "cent septante et un"},
         {180, aucune, "cent quatre-vingts"},
-        {180, avec(false, false, true), "cent octante"},
+        {180, Options{.v80 = true}, "cent octante"},
         {181, fem, "cent quatre-vingt-une"},
         {199, aucune, "cent quatre-vingt-dix-neuf"},
         {200, aucune, "deux cents"},
@@ -56,11 +50,11 @@ TEST(NombreEnLettres, AgreementOfCentVingtAndScaleWords) {
         {21'000, aucune, "vingt et un mille"},
         {21'000, fem, "vingt et un mille"},
         {21'001, fem, "vingt et un mille une"},
-        {71'000, avec(false, true), "septante et un mille"},
+        {71'000, Options{.v70 = true}, "septante et un mille"},
         {80'000, aucune, "quatre-vingt mille"},
         {80'080, aucune, "quatre-vingt mille quatre-vingts"},
         {81'000, aucune, "quatre-vingt-un mille"},
-        {91'000, avec(false, false, false, false, true), "nonante et un mille"},
+        {91'000, Options{.v90 = true}, "nonante et un mille"},
         {100'000, aucune, "cent mille"},
         {100'100, aucune, "cent mille cent"},
         {180'000, aucune, "cent quatre-vingt mille"},
@@ -74,7 +68,7 @@ TEST(NombreEnLettres, AgreementOfCentVingtAndScaleWords) {
         {2'000'000, aucune, "deux millions"},
         {21'000'000, fem, "vingt et un millions"},
         {80'000'000, aucune, "quatre-vingts millions"},
-        {80'000'000, avec(false, false, false, true), "huitante millions"},
+        {80'000'000, Options{.v80s = true}, "huitante millions"},
         {100'000'000, aucune, "cent millions"},
         {200'000'000, aucune, "deux cents millions"},
         {201'000'000, aucune, "deux cent un millions"},
@@ -104,9 +98,8 @@ TEST(NombreEnLettres, AgreementOfCentVingtAndScaleWords) {
          "trente-six milliards huit cent cinquante-quatre millions sept cent soixante-quinze "
          "mille huit cent sept"},
         // Regional words reach the counts in front of scale words.
-        {70'080'000'000, avec(false, true, true), "septante milliards octante millions"},
-        {90'000'000'000'000'000, avec(false, false, false, false, true),
-         "nonante millions de milliards"},
+        {70'080'000'000, Options{.v70 = true, .v80 = true}, "septante milliards octante millions"},
+        {90'000'000'000'000'000, Options{.v90 = true}, "nonante millions de milliards"},
         // Only the last group is feminine.
         {1'021'001'001, fem, "un milliard vingt et un millions mille une"},
     };

@@ -2,6 +2,7 @@
 #include "OutilsNombresEnLettres.h"
 
 #include "../common/Latin1.h"
+#include "../common/OptionsLettres.h"
 #include "Relecture.h"
 
 #include <gtest/gtest.h>
@@ -18,11 +19,6 @@ namespace {
 using namespace relecture;
 
 constexpr auto k1990 = TOrthographe::Rectifiee1990;
-
-struct Options {
-    bool feminin = false, v70 = false, v80 = false, v80s = false, v90 = false;
-    operator TOptionsLettres() const { return {feminin, v70, v80, v80s, v90}; }
-};
 
 TEST(OrdinalEnLettres, LastWordTakesIeme) {
     struct Ligne {
@@ -134,8 +130,7 @@ TEST(OrdinalEnLettresProperties, ReadsBackAndOnlyTheLastWordChanges) {
         if (n < 1)
             continue;
         const unsigned bits = static_cast<unsigned>(alea() % 32);
-        const TOptionsLettres options{(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0,
-                                      (bits & 8) != 0, (bits & 16) != 0};
+        const TOptionsLettres options = optionsDe(bits);
         const auto texte = OrdinalEnLettres(n, options);
 
         ASSERT_EQ(relireOrdinal(texte), static_cast<uint64_t>(n)) << texte;

@@ -3,6 +3,7 @@
 #include "OutilsNombresEnLettres.h"
 
 #include "../common/Latin1.h"
+#include "../common/OptionsLettres.h"
 #include "Relecture.h"
 
 #include <gtest/gtest.h>
@@ -20,11 +21,6 @@ namespace {
 using namespace relecture;
 
 constexpr auto k1990 = TOrthographe::Rectifiee1990;
-
-struct Options {
-    bool feminin = false, v70 = false, v80 = false, v80s = false, v90 = false;
-    operator TOptionsLettres() const { return {feminin, v70, v80, v80s, v90}; }
-};
 
 std::string nombre1990(int64_t valeur, TOptionsLettres options = {}) {
     std::string texte;
@@ -135,10 +131,6 @@ std::string rectifier(const std::string& traditionnel) {
     for (std::size_t i = 1; i < parties.size(); ++i)
         texte += (numeral[i - 1] && numeral[i] ? '-' : ' ') + parties[i];
     return texte;
-}
-
-TOptionsLettres optionsDe(unsigned bits) {
-    return {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0, (bits & 16) != 0};
 }
 
 int64_t valeurAuHasard(std::mt19937_64& alea) {

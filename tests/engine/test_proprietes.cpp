@@ -2,6 +2,8 @@
 // came from, agree as French agreement wants, and are cleanly spaced.
 #include "OutilsNombresEnLettres.h"
 
+#include "../common/OptionsLettres.h"
+
 #include "Relecture.h"
 
 #include <gtest/gtest.h>
@@ -74,10 +76,6 @@ std::string defaut(const std::string& texte, bool feminin) {
         }
     }
     return {};
-}
-
-TOptionsLettres optionsDe(unsigned bits) {
-    return {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0, (bits & 16) != 0};
 }
 
 TEST(NombreEnLettresProperties, EveryValueBelowOneMillionUnderEveryFlag) {

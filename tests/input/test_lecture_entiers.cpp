@@ -31,8 +31,8 @@ Lu parInputBox(const std::string& texte) {
 
 // A text that is not a number gives back whichever default it is handed.
 Lu parSettingsFile(const std::string& texte) {
-    const int32_t a = detail::readInteger(texte, 7);
-    const int32_t b = detail::readInteger(texte, 8);
+    const int32_t a = lettrane::detail::readInteger(texte, 7);
+    const int32_t b = lettrane::detail::readInteger(texte, 8);
     if (a == 7 && b == 8)
         return non;
     return a;

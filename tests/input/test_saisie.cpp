@@ -2,6 +2,7 @@
 
 #include "../common/Latin1.h"
 #include "../common/SaisiesCommunes.h"
+#include "../common/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -26,15 +27,6 @@ std::string miroir(std::string texte) {
     for (char& c : texte)
         c = c == ',' ? '.' : c == '.' ? ',' : c;
     return texte;
-}
-
-template <typename Lecture> std::string messageDeLEchec(Lecture lecture) {
-    try {
-        lecture();
-    } catch (const EErreurSaisie& e) {
-        return e.what();
-    }
-    return "no failure";
 }
 
 TEST(NettoyerSaisie, TrimsLowBytesAtTheEndsAndSpacesInside) {
@@ -439,10 +431,10 @@ TEST(LireMontant, RoundsHalfToEvenWhateverTheCallersRoundingMode) {
 }
 
 TEST(Saisie, FailuresCarryTheWindowsMessage) {
-    EXPECT_EQ(messageDeLEchec([] { LireEntier("12a"); }),
-              "Ceci n'est pas un nombre entier correct...");
-    EXPECT_EQ(messageDeLEchec([] { LireMontant("1,2,3", ','); }),
-              latin1("Ceci n'est pas une valeur monétaire correcte..."));
+    EXPECT_THROW_MSG(LireEntier("12a"), EErreurSaisie,
+                     "Ceci n'est pas un nombre entier correct...");
+    EXPECT_THROW_MSG(LireMontant("1,2,3", ','), EErreurSaisie,
+                     latin1("Ceci n'est pas une valeur monétaire correcte..."));
 }
 
 // The table that the command line's test also goes through.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 using namespace lettrane;
 
@@ -119,3 +120,22 @@ TEST(Windows1252, FirstHighByte) {
 }
 
 } // namespace
+
+// The program's texts are written in the UTF-8 source and become their
+// Windows-1252 bytes while compiling.
+using namespace windows1252::literals;
+static_assert(std::string_view("Orthographe rectifiée (1990)"_w1252) == "Orthographe rectifi\xE9"
+                                                                        "e (1990)");
+static_assert(std::string_view("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ"_w1252) ==
+              "\x80\x82\x83\x84\x85\x86\x87\x88\x89\x8A\x8B\x8C\x8E\x91\x92\x93\x94\x95\x96\x97\x98"
+              "\x99\x9A\x9B\x9C\x9E\x9F");
+static_assert(std::string_view("\u00A0ÿ"_w1252) == "\xA0\xFF");
+static_assert(std::string_view(""_w1252).empty());
+
+TEST(Windows1252, LiteralsMatchTheRuntimeConversion) {
+    std::string tampon;
+    EXPECT_EQ(windows1252::fromUtf8("zéro", tampon), std::string_view("zéro"_w1252));
+    EXPECT_EQ(windows1252::fromUtf8("« 12 € » — ½ œuvre", tampon),
+              std::string_view("« 12 € » — ½ œuvre"_w1252));
+    EXPECT_EQ(std::string("« 12 € » — ½ œuvre"_w1252), "\xAB 12 \x80 \xBB \x97 \xBD \x9Cuvre");
+}

@@ -12,6 +12,8 @@
 
 namespace fs = std::filesystem;
 
+using namespace lettrane;
+
 namespace {
 
 constexpr uid_t kNobody = 65534;
@@ -59,11 +61,7 @@ TemporaryFolder::~TemporaryFolder() {
 }
 
 std::vector<std::string> TemporaryFolder::names() const {
-    std::vector<std::string> noms;
-    for (const auto& entree : fs::directory_iterator(chemin_))
-        noms.push_back(entree.path().filename().string());
-    std::sort(noms.begin(), noms.end());
-    return noms;
+    return namesIn(chemin_);
 }
 
 void writeBytes(const std::string& chemin, const std::string& octets) {

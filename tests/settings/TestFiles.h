@@ -3,6 +3,8 @@
 // ordinary user with its own limits, so permissions bind even under root.
 #pragma once
 
+#include "../common/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,16 +12,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#define EXPECT_THROW_MSG(instruction, Type, attendu)                                               \
-    do {                                                                                           \
-        try {                                                                                      \
-            instruction;                                                                           \
-            ADD_FAILURE() << "no exception from " #instruction;                                    \
-        } catch (const Type& e) {                                                                  \
-            EXPECT_EQ(std::string(e.what()), attendu);                                             \
-        }                                                                                          \
-    } while (0)
 
 // A new empty folder under the system's temporary folder (or another one),
 // removed with everything in it whatever permissions a test left on it.

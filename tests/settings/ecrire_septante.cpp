@@ -6,11 +6,11 @@
 
 int main() {
     try {
-        TConfiguration configuration;
+        lettrane::TConfiguration configuration;
         configuration.SetV70(true);
         std::puts(configuration.Chemin().c_str());
         return 0;
-    } catch (const EErreurConfiguration& e) {
+    } catch (const lettrane::EErreurConfiguration& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }

@@ -7,6 +7,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+using namespace lettrane;
+
 namespace {
 
 const std::string kAvant = "[GENERAL]\r\nV70=0\r\n[AUTRE]\r\nCLE=valeur\r\n";

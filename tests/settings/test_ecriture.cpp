@@ -5,6 +5,8 @@
 #include <climits>
 #include <sys/stat.h>
 
+using namespace lettrane;
+
 namespace {
 
 using namespace std::string_literals;
@@ -81,11 +83,6 @@ TEST(ConfigurationWriting, ReadsNeverTouchTheFileAndWritesReplaceOtherChanges) {
 }
 
 TEST(ConfigurationWriting, NewFileFollowsTheUmaskAndAReplacedOneKeepsItsMode) {
-    const auto modeOf = [](const std::string& chemin) {
-        struct stat etat {};
-        ::stat(chemin.c_str(), &etat);
-        return etat.st_mode & 07777;
-    };
     TemporaryFolder dossier;
     const mode_t ancienMasque = ::umask(027);
     TConfiguration(dossier.iniPath()).SetV70(true);

@@ -16,7 +16,7 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
-using detail::settingsLocation;
+using lettrane::detail::settingsLocation;
 
 namespace {
 
@@ -61,7 +61,7 @@ struct Arbre {
         bin = racine.path() / prefixe / "bin";
         fs::create_directories(bin);
         if (marque) {
-            const auto marqueur = (bin / detail::installedMarker()).lexically_normal();
+            const auto marqueur = (bin / lettrane::detail::installedMarker()).lexically_normal();
             fs::create_directories(marqueur.parent_path());
             writeBytes(marqueur.string(), "[Desktop Entry]\n");
         }
@@ -70,18 +70,18 @@ struct Arbre {
 };
 
 TEST(SettingsLocation, InstallTreeIsRecognisedByItsMarkerWhateverThePrefix) {
-    EXPECT_TRUE(detail::isInstalledCopy(Arbre("usr").binFolder()));
-    EXPECT_TRUE(detail::isInstalledCopy(Arbre("opt/mon préfixe").binFolder()));
-    EXPECT_FALSE(detail::isInstalledCopy(Arbre("usr", false).binFolder()));
+    EXPECT_TRUE(lettrane::detail::isInstalledCopy(Arbre("usr").binFolder()));
+    EXPECT_TRUE(lettrane::detail::isInstalledCopy(Arbre("opt/mon préfixe").binFolder()));
+    EXPECT_FALSE(lettrane::detail::isInstalledCopy(Arbre("usr", false).binFolder()));
 
     // A build tree or a carried copy has nothing beside it.
     TemporaryFolder ailleurs;
-    EXPECT_FALSE(detail::isInstalledCopy(ailleurs.path().string() + "/"));
+    EXPECT_FALSE(lettrane::detail::isInstalledCopy(ailleurs.path().string() + "/"));
 
     // A folder in the marker's place is no install.
     Arbre faux("usr", false);
-    fs::create_directories((faux.bin / detail::installedMarker()).lexically_normal());
-    EXPECT_FALSE(detail::isInstalledCopy(faux.binFolder()));
+    fs::create_directories((faux.bin / lettrane::detail::installedMarker()).lexically_normal());
+    EXPECT_FALSE(lettrane::detail::isInstalledCopy(faux.binFolder()));
 }
 
 struct Execution {
@@ -128,20 +128,6 @@ Execution runCopyIn(const fs::path& dossier, const std::vector<std::string>& env
     if (WIFEXITED(statut))
         e.statut = WEXITSTATUS(statut);
     return e;
-}
-
-mode_t modeOf(const fs::path& chemin) {
-    struct stat s {};
-    ::stat(chemin.c_str(), &s);
-    return s.st_mode & 07777;
-}
-
-std::vector<std::string> namesIn(const fs::path& dossier) {
-    std::vector<std::string> noms;
-    for (const auto& e : fs::directory_iterator(dossier))
-        noms.push_back(e.path().filename().string());
-    std::sort(noms.begin(), noms.end());
-    return noms;
 }
 
 const std::string kSeptante = "[GENERAL]\r\nV70=1\r\n\r\n";

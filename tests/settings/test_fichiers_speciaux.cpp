@@ -10,6 +10,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+using namespace lettrane;
+
 namespace {
 
 constexpr std::size_t kMiB = 1024 * 1024;

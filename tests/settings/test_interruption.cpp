@@ -21,6 +21,8 @@
 #include <thread>
 #include <unistd.h>
 
+using namespace lettrane;
+
 namespace {
 
 using Names = std::vector<std::string>;

@@ -4,6 +4,8 @@
 
 #include <climits>
 
+using namespace lettrane;
+
 namespace {
 
 using namespace std::string_literals;

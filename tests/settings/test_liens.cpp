@@ -11,24 +11,12 @@
 
 namespace fs = std::filesystem;
 
+using namespace lettrane;
+
 namespace {
 
 const std::string kAvant = "[GENERAL]\r\nV70=0\r\nV90=1\r\n";
 const std::string kApres = "[GENERAL]\r\nV70=1\r\nV90=1\r\n\r\n";
-
-std::vector<std::string> namesIn(const fs::path& dossier) {
-    std::vector<std::string> noms;
-    for (const auto& entree : fs::directory_iterator(dossier))
-        noms.push_back(entree.path().filename().string());
-    std::sort(noms.begin(), noms.end());
-    return noms;
-}
-
-mode_t modeOf(const fs::path& chemin) {
-    struct stat etat {};
-    ::stat(chemin.c_str(), &etat);
-    return etat.st_mode & 07777;
-}
 
 // Lettrane.ini in "config" leads, through the links of a row, to a file in
 // "versionne". Links are made from the temporary folder, as their texts say.

@@ -27,7 +27,12 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <string>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+using namespace lettrane;
 
 namespace {
 
@@ -61,10 +66,12 @@ struct Fenetre {
     std::array<QCheckBox*, 5> options{};
     QPushButton* copier = nullptr;
 
-    Fenetre(const QString& cheminConfiguration, QChar separateur)
+    Fenetre(const QString& cheminConfiguration, QChar separateur, TPrincipaleForm::ErrorBox erreurs,
+            const TServeurWeb& serveurVersion)
         : form(std::make_unique<TPrincipaleForm>(
-              QFile::encodeName(cheminConfiguration).toStdString())) {
-        form->SetSeparateurDecimal(separateur);
+              QFile::encodeName(cheminConfiguration).toStdString(), std::move(erreurs),
+              serveurVersion)) {
+        form->setDecimalSeparator(separateur);
         onglets = trouver<QTabBar>("TabControl1");
         groupe = trouver<QGroupBox>("GroupBox1");
         edit = trouver<QLineEdit>("Edit1");
@@ -183,6 +190,42 @@ private:
     QString texte;
 };
 
+// Counts the files put in the place of one file, that is, its rewrites: each
+// write puts a new copy in place by a rename.
+class Remplacements {
+public:
+    explicit Remplacements(const QString& cheminFichier)
+        : nom(QFileInfo(cheminFichier).fileName().toStdString()),
+          inotify(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        // The temporary names moved from keep the system from merging two
+        // moves onto the same name into one event.
+        ::inotify_add_watch(inotify, QFile::encodeName(QFileInfo(cheminFichier).path()).constData(),
+                            IN_MOVED_FROM | IN_MOVED_TO);
+    }
+    ~Remplacements() { ::close(inotify); }
+    Remplacements(const Remplacements&) = delete;
+    Remplacements& operator=(const Remplacements&) = delete;
+
+    // The rewrites since the last call.
+    int compter() {
+        int nombre = 0;
+        alignas(inotify_event) char tampon[4096];
+        for (ssize_t n; (n = ::read(inotify, tampon, sizeof tampon)) > 0;) {
+            for (ssize_t i = 0; i < n;) {
+                const auto* evenement = reinterpret_cast<const inotify_event*>(tampon + i);
+                if ((evenement->mask & IN_MOVED_TO) && evenement->len > 0 && nom == evenement->name)
+                    ++nombre;
+                i += static_cast<ssize_t>(sizeof(inotify_event) + evenement->len);
+            }
+        }
+        return nombre;
+    }
+
+private:
+    std::string nom;
+    int inotify;
+};
+
 // Stands in for the user's browser: keeps the addresses it is asked to open.
 class Navigateur : public QObject {
     Q_OBJECT
@@ -201,6 +244,7 @@ class TestPrincipaleForm : public QObject {
 
     std::unique_ptr<QTemporaryDir> dossier;
     QStringList messages;
+    TServeurWeb serveurVersion; // where the windows' update checks go
 
     QString chemin() const { return dossier->filePath(QStringLiteral("Lettrane.ini")); }
 
@@ -215,8 +259,14 @@ class TestPrincipaleForm : public QObject {
         return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
     }
 
+    // The window's error box: records the messages instead of showing them.
+    TPrincipaleForm::ErrorBox enregistreur() {
+        return [this](QWidget*, const QString& message) { messages << message; };
+    }
+
     std::unique_ptr<Fenetre> ouvrir(QChar separateur = u',') {
-        auto fenetre = std::make_unique<Fenetre>(chemin(), separateur);
+        auto fenetre =
+            std::make_unique<Fenetre>(chemin(), separateur, enregistreur(), serveurVersion);
         if (!fenetre->montrer())
             qWarning("the window was never activated");
         return fenetre;
@@ -271,10 +321,7 @@ class TestPrincipaleForm : public QObject {
 private slots:
     void initTestCase() {
         // The start-up checks of these windows find nothing listening.
-        TCompareVersionDataModule::ServeurVersion() = {"127.0.0.1", ServeurHttpLocal::portFerme()};
-        TPrincipaleForm::AfficherErreur = [this](QWidget*, const QString& message) {
-            messages << message;
-        };
+        serveurVersion = {"127.0.0.1", ServeurHttpLocal::portFerme()};
     }
 
     void init() {
@@ -665,6 +712,21 @@ private slots:
         QCOMPARE(lireFichier(), "[GENERAL]\r\nV80S=0\r\nV80=0\r\n\r\n");
     }
 
+    // The box that is unticked writes its setting once, then the ticked box
+    // its own: two rewrites of the whole file, not three.
+    void exclusiveTickRewritesTwice() {
+        const auto f = ouvrir();
+        f->cliquer(Huitante);
+        Remplacements remplacements(chemin());
+        f->cliquer(Octante);
+        QCOMPARE(remplacements.compter(), 2);
+        QCOMPARE(lireFichier(), "[GENERAL]\r\nV80S=0\r\nV80=1\r\n\r\n");
+        f->cliquer(Huitante);
+        QCOMPARE(remplacements.compter(), 2);
+        QCOMPARE(lireFichier(), "[GENERAL]\r\nV80S=1\r\nV80=0\r\n\r\n");
+        QCOMPARE(messages, QStringList());
+    }
+
     // The settings' folder disappears between the window's creation and its
     // activation, so every write fails, even for root.
     void restorationStopsAtFailedWrite_data() {
@@ -686,7 +748,7 @@ private slots:
         QVERIFY(QDir().mkpath(sousDossier));
         ecrireFichier(cheminFichier, fichier);
 
-        Fenetre f(cheminFichier, u',');
+        Fenetre f(cheminFichier, u',', enregistreur(), serveurVersion);
         QVERIFY(QDir(sousDossier).removeRecursively());
         QVERIFY(f.montrer());
 
@@ -702,7 +764,8 @@ private slots:
     void failedWritesAfterClicks() {
         const QString sousDossier = dossier->filePath(QStringLiteral("parti"));
         QVERIFY(QDir().mkpath(sousDossier));
-        Fenetre f(sousDossier + QStringLiteral("/Lettrane.ini"), u',');
+        Fenetre f(sousDossier + QStringLiteral("/Lettrane.ini"), u',', enregistreur(),
+                  serveurVersion);
         QVERIFY(f.montrer());
         QVERIFY(QDir(sousDossier).removeRecursively());
 
@@ -844,7 +907,7 @@ private slots:
 
     void noticeShownAndClicked() {
         ServeurHttpLocal serveur({"HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\n1.0.0.8\r\n"});
-        TCompareVersionDataModule::ServeurVersion() = {"127.0.0.1", serveur.port()};
+        serveurVersion = {"127.0.0.1", serveur.port()};
         Navigateur navigateur;
         QDesktopServices::setUrlHandler(QStringLiteral("http"), &navigateur, "ouvrir");
 
@@ -911,7 +974,7 @@ private slots:
     // setting, and switching it on starts a check.
     void menuItemSwitchesTheCheck() {
         ServeurHttpLocal serveur({"HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n"});
-        TCompareVersionDataModule::ServeurVersion() = {"127.0.0.1", serveur.port()};
+        serveurVersion = {"127.0.0.1", serveur.port()};
         ecrireFichier(chemin(), "[GENERAL]\r\nCHECK_VERSION=1\r\n");
         const auto f = ouvrir();
         QVERIFY(QTest::qWaitFor([&] { return serveur.requetes().size() == 1; }));
@@ -945,7 +1008,7 @@ private slots:
 
     void noFileMarkedAndChecked() {
         ServeurHttpLocal serveur({"HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n"});
-        TCompareVersionDataModule::ServeurVersion() = {"127.0.0.1", serveur.port()};
+        serveurVersion = {"127.0.0.1", serveur.port()};
         const auto f = ouvrir();
         QVERIFY(f->form->findChild<QMenu*>()->actions().last()->isChecked());
         QVERIFY(QTest::qWaitFor([&] { return serveur.requetes().size() == 1; }));
@@ -955,12 +1018,12 @@ private slots:
     // A failed write: the error box, the mark as it was, no check.
     void menuItemFailedWrite() {
         ServeurHttpLocal serveur({"HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n"});
-        TCompareVersionDataModule::ServeurVersion() = {"127.0.0.1", serveur.port()};
+        serveurVersion = {"127.0.0.1", serveur.port()};
         const QString sousDossier = dossier->filePath(QStringLiteral("parti"));
         QVERIFY(QDir().mkpath(sousDossier));
         const QString cheminFichier = sousDossier + QStringLiteral("/Lettrane.ini");
         ecrireFichier(cheminFichier, "[GENERAL]\r\nCHECK_VERSION=0\r\n");
-        Fenetre f(cheminFichier, u',');
+        Fenetre f(cheminFichier, u',', enregistreur(), serveurVersion);
         QVERIFY(f.montrer());
         QVERIFY(QDir(sousDossier).removeRecursively());
         QAction* item = f.form->findChild<QMenu*>()->actions().last();
@@ -1104,7 +1167,7 @@ private slots:
         const QString sousDossier = dossier->filePath(QStringLiteral("parti"));
         QVERIFY(QDir().mkpath(sousDossier));
         const QString cheminFichier = sousDossier + QStringLiteral("/Lettrane.ini");
-        Fenetre f(cheminFichier, u',');
+        Fenetre f(cheminFichier, u',', enregistreur(), serveurVersion);
         QVERIFY(f.montrer());
         QVERIFY(QDir(sousDossier).removeRecursively());
         f.taper(QStringLiteral("21"));

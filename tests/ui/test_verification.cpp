@@ -24,6 +24,8 @@
 
 Q_DECLARE_METATYPE(std::string)
 
+using namespace lettrane;
+
 namespace {
 
 using namespace std::string_literals;
@@ -193,10 +195,10 @@ private slots:
             serveur.emplace(ServeurHttpLocal::Script{reponse, muet});
             port = serveur->port();
         }
-        TCompareVersionDataModule::ServeurVersion() = {"127.0.0.1", port};
-
+        const TServeurWeb serveurVersion{"127.0.0.1", port};
         TPrincipaleForm form(
-            QFile::encodeName(dossier->filePath(QStringLiteral("Lettrane.ini"))).toStdString());
+            QFile::encodeName(dossier->filePath(QStringLiteral("Lettrane.ini"))).toStdString(),
+            TPrincipaleForm::showErrorBox, serveurVersion);
         form.show();
         auto* notice = form.findChild<QLabel*>(QStringLiteral("lblVersion"));
         auto* memo = form.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
@@ -206,10 +208,11 @@ private slots:
         PauseMeter pauses;
         QElapsedTimer duree;
         duree.start();
-        LancerCompareVersion(locale.toStdString(), {&form, [&](TResultatVersion r) {
-                                                        resultats.push_back(r);
-                                                        form.ResultatCompareVersion(r);
-                                                    }});
+        LancerCompareVersion(locale.toStdString(), serveurVersion,
+                             {&form, [&](TResultatVersion r) {
+                                  resultats.push_back(r);
+                                  form.ResultatCompareVersion(r);
+                              }});
         QVERIFY(QTest::qWaitFor([&] { return !resultats.empty(); }, 15000));
         const qint64 attente = duree.elapsed();
         QTest::qWait(50);
@@ -226,7 +229,7 @@ private slots:
             QCOMPARE(serveur->requetes(), std::vector<std::string>{expectedRequest(port)});
         // The request never holds the main thread; a silent server is given
         // up at the time bound.
-        const qint64 borne = TCompareVersionDataModule::DelaiMaximal.count();
+        const qint64 borne = TCompareVersionDataModule::kTimeout.count();
         QVERIFY2(pauses.longest() < borne / 2, qPrintable(QString::number(pauses.longest())));
         if (muet)
             QVERIFY2(attente >= borne - 100, qPrintable(QString::number(attente)));
@@ -241,10 +244,9 @@ private slots:
         fichier.write("[GENERAL]\r\nCHECK_VERSION=1\r\n");
         fichier.close();
         ServeurHttpLocal serveur({ok("1.0.0.8"), false, kAttenteServeurLent});
-        TCompareVersionDataModule::ServeurVersion() = {"127.0.0.1", serveur.port()};
-
         TPrincipaleForm form(
-            QFile::encodeName(dossier->filePath(QStringLiteral("Lettrane.ini"))).toStdString());
+            QFile::encodeName(dossier->filePath(QStringLiteral("Lettrane.ini"))).toStdString(),
+            TPrincipaleForm::showErrorBox, {"127.0.0.1", serveur.port()});
         std::optional<std::size_t> reponsesAuPremierAffichage;
         PaintWatcher affichage(form,
                                [&] { reponsesAuPremierAffichage = serveur.reponsesEnvoyees(); });

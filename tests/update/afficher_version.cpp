@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+using namespace lettrane;
+
 int main() {
     std::printf("%s\n%s\n%s\n", VersionComplete().c_str(), VersionNumerique().c_str(),
                 TitreApplication().c_str());

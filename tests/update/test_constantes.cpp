@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+using namespace lettrane;
+
 namespace {
 
 // Everything the program writes, on either stream, and how it ended.

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+using namespace lettrane;
+
 namespace {
 
 using Octets = std::vector<unsigned char>;

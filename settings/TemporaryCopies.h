@@ -8,7 +8,7 @@
 #include <string>
 #include <sys/types.h>
 
-namespace detail {
+namespace lettrane::detail {
 
 std::string temporaryName(const std::string& cible, pid_t pid, int numero);
 
@@ -16,4 +16,4 @@ std::string temporaryName(const std::string& cible, pid_t pid, int numero);
 // are ignored: the copies are harmless, only untidy.
 void removeLeftovers(const std::string& cible);
 
-} // namespace detail
+} // namespace lettrane::detail

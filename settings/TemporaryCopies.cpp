@@ -1,4 +1,4 @@
-#include "Leftovers.h"
+#include "TemporaryCopies.h"
 
 #include <cerrno>
 #include <charconv>
@@ -10,7 +10,7 @@
 
 namespace fs = std::filesystem;
 
-namespace detail {
+namespace lettrane::detail {
 
 namespace {
 
@@ -60,4 +60,4 @@ void removeLeftovers(const std::string& cible) {
     }
 }
 
-} // namespace detail
+} // namespace lettrane::detail
