@@ -38,8 +38,8 @@ void Frappe(benchmark::State& state, int mode, bool repeindre) {
     QTemporaryDir dossier;
     // The start-up update check stays on this machine, where nothing should
     // listen on the discard port: it is refused at once.
-    TCompareVersionDataModule::ServeurVersion() = {"127.0.0.1", 9};
-    TPrincipaleForm fenetre(dossier.filePath(QStringLiteral("Lettrane.ini")).toStdString());
+    TPrincipaleForm fenetre(dossier.filePath(QStringLiteral("Lettrane.ini")).toStdString(),
+                            TPrincipaleForm::showErrorBox, {"127.0.0.1", 9});
     fenetre.setDecimalSeparator(u',');
     auto* edit = fenetre.findChild<QLineEdit*>(QStringLiteral("Edit1"));
     auto* memo = fenetre.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));

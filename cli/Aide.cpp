@@ -38,6 +38,16 @@ Mots :
       --abrege        avec --ordinal : l'abréviation (1er, 1re, 2e)
       --pluriel       avec --ordinal : le pluriel (premiers, 2es)
 
+Lecture de nombres en lettres :
+      --lire          lit chaque texte en lettres et écrit sa valeur en
+                        chiffres : 1971, -5, 21e, 1re, 3,14159,
+                        2000000,50 EUR ; accepte majuscules, accents et traits
+                        d'union manquants, « et » oublié, accords fautifs
+      --corriger      avec --lire : écrit les mots corrects (avec les mots
+                        régionaux du texte ; --rectifiee pour 1990) ; sous
+                        --invalid=warn ou fail, chaque correction va sur
+                        l'erreur standard, et fail finit par le code 2
+
 Valeurs illisibles :
       --invalid=MODE  abort (par défaut) : message, arrêt, code de sortie 2 ;
                       fail : message, la ligne telle quelle, code 2 à la fin ;
@@ -78,4 +88,9 @@ Exemples :
   lettrane-cli --ordinal --pluriel 2
       deuxièmes
   cut -f3 factures.tsv | lettrane-cli --euro --invalid=warn > montants.txt
+  lettrane-cli --lire "deux millions d'euros et cinquante centimes"
+      2000000,50 EUR
+  lettrane-cli --lire --corriger --invalid=warn "quatre vingt"
+      quatre-vingts
+      lettrane-cli: argument 1 : « quatre vingt » → « quatre-vingts » (accord de vingt, trait d'union)
 )";

@@ -28,12 +28,14 @@ enum Option : int {
     optOrdinal,
     optAbrege,
     optPluriel,
+    optLire,
+    optCorriger,
     optInvalid,
     optHelp,
     optVersion,
 };
 
-constexpr std::array<option, 20> kOptions = {{
+constexpr std::array<option, 22> kOptions = {{
     {"euro", no_argument, nullptr, optEuro},
     {"franc", no_argument, nullptr, optFranc},
     {"devise", required_argument, nullptr, optDevise},
@@ -50,6 +52,8 @@ constexpr std::array<option, 20> kOptions = {{
     {"ordinal", no_argument, nullptr, optOrdinal},
     {"abrege", no_argument, nullptr, optAbrege},
     {"pluriel", no_argument, nullptr, optPluriel},
+    {"lire", no_argument, nullptr, optLire},
+    {"corriger", no_argument, nullptr, optCorriger},
     {"invalid", required_argument, nullptr, optInvalid},
     {"help", no_argument, nullptr, optHelp},
     {"version", no_argument, nullptr, optVersion},
@@ -193,6 +197,12 @@ TLigneCommande LireLigneCommande(int argc, char** argv) {
         case optPluriel:
             ligne.requete.pluriel = true;
             break;
+        case optLire:
+            ligne.lire = true;
+            break;
+        case optCorriger:
+            ligne.requete.corriger = true;
+            break;
         case optInvalid:
             ligne.invalide = lireModeInvalide(optarg);
             break;
@@ -211,17 +221,27 @@ TLigneCommande LireLigneCommande(int argc, char** argv) {
     if (ligne.aide || ligne.version)
         return ligne;
 
-    if (ligne.requete.options.V80 && ligne.requete.options.V80S)
+    if (ligne.requete.corriger && !ligne.lire)
+        throw EErreurUsage("--corriger ne vaut qu'avec --lire");
+    lettrane::Request& requete = ligne.requete;
+    const lettrane::TOptionsLettres& l = requete.options;
+    if (ligne.lire &&
+        (devise != nullptr || decimal || requete.sansZero || requete.ordinal || requete.abrege ||
+         requete.pluriel || l.Feminin || l.V70 || l.V80 || l.V80S || l.V90))
+        throw EErreurUsage("--lire garde les mots du texte lu : il ne se combine qu'avec "
+                           "--corriger, --rectifiee et --invalid");
+    if (l.V80 && l.V80S)
         throw EErreurUsage("--octante et --huitante s'excluent (--suisse comprend --huitante)");
     if (decimal && devise != nullptr)
         throw EErreurUsage("--decimal et " + optionDevise + " s'excluent");
-    lettrane::Request& requete = ligne.requete;
-    requete.kind = decimal             ? lettrane::Kind::Decimal
+    requete.kind = ligne.lire          ? lettrane::Kind::Lecture
+                   : decimal           ? lettrane::Kind::Decimal
                    : devise != nullptr ? lettrane::Kind::Amount
                                        : lettrane::Kind::WholeNumber;
     if (devise != nullptr)
         requete.devise = devise;
-    const bool entier = requete.kind == lettrane::Kind::WholeNumber;
+    const bool entier =
+        requete.kind == lettrane::Kind::WholeNumber || requete.kind == lettrane::Kind::Lecture;
     if (requete.options.Feminin && !entier)
         throw EErreurUsage("--feminin ne vaut que pour les nombres entiers");
     if (requete.ordinal && !entier)

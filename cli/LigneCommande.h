@@ -24,6 +24,7 @@ struct TLigneCommande {
         requete.decimalSeparators = ".,";
         return requete;
     }();
+    bool lire = false; // French words read back (requete.kind is then Kind::Lecture)
     ModeInvalide invalide = ModeInvalide::Abort;
     bool aide = false;
     bool version = false;

@@ -36,6 +36,21 @@ public:
     TTraitement(const TLigneCommande& ligneCommande, TSortie& sortie)
         : requete_(ligneCommande.requete), sortie_(sortie), mode_(ligneCommande.invalide) {}
 
+    // --lire --corriger under --invalid=warn or fail: each correction on
+    // standard error; under fail, a text that needed one ends in exit code 2.
+    void signalerCorrections(const char* origine, long numero) {
+        const lettrane::Reading* lu = conversion_.reading();
+        if (!requete_.corriger || lu == nullptr || lu->corrections.empty() ||
+            (mode_ != ModeInvalide::Warn && mode_ != ModeInvalide::Fail))
+            return;
+        invalide_ = invalide_ || mode_ == ModeInvalide::Fail;
+        using lettrane::windows1252::toUtf8;
+        for (const lettrane::Correction& c : lu->corrections)
+            message(std::string(origine) + ' ' + std::to_string(numero) + " : " +
+                    cite(toUtf8(c.written)) + " \xE2\x86\x92 " + cite(toUtf8(c.right)) + " (" +
+                    toUtf8(c.rule) + ")");
+    }
+
     // False when the run must stop here. `ascii`: the text is known to be
     // plain ASCII.
     bool traiter(std::string_view texte, const char* origine, long numero, bool ascii = false) {
@@ -45,13 +60,28 @@ public:
             invalide_ = true;
             if (mode_ != ModeInvalide::Ignore)
                 message(std::string(origine) + ' ' + std::to_string(numero) + " : " + cite(texte) +
-                        ' ' + lettrane::failureReason(echec));
+                        ' ' + lettrane::failureReason(echec) + refus());
             if (mode_ == ModeInvalide::Abort)
                 return false;
             sortie_.ajouterTelQuel(texte);
+        } else {
+            signalerCorrections(origine, numero);
         }
         sortie_.finLigne();
         return true;
+    }
+
+    // The word that stopped a reading in words, quoted as any text, and where.
+    std::string refus() const {
+        const lettrane::ReadingError* e = conversion_.refusal();
+        if (e == nullptr)
+            return {};
+        using lettrane::windows1252::toUtf8;
+        const lettrane::RefusalWording w = lettrane::refusalWording(e->reason());
+        if (e->reason() == lettrane::RefusalReason::Empty)
+            return " : " + toUtf8(w.before);
+        return " : " + toUtf8(w.before) + cite(toUtf8(e->word())) + toUtf8(w.after) +
+               " (position " + std::to_string(e->position()) + ")";
     }
 
     // A line over the limit is invalid input without being read. False when

@@ -72,6 +72,8 @@ Failure Converter::append(const Request& request, std::string_view text, std::st
         ascii ? text : typedTextFromUtf8(text, windows1252_);
     if (!windows1252)
         return Failure::Unreadable;
+    if (request.kind == Kind::Lecture)
+        return read(request, *windows1252, out);
     const std::string_view cleaned = NettoyerSaisie(*windows1252, cleaned_);
     if (cleaned.empty())
         return Failure::None;
@@ -103,10 +105,31 @@ Failure Converter::append(const Request& request, std::string_view text, std::st
         case Kind::Decimal:
             return Failure::NotADecimal;
         case Kind::Amount:
+        case Kind::Lecture: // read above, never here
             break;
         }
         return Failure::NotAnAmount;
     }
+}
+
+Failure Converter::read(const Request& request, std::string_view text, std::string& out) {
+    reading_ = nullptr;
+    refusal_.reset();
+    // Blank, as a blank line of numbers.
+    if (std::all_of(text.begin(), text.end(),
+                    [](char c) { return static_cast<unsigned char>(c) <= 0x20; }))
+        return Failure::None;
+    try {
+        reading_ = &reader_.read(text, request.orthographe, request.corriger);
+    } catch (const ReadingError& e) {
+        refusal_ = e;
+        return Failure::NotWords;
+    }
+    if (request.corriger)
+        out += reading_->canonical;
+    else
+        appendDigits(out, *reading_);
+    return Failure::None;
 }
 
 Failure appendValue(const Request& request, int64_t value, std::string& out) {
@@ -123,6 +146,7 @@ Failure appendValue(const Request& request, int64_t value, std::string& out) {
         return Failure::None;
     }
     case Kind::WholeNumber:
+    case Kind::Lecture: // a value read back is a whole number
         break;
     }
     if (!request.ordinal)

@@ -10,6 +10,7 @@
 
 #include "ConversionFailure.h"
 #include "Devises.h"
+#include "Lecture.h"
 #include "OutilsNombresEnLettres.h"
 
 #include <cstddef>
@@ -23,6 +24,7 @@ namespace lettrane {
 enum class Kind {
     WholeNumber, // a signed 64-bit whole number, or its ordinal
     Amount,      // an amount in the request's currency
+    Lecture,     // French words read back: their value in digits, or the canonical words
     Decimal,     // a decimal number, every digit written as typed
 };
 
@@ -45,6 +47,9 @@ struct Request {
     // Every byte here separates the units of an amount or a decimal number
     // from its fractions.
     std::string_view decimalSeparators = ",";
+    // Kind::Lecture: the canonical words (in `orthographe`, with the regional
+    // words the text used) instead of the digits, and the corrections listed.
+    bool corriger = false;
 };
 
 // The request of a mode (kind and currency); the rest stays as given.
@@ -72,7 +77,18 @@ public:
     Failure append(const Request& request, std::string_view text, std::string& out,
                    bool ascii = false);
 
+    // Kind::Lecture, until the next call: what the last text read as (its
+    // corrections when `corriger` was set), or nothing after a failure.
+    const Reading* reading() const { return reading_; }
+    // Kind::Lecture: why the last text gave Failure::NotWords, or nothing.
+    const ReadingError* refusal() const { return refusal_ ? &*refusal_ : nullptr; }
+
 private:
+    Failure read(const Request& request, std::string_view text, std::string& out);
+
+    Reader reader_;
+    const Reading* reading_ = nullptr;
+    std::optional<ReadingError> refusal_;
     std::string windows1252_;
     std::string cleaned_;
     std::string amount_;

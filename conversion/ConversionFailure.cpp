@@ -15,6 +15,8 @@ const char* failureMessage(Failure failure, Kind kind) {
             return MessageEntierIncorrect;
         case Kind::Decimal:
             return MessageDecimalIncorrect;
+        case Kind::Lecture:
+            return failureMessage(Failure::NotWords, kind);
         case Kind::Amount:
             break;
         }
@@ -29,6 +31,9 @@ const char* failureMessage(Failure failure, Kind kind) {
         return "Seuls les nombres entiers de 1 ou plus ont un ordinal...";
     case Failure::TooLong:
         return "Ce texte d\xE9passe les 19 caract\xE8res que la saisie accepte...";
+    case Failure::NotWords:
+        return "Ce texte n'est pas un nombre \xE9"
+               "crit en lettres...";
     }
     return "";
 }
@@ -49,6 +54,8 @@ const char* failureReason(Failure failure) {
         return "n'a pas d'ordinal (1 ou plus)";
     case Failure::TooLong:
         return "d\xC3\xA9passe la longueur d'un nombre";
+    case Failure::NotWords:
+        return "n'est pas un nombre en lettres";
     }
     return "";
 }

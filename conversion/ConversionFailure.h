@@ -10,6 +10,7 @@ enum class Failure {
     NotAnAmount,     // the amount kind
     NoOrdinal,       // an ordinal asked for a whole number below 1
     TooLong,         // more than the input box takes (kMaxInputLength)
+    NotWords,        // Kind::Lecture: not one number in French words (Converter::refusal)
     NotADecimal,     // the decimal kind; last, so that the values before keep their numbers
 };
 

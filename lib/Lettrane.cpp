@@ -93,6 +93,7 @@ int codeOfFailure(Failure failure, Kind kind) {
     case Failure::NotAnAmount:
     case Failure::NotADecimal: // the library reads no decimal number
     case Failure::TooLong:
+    case Failure::NotWords: // the library asks for no reading of words
         break;
     }
     return kind == Kind::WholeNumber ? LETTRANE_ERREUR_ENTIER : LETTRANE_ERREUR_MONTANT;

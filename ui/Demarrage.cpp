@@ -5,6 +5,8 @@
 #include "FormPrincipale.h"
 #include "Texte.h"
 
+namespace lettrane {
+
 std::unique_ptr<QApplication> CreerApplication(char* argv[]) {
     // The version identity is read before anything else exists.
     lettrane::TitreApplication();
@@ -18,3 +20,5 @@ std::unique_ptr<QApplication> CreerApplication(char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("fr.brevanne.lettrane"));
     return application;
 }
+
+} // namespace lettrane

@@ -7,5 +7,9 @@
 
 #include <memory>
 
+namespace lettrane {
+
 // The toolkit sees the program's name alone: the program reads no command line.
 std::unique_ptr<QApplication> CreerApplication(char* argv[]);
+
+} // namespace lettrane

@@ -39,13 +39,7 @@
 #include <array>
 #include <utility>
 
-using lettrane::AdressePageAccueil;
-using lettrane::AdressePageTelechargement;
-using lettrane::rvNouvelle;
-using lettrane::TConfiguration;
-using lettrane::TitreApplication;
-using lettrane::TResultatVersion;
-using lettrane::VersionNumerique;
+namespace lettrane {
 
 namespace {
 
@@ -103,17 +97,19 @@ void TPrincipaleForm::showErrorBox(QWidget* parent, const QString& message) {
 }
 
 TPrincipaleForm::TPrincipaleForm(QWidget* parent)
-    : TPrincipaleForm([] { return std::make_unique<TConfiguration>(); }, showErrorBox, parent) {}
+    : TPrincipaleForm([] { return std::make_unique<TConfiguration>(); }, showErrorBox,
+                      lettrane::ServeurWeb(), parent) {}
 
 TPrincipaleForm::TPrincipaleForm(const std::string& cheminConfiguration, ErrorBox errorBox,
-                                 QWidget* parent)
+                                 lettrane::TServeurWeb serveurVersion, QWidget* parent)
     : TPrincipaleForm(
           [cheminConfiguration] { return std::make_unique<TConfiguration>(cheminConfiguration); },
-          std::move(errorBox), parent) {}
+          std::move(errorBox), std::move(serveurVersion), parent) {}
 
 TPrincipaleForm::TPrincipaleForm(const ConfigurationFactory& creerConfiguration, ErrorBox errorBox,
-                                 QWidget* parent)
-    : QWidget(parent), errorBox_(std::move(errorBox)), decimalSeparator_(systemDecimalSeparator()) {
+                                 lettrane::TServeurWeb serveurVersion, QWidget* parent)
+    : QWidget(parent), errorBox_(std::move(errorBox)), serveurVersion_(std::move(serveurVersion)),
+      decimalSeparator_(systemDecimalSeparator()) {
     // Fonts go by pixel height, as laid out: the system's sans-serif at 11, 13
     // and 16 pixels. The form can hold point sizes only, and a style sheet
     // costs more memory at start-up than the whole rest of the window. The
@@ -431,9 +427,9 @@ void TPrincipaleForm::showMenu(const QPoint& position) {
 
 void TPrincipaleForm::VerifierNouvelleVersion() {
     lettrane::assertMainThread("VerifierNouvelleVersion");
-    LancerCompareVersion(VersionNumerique(), {this, [this](TResultatVersion resultat) {
-                                                  ResultatCompareVersion(resultat);
-                                              }});
+    LancerCompareVersion(
+        VersionNumerique(), serveurVersion_,
+        {this, [this](TResultatVersion resultat) { ResultatCompareVersion(resultat); }});
 }
 
 void TPrincipaleForm::ResultatCompareVersion(TResultatVersion resultat) {
@@ -646,3 +642,5 @@ bool TPrincipaleForm::filterKeystroke(const QKeyEvent& frappe) {
         ui.Edit1->insert(admis);
     return true;
 }
+
+} // namespace lettrane

@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include "CompareVersions.h"
+#include "ServeurWeb.h"
 
 #include <exception>
 #include <functional>
@@ -28,11 +29,12 @@ class QInputMethodEvent;
 class QKeyEvent;
 class QMenu;
 class QTemporaryDir;
+
 namespace lettrane {
+
 class TConfiguration;
 enum class Mode;
 enum class TOrthographe;
-} // namespace lettrane
 
 class TPrincipaleForm : public QWidget {
     Q_OBJECT
@@ -49,10 +51,13 @@ public:
     // The settings are Lettrane.ini where this copy keeps it: beside the
     // executable, or in the user's configuration folder for an installed copy.
     explicit TPrincipaleForm(QWidget* parent = nullptr);
-    // The settings are the given file, and failures go to `errorBox` (a test
-    // records them instead of waiting on a dialog).
+    // The settings are the given file, failures go to `errorBox` and update
+    // checks ask `serveurVersion` (a test records the failures instead of
+    // waiting on a dialog, and runs its own server).
     explicit TPrincipaleForm(const std::string& cheminConfiguration,
-                             ErrorBox errorBox = showErrorBox, QWidget* parent = nullptr);
+                             ErrorBox errorBox = showErrorBox,
+                             lettrane::TServeurWeb serveurVersion = lettrane::ServeurWeb(),
+                             QWidget* parent = nullptr);
     ~TPrincipaleForm() override;
 
     // The decimal separator that the money modes type and read. It comes from
@@ -77,7 +82,7 @@ private:
     using KeyFilter = void (TPrincipaleForm::*)(QChar& touche);
 
     TPrincipaleForm(const ConfigurationFactory& creerConfiguration, ErrorBox errorBox,
-                    QWidget* parent);
+                    lettrane::TServeurWeb serveurVersion, QWidget* parent);
 
     // Creation, activation and the user's events.
     void FormCreate(const ConfigurationFactory& creerConfiguration);
@@ -134,6 +139,7 @@ private:
 
     Ui::PrincipaleForm ui;
     ErrorBox errorBox_;
+    lettrane::TServeurWeb serveurVersion_;
     std::unique_ptr<QTemporaryDir> fallbackFolder_; // holds the stand-in settings, see FormCreate
     std::unique_ptr<lettrane::TConfiguration> Configuration;
 
@@ -152,3 +158,5 @@ private:
     int handlersRunning_ = 0;
     std::exception_ptr failure_; // a failure not yet shown, see runHandler
 };
+
+} // namespace lettrane

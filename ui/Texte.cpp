@@ -2,6 +2,8 @@
 
 #include "Windows1252.h"
 
+namespace lettrane {
+
 QString fromWindows1252(std::string_view octets) {
     QString texte(static_cast<qsizetype>(octets.size()), Qt::Uninitialized);
     QChar* sortie = texte.data();
@@ -23,3 +25,5 @@ std::string toWindows1252(const QString& texte) {
     }
     return octets;
 }
+
+} // namespace lettrane

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+namespace lettrane {
+
 // Each byte becomes its Windows-1252 character: the euro sign, the curly
 // quotes and the rest of 0x80-0x9F included. The five bytes that code page
 // leaves unassigned become the control characters of the same value.
@@ -18,3 +20,5 @@ QString fromWindows1252(std::string_view octets);
 // The inverse. A character that has no Windows-1252 byte becomes "?", so it
 // can never pass for a digit, a sign or a separator.
 std::string toWindows1252(const QString& texte);
+
+} // namespace lettrane

@@ -16,10 +16,7 @@
 #include <string_view>
 #include <vector>
 
-using lettrane::CompareVersions;
-using lettrane::rvEchec;
-using lettrane::TCompareVersionDataModule;
-using lettrane::trimmed;
+namespace lettrane {
 
 namespace {
 
@@ -81,7 +78,7 @@ private:
 
 } // namespace
 
-namespace lettrane::detail {
+namespace detail {
 
 // Child of the application object: owns the checks' threads and data
 // modules, and runs their hand-offs. When the application object goes, it
@@ -135,7 +132,7 @@ private:
     std::vector<std::unique_ptr<TCompareVersionDataModule>> modules;
 };
 
-} // namespace lettrane::detail
+} // namespace detail
 
 namespace {
 
@@ -173,18 +170,20 @@ void synchronize(QObject* principal, const std::function<void()>& appel) {
 
 } // namespace
 
-void LancerCompareVersion(const std::string& version, TResultatVersionEvent surResultat) {
+void LancerCompareVersion(const std::string& version, const lettrane::TServeurWeb& serveur,
+                          TResultatVersionEvent surResultat) {
     assertMainThread("LancerCompareVersion");
-    auto* fil = new TCompareVersionThread;
+    auto* fil = new TCompareVersionThread(serveur);
     fil->FVersionLocale = trimmed(version);
     fil->FOnResultat = std::move(surResultat);
     QObject::connect(fil, &QThread::finished, fil, &QObject::deleteLater);
     fil->start(QThread::LowestPriority);
 }
 
-TCompareVersionThread::TCompareVersionThread() : QThread(&RunningChecks::instance()) {
+TCompareVersionThread::TCompareVersionThread(const lettrane::TServeurWeb& serveur)
+    : QThread(&RunningChecks::instance()) {
     setObjectName(QStringLiteral("Compare Version"));
-    synchronize(parent(), [this] { CreerDataModule(); });
+    synchronize(parent(), [this, &serveur] { CreerDataModule(serveur); });
 }
 
 TCompareVersionThread::~TCompareVersionThread() = default;
@@ -209,9 +208,9 @@ void TCompareVersionThread::run() {
     }
 }
 
-void TCompareVersionThread::CreerDataModule() {
+void TCompareVersionThread::CreerDataModule(const lettrane::TServeurWeb& serveur) {
     assertMainThread("CreerDataModule");
-    FDataModule = owner(this).adopt(std::make_unique<TCompareVersionDataModule>());
+    FDataModule = owner(this).adopt(std::make_unique<TCompareVersionDataModule>(serveur));
 }
 
 // On the worker: the window goes on while the server takes its time.
@@ -249,3 +248,5 @@ void TCompareVersionThread::LibererDataModule() {
     owner(this).release(FDataModule);
     FDataModule = nullptr;
 }
+
+} // namespace lettrane

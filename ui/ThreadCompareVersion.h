@@ -10,6 +10,7 @@
 #pragma once
 
 #include "CompareVersions.h"
+#include "ServeurWeb.h"
 
 #include <QPointer>
 #include <QThread>
@@ -19,12 +20,11 @@
 #include <string>
 
 namespace lettrane {
-class TCompareVersionDataModule;
-} // namespace lettrane
 
-namespace lettrane::detail {
+class TCompareVersionDataModule;
+namespace detail {
 class RunningChecks;
-}
+} // namespace detail
 
 // A method bound to its object. It is not called once the object is gone.
 struct TResultatVersionEvent {
@@ -36,23 +36,25 @@ struct TResultatVersionEvent {
 
 // Starts one check and returns at once; the callback gets its result on the
 // main thread, once, unless the program or the callback's object ends first.
-void LancerCompareVersion(const std::string& version, TResultatVersionEvent surResultat);
+void LancerCompareVersion(const std::string& version, const lettrane::TServeurWeb& serveur,
+                          TResultatVersionEvent surResultat);
 
 class TCompareVersionThread : public QThread {
 public:
-    // Created without starting; its data module is created at once, on the
-    // main thread.
-    TCompareVersionThread();
+    // Created without starting; its data module, which asks `serveur`, is
+    // created at once, on the main thread.
+    explicit TCompareVersionThread(const lettrane::TServeurWeb& serveur);
     ~TCompareVersionThread() override;
 
 protected:
     void run() override;
 
 private:
-    friend void LancerCompareVersion(const std::string&, TResultatVersionEvent);
+    friend void LancerCompareVersion(const std::string&, const lettrane::TServeurWeb&,
+                                     TResultatVersionEvent);
     friend class lettrane::detail::RunningChecks;
 
-    void CreerDataModule();
+    void CreerDataModule(const lettrane::TServeurWeb& serveur);
     void RecupererVersionServeur();
     void ComparerEtNotifier();
     void NotifierResultat();
@@ -68,3 +70,5 @@ private:
     // its last use of the data module, which the end then frees.
     std::atomic<bool> abandoned_{false};
 };
+
+} // namespace lettrane

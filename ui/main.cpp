@@ -3,8 +3,8 @@
 #include "FormPrincipale.h"
 
 int main(int /*argc*/, char* argv[]) {
-    const auto application = CreerApplication(argv);
-    TPrincipaleForm PrincipaleForm;
+    const auto application = lettrane::CreerApplication(argv);
+    lettrane::TPrincipaleForm PrincipaleForm;
     PrincipaleForm.show();
     return QApplication::exec();
 }

@@ -79,14 +79,6 @@ void TCompareVersionDataModule::InitialiserHttp() {
     (void)fait;
 }
 
-TServeurWeb& TCompareVersionDataModule::ServeurVersion() {
-    static TServeurWeb serveur = ServeurWeb();
-    return serveur;
-}
-
-TCompareVersionDataModule::TCompareVersionDataModule()
-    : TCompareVersionDataModule(ServeurVersion()) {}
-
 TCompareVersionDataModule::TCompareVersionDataModule(TServeurWeb serveur)
     : server_(std::move(serveur)) {
     InitialiserHttp();

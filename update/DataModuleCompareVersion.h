@@ -22,11 +22,7 @@ public:
     // thread exists; later calls do nothing.
     static void InitialiserHttp();
 
-    // The server that new data modules ask: the maker's, unless a test
-    // points it elsewhere. Used on the main thread only.
-    static TServeurWeb& ServeurVersion();
-
-    TCompareVersionDataModule();
+    // Asks `serveur`: the maker's, or one a test runs.
     explicit TCompareVersionDataModule(TServeurWeb serveur);
     ~TCompareVersionDataModule();
     TCompareVersionDataModule(const TCompareVersionDataModule&) = delete;

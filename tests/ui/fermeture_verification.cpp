@@ -34,7 +34,6 @@ TResultatVersionEvent callback(TPrincipaleForm& form, void (*ensuite)(TPrincipal
 
 // The program itself, up to the end of its application object.
 int run(const char* etape, char* argv[], uint16_t port) {
-    TCompareVersionDataModule::ServeurVersion() = {"127.0.0.1", port};
     const auto application = CreerApplication(argv);
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("Lettrane.ini"));
@@ -44,7 +43,9 @@ int run(const char* etape, char* argv[], uint16_t port) {
         return 3;
     fichier.close();
 
-    TPrincipaleForm form(QFile::encodeName(chemin).toStdString());
+    const TServeurWeb serveur{"127.0.0.1", port};
+    TPrincipaleForm form(QFile::encodeName(chemin).toStdString(), TPrincipaleForm::showErrorBox,
+                         serveur);
     QObject::connect(&form, &QObject::destroyed, [] { fenetreVivante = false; });
     const auto rien = [](TPrincipaleForm&) {};
     const auto fermer = [](TPrincipaleForm& f) { f.close(); };
@@ -54,22 +55,22 @@ int run(const char* etape, char* argv[], uint16_t port) {
 
     if (std::strcmp(etape, "handoff") == 0) {
         for (int i = 0; i < 3; ++i)
-            LancerCompareVersion("1.0.0.7", callback(form, rien));
+            LancerCompareVersion("1.0.0.7", serveur, callback(form, rien));
         return 0;
     }
     form.show();
     if (std::strcmp(etape, "fetch") == 0) {
-        LancerCompareVersion("1.0.0.7", callback(form, rien));
+        LancerCompareVersion("1.0.0.7", serveur, callback(form, rien));
         QTimer::singleShot(50, &form, &QWidget::close);
     } else if (std::strcmp(etape, "notify") == 0) {
         for (int i = 0; i < 3; ++i)
-            LancerCompareVersion("1.0.0.7", callback(form, fermer));
+            LancerCompareVersion("1.0.0.7", serveur, callback(form, fermer));
     } else if (std::strcmp(etape, "free") == 0) {
         for (int i = 0; i < 3; ++i)
-            LancerCompareVersion("1.0.0.7", callback(form, fermerEnsuite));
+            LancerCompareVersion("1.0.0.7", serveur, callback(form, fermerEnsuite));
     } else if (std::strcmp(etape, "several") == 0) {
         for (int i = 0; i < 6; ++i)
-            LancerCompareVersion("1.0.0.7", callback(form, rien));
+            LancerCompareVersion("1.0.0.7", serveur, callback(form, rien));
         QTimer::singleShot(40, &form, &QWidget::close);
     } else {
         return 2;

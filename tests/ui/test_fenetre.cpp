@@ -66,9 +66,11 @@ struct Fenetre {
     std::array<QCheckBox*, 5> options{};
     QPushButton* copier = nullptr;
 
-    Fenetre(const QString& cheminConfiguration, QChar separateur, TPrincipaleForm::ErrorBox erreurs)
+    Fenetre(const QString& cheminConfiguration, QChar separateur, TPrincipaleForm::ErrorBox erreurs,
+            const TServeurWeb& serveurVersion)
         : form(std::make_unique<TPrincipaleForm>(
-              QFile::encodeName(cheminConfiguration).toStdString(), std::move(erreurs))) {
+              QFile::encodeName(cheminConfiguration).toStdString(), std::move(erreurs),
+              serveurVersion)) {
         form->setDecimalSeparator(separateur);
         onglets = trouver<QTabBar>("TabControl1");
         groupe = trouver<QGroupBox>("GroupBox1");
@@ -242,6 +244,7 @@ class TestPrincipaleForm : public QObject {
 
     std::unique_ptr<QTemporaryDir> dossier;
     QStringList messages;
+    TServeurWeb serveurVersion; // where the windows' update checks go
 
     QString chemin() const { return dossier->filePath(QStringLiteral("Lettrane.ini")); }
 
@@ -262,7 +265,8 @@ class TestPrincipaleForm : public QObject {
     }
 
     std::unique_ptr<Fenetre> ouvrir(QChar separateur = u',') {
-        auto fenetre = std::make_unique<Fenetre>(chemin(), separateur, enregistreur());
+        auto fenetre =
+            std::make_unique<Fenetre>(chemin(), separateur, enregistreur(), serveurVersion);
         if (!fenetre->montrer())
             qWarning("the window was never activated");
         return fenetre;
@@ -317,7 +321,7 @@ class TestPrincipaleForm : public QObject {
 private slots:
     void initTestCase() {
         // The start-up checks of these windows find nothing listening.
-        TCompareVersionDataModule::ServeurVersion() = {"127.0.0.1", ServeurHttpLocal::portFerme()};
+        serveurVersion = {"127.0.0.1", ServeurHttpLocal::portFerme()};
     }
 
     void init() {
@@ -744,7 +748,7 @@ private slots:
         QVERIFY(QDir().mkpath(sousDossier));
         ecrireFichier(cheminFichier, fichier);
 
-        Fenetre f(cheminFichier, u',', enregistreur());
+        Fenetre f(cheminFichier, u',', enregistreur(), serveurVersion);
         QVERIFY(QDir(sousDossier).removeRecursively());
         QVERIFY(f.montrer());
 
@@ -760,7 +764,8 @@ private slots:
     void failedWritesAfterClicks() {
         const QString sousDossier = dossier->filePath(QStringLiteral("parti"));
         QVERIFY(QDir().mkpath(sousDossier));
-        Fenetre f(sousDossier + QStringLiteral("/Lettrane.ini"), u',', enregistreur());
+        Fenetre f(sousDossier + QStringLiteral("/Lettrane.ini"), u',', enregistreur(),
+                  serveurVersion);
         QVERIFY(f.montrer());
         QVERIFY(QDir(sousDossier).removeRecursively());
 
@@ -902,7 +907,7 @@ private slots:
 
     void noticeShownAndClicked() {
         ServeurHttpLocal serveur({"HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\n1.0.0.8\r\n"});
-        TCompareVersionDataModule::ServeurVersion() = {"127.0.0.1", serveur.port()};
+        serveurVersion = {"127.0.0.1", serveur.port()};
         Navigateur navigateur;
         QDesktopServices::setUrlHandler(QStringLiteral("http"), &navigateur, "ouvrir");
 
@@ -969,7 +974,7 @@ private slots:
     // setting, and switching it on starts a check.
     void menuItemSwitchesTheCheck() {
         ServeurHttpLocal serveur({"HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n"});
-        TCompareVersionDataModule::ServeurVersion() = {"127.0.0.1", serveur.port()};
+        serveurVersion = {"127.0.0.1", serveur.port()};
         ecrireFichier(chemin(), "[GENERAL]\r\nCHECK_VERSION=1\r\n");
         const auto f = ouvrir();
         QVERIFY(QTest::qWaitFor([&] { return serveur.requetes().size() == 1; }));
@@ -1003,7 +1008,7 @@ private slots:
 
     void noFileMarkedAndChecked() {
         ServeurHttpLocal serveur({"HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n"});
-        TCompareVersionDataModule::ServeurVersion() = {"127.0.0.1", serveur.port()};
+        serveurVersion = {"127.0.0.1", serveur.port()};
         const auto f = ouvrir();
         QVERIFY(f->form->findChild<QMenu*>()->actions().last()->isChecked());
         QVERIFY(QTest::qWaitFor([&] { return serveur.requetes().size() == 1; }));
@@ -1013,12 +1018,12 @@ private slots:
     // A failed write: the error box, the mark as it was, no check.
     void menuItemFailedWrite() {
         ServeurHttpLocal serveur({"HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n"});
-        TCompareVersionDataModule::ServeurVersion() = {"127.0.0.1", serveur.port()};
+        serveurVersion = {"127.0.0.1", serveur.port()};
         const QString sousDossier = dossier->filePath(QStringLiteral("parti"));
         QVERIFY(QDir().mkpath(sousDossier));
         const QString cheminFichier = sousDossier + QStringLiteral("/Lettrane.ini");
         ecrireFichier(cheminFichier, "[GENERAL]\r\nCHECK_VERSION=0\r\n");
-        Fenetre f(cheminFichier, u',', enregistreur());
+        Fenetre f(cheminFichier, u',', enregistreur(), serveurVersion);
         QVERIFY(f.montrer());
         QVERIFY(QDir(sousDossier).removeRecursively());
         QAction* item = f.form->findChild<QMenu*>()->actions().last();
@@ -1162,7 +1167,7 @@ private slots:
         const QString sousDossier = dossier->filePath(QStringLiteral("parti"));
         QVERIFY(QDir().mkpath(sousDossier));
         const QString cheminFichier = sousDossier + QStringLiteral("/Lettrane.ini");
-        Fenetre f(cheminFichier, u',', enregistreur());
+        Fenetre f(cheminFichier, u',', enregistreur(), serveurVersion);
         QVERIFY(f.montrer());
         QVERIFY(QDir(sousDossier).removeRecursively());
         f.taper(QStringLiteral("21"));

@@ -5,6 +5,8 @@
 
 #include <string>
 
+using namespace lettrane;
+
 class TestTexte : public QObject {
     Q_OBJECT
 

@@ -195,10 +195,10 @@ private slots:
             serveur.emplace(ServeurHttpLocal::Script{reponse, muet});
             port = serveur->port();
         }
-        TCompareVersionDataModule::ServeurVersion() = {"127.0.0.1", port};
-
+        const TServeurWeb serveurVersion{"127.0.0.1", port};
         TPrincipaleForm form(
-            QFile::encodeName(dossier->filePath(QStringLiteral("Lettrane.ini"))).toStdString());
+            QFile::encodeName(dossier->filePath(QStringLiteral("Lettrane.ini"))).toStdString(),
+            TPrincipaleForm::showErrorBox, serveurVersion);
         form.show();
         auto* notice = form.findChild<QLabel*>(QStringLiteral("lblVersion"));
         auto* memo = form.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
@@ -208,10 +208,11 @@ private slots:
         PauseMeter pauses;
         QElapsedTimer duree;
         duree.start();
-        LancerCompareVersion(locale.toStdString(), {&form, [&](TResultatVersion r) {
-                                                        resultats.push_back(r);
-                                                        form.ResultatCompareVersion(r);
-                                                    }});
+        LancerCompareVersion(locale.toStdString(), serveurVersion,
+                             {&form, [&](TResultatVersion r) {
+                                  resultats.push_back(r);
+                                  form.ResultatCompareVersion(r);
+                              }});
         QVERIFY(QTest::qWaitFor([&] { return !resultats.empty(); }, 15000));
         const qint64 attente = duree.elapsed();
         QTest::qWait(50);
@@ -243,10 +244,9 @@ private slots:
         fichier.write("[GENERAL]\r\nCHECK_VERSION=1\r\n");
         fichier.close();
         ServeurHttpLocal serveur({ok("1.0.0.8"), false, kAttenteServeurLent});
-        TCompareVersionDataModule::ServeurVersion() = {"127.0.0.1", serveur.port()};
-
         TPrincipaleForm form(
-            QFile::encodeName(dossier->filePath(QStringLiteral("Lettrane.ini"))).toStdString());
+            QFile::encodeName(dossier->filePath(QStringLiteral("Lettrane.ini"))).toStdString(),
+            TPrincipaleForm::showErrorBox, {"127.0.0.1", serveur.port()});
         std::optional<std::size_t> reponsesAuPremierAffichage;
         PaintWatcher affichage(form,
                                [&] { reponsesAuPremierAffichage = serveur.reponsesEnvoyees(); });

@@ -1,0 +1,102 @@
+// lettrane-cli --lire: French words back to digits, --corriger to the
+// canonical words, with the corrections and the refusals on standard error.
+#include "Lancement.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(LettraneCliLire, DigitsOfEveryKind) {
+    const Resultat r = lancer(
+        {"--lire", "mille neuf cent soixante et onze", "moins cinq", "vingt et uni\u00e8me",
+         "premi\u00e8re", "deuxi\u00e8mes", "trois virgule quatorze mille cent cinquante-neuf",
+         "deux millions d'euros et cinquante centimes", "une livre sterling et un penny"});
+    EXPECT_EQ(r.sortie, "1971\n-5\n21e\n1re\n2es\n3,14159\n2000000,50 EUR\n1,01 GBP\n");
+    EXPECT_EQ(r.erreurs, "");
+    EXPECT_EQ(r.code, 0);
+}
+
+TEST(LettraneCliLire, CorrectedWordsAndEachCorrectionUnderWarn) {
+    const std::string entree = "Deux Cent\n\nquatre vingt\nseptante un\n";
+    const Resultat silencieux = lancer({"--lire", "--corriger"}, entree);
+    EXPECT_EQ(silencieux.sortie, "deux cents\n\nquatre-vingts\nseptante et un\n");
+    EXPECT_EQ(silencieux.erreurs, "");
+    EXPECT_EQ(silencieux.code, 0);
+
+    const Resultat warn = lancer({"--lire", "--corriger", "--invalid=warn"}, entree);
+    EXPECT_EQ(warn.sortie, silencieux.sortie);
+    EXPECT_EQ(warn.erreurs,
+              "lettrane-cli: ligne 1 : \u00ab Deux Cent \u00bb \u2192 \u00ab deux cents \u00bb "
+              "(casse, accord de cent)\n"
+              "lettrane-cli: ligne 3 : \u00ab quatre vingt \u00bb \u2192 \u00ab quatre-vingts "
+              "\u00bb (accord de vingt, trait d'union)\n"
+              "lettrane-cli: ligne 4 : \u00ab septante un \u00bb \u2192 \u00ab septante et un "
+              "\u00bb (et manquant)\n");
+    EXPECT_EQ(warn.code, 0);
+
+    // Under fail a text that needed a correction ends in exit code 2; the
+    // 1990 spelling with --rectifiee.
+    const Resultat fail =
+        lancer({"--lire", "--corriger", "--rectifiee", "--invalid=fail", "vingt et un"});
+    EXPECT_EQ(fail.sortie, "vingt-et-un\n");
+    EXPECT_EQ(fail.code, 2);
+    EXPECT_EQ(lancer({"--lire", "--corriger", "--invalid=fail", "vingt et un"}).code, 0);
+}
+
+TEST(LettraneCliLire, RefusalNamesTheWordUnderEveryInvalidMode) {
+    const std::string raison = "lettrane-cli: argument 1 : \u00ab cent cent \u00bb n'est pas un "
+                               "nombre en lettres : \u00ab cent \u00bb inattendu (position 6)\n";
+    const Resultat abort = lancer({"--lire", "cent cent", "cent"});
+    EXPECT_EQ(abort.sortie, "");
+    EXPECT_EQ(abort.erreurs, raison);
+    EXPECT_EQ(abort.code, 2);
+
+    const Resultat warn = lancer({"--lire", "--invalid=warn", "cent cent", "cent"});
+    EXPECT_EQ(warn.sortie, "cent cent\n100\n");
+    EXPECT_EQ(warn.erreurs, raison);
+    EXPECT_EQ(warn.code, 0);
+
+    // The refused word is quoted as any text: a control character as its escape.
+    const Resultat controle = lancer({"--lire", "vingt \u0081"});
+    EXPECT_EQ(controle.erreurs,
+              "lettrane-cli: argument 1 : \u00ab vingt \\xC2\\x81 \u00bb n'est pas un nombre en "
+              "lettres : mot inconnu \u00ab \\xC2\\x81 \u00bb (position 7)\n");
+
+    const Resultat ignore = lancer({"--lire", "--invalid=ignore", "trois pommes"});
+    EXPECT_EQ(ignore.sortie, "trois pommes\n");
+    EXPECT_EQ(ignore.erreurs, "");
+    EXPECT_EQ(ignore.code, 0);
+}
+
+TEST(LettraneCliLire, UsageErrors) {
+    const std::string astuce =
+        "Saisissez \u00ab lettrane-cli --help \u00bb pour plus d'informations.\n";
+    const std::vector<std::string> sansLire = {"--corriger", "vingt"};
+    const Resultat r = lancer(sansLire);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.erreurs, "lettrane-cli: --corriger ne vaut qu'avec --lire\n" + astuce);
+    for (const char* option : {"--euro", "--feminin", "--ordinal", "--belgique"}) {
+        const Resultat e = lancer({"--lire", option, "vingt"});
+        EXPECT_EQ(e.code, 1) << option;
+        EXPECT_EQ(e.erreurs, "lettrane-cli: --lire garde les mots du texte lu : il ne se "
+                             "combine qu'avec --corriger, --rectifiee et --invalid\n" +
+                                 astuce)
+            << option;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(LettraneCliLire, HelpDescribesBothOptionsWithExamples) {
+    const Resultat aide = lancer({"--help"});
+    for (const char* texte : {"--lire", "--corriger", "lettrane-cli --lire \"deux millions",
+                              "lettrane-cli --lire --corriger --invalid=warn"})
+        EXPECT_NE(aide.sortie.find(texte), std::string::npos) << texte;
+}
+
+} // namespace
