@@ -10,9 +10,9 @@
 // through the conversion layer from UTF-8 to the digits, as lettrane-cli
 // --lire does. The closing lines give ns per text, the ratios, and how many
 // of the texts ICU read to their value.
-#include "Conversion.h"
 #include "Lecture.h"
 #include "OutilsNombresEnLettres.h"
+#include "ReadingConversion.h"
 #include "Windows1252.h"
 
 #include <benchmark/benchmark.h>
@@ -84,7 +84,7 @@ void Lettrane_LireEtCorriger(benchmark::State& state) {
 // From UTF-8 to the digits, through the conversion layer.
 void Lettrane_ConversionLire(benchmark::State& state) {
     const Texts& t = texts();
-    lettrane::Converter converter;
+    lettrane::ReadingConverter converter;
     lettrane::Request request;
     request.kind = lettrane::Kind::Lecture;
     std::string out;

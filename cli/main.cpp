@@ -7,6 +7,7 @@
 #include "LecteurLignes.h"
 #include "LecteurParti.h"
 #include "LigneCommande.h"
+#include "ReadingConversion.h"
 #include "Sortie.h"
 
 #include <unistd.h>
@@ -109,7 +110,7 @@ public:
 
 private:
     const lettrane::Request requete_;
-    lettrane::Converter conversion_;
+    lettrane::ReadingConverter conversion_;
     TSortie& sortie_;
     ModeInvalide mode_;
     bool invalide_ = false;

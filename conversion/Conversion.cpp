@@ -73,7 +73,7 @@ Failure Converter::append(const Request& request, std::string_view text, std::st
     if (!windows1252)
         return Failure::Unreadable;
     if (request.kind == Kind::Lecture)
-        return read(request, *windows1252, out);
+        return Failure::NotWords;
     const std::string_view cleaned = NettoyerSaisie(*windows1252, cleaned_);
     if (cleaned.empty())
         return Failure::None;
@@ -110,26 +110,6 @@ Failure Converter::append(const Request& request, std::string_view text, std::st
         }
         return Failure::NotAnAmount;
     }
-}
-
-Failure Converter::read(const Request& request, std::string_view text, std::string& out) {
-    reading_ = nullptr;
-    refusal_.reset();
-    // Blank, as a blank line of numbers.
-    if (std::all_of(text.begin(), text.end(),
-                    [](char c) { return static_cast<unsigned char>(c) <= 0x20; }))
-        return Failure::None;
-    try {
-        reading_ = &reader_.read(text, request.orthographe, request.corriger);
-    } catch (const ReadingError& e) {
-        refusal_ = e;
-        return Failure::NotWords;
-    }
-    if (request.corriger)
-        out += reading_->canonical;
-    else
-        appendDigits(out, *reading_);
-    return Failure::None;
 }
 
 Failure appendValue(const Request& request, int64_t value, std::string& out) {

@@ -10,7 +10,6 @@
 
 #include "ConversionFailure.h"
 #include "Devises.h"
-#include "Lecture.h"
 #include "OutilsNombresEnLettres.h"
 
 #include <cstddef>
@@ -25,6 +24,7 @@ enum class Kind {
     WholeNumber, // a signed 64-bit whole number, or its ordinal
     Amount,      // an amount in the request's currency
     Lecture,     // French words read back: their value in digits, or the canonical words
+                 // (ReadingConverter, in ReadingConversion.h)
     Decimal,     // a decimal number, every digit written as typed
 };
 
@@ -73,22 +73,14 @@ public:
     // them allocates.
     explicit Converter(std::size_t capacity);
 
-    // `ascii`: the caller knows that the text is plain ASCII.
+    // `ascii`: the caller knows that the text is plain ASCII. Words are not
+    // read back here (Kind::Lecture gives Failure::NotWords): that is
+    // ReadingConverter's, which carries the reader, so that a front-end that
+    // only writes words does not.
     Failure append(const Request& request, std::string_view text, std::string& out,
                    bool ascii = false);
 
-    // Kind::Lecture, until the next call: what the last text read as (its
-    // corrections when `corriger` was set), or nothing after a failure.
-    const Reading* reading() const { return reading_; }
-    // Kind::Lecture: why the last text gave Failure::NotWords, or nothing.
-    const ReadingError* refusal() const { return refusal_ ? &*refusal_ : nullptr; }
-
 private:
-    Failure read(const Request& request, std::string_view text, std::string& out);
-
-    Reader reader_;
-    const Reading* reading_ = nullptr;
-    std::optional<ReadingError> refusal_;
     std::string windows1252_;
     std::string cleaned_;
     std::string amount_;

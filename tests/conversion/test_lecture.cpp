@@ -1,6 +1,6 @@
 // Reading through the conversion layer: UTF-8 in, the digits or the
 // canonical words out, the corrections and the refusal kept for the caller.
-#include "Conversion.h"
+#include "ReadingConversion.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace {
 using namespace lettrane;
 
 TEST(ConversionLecture, DigitsOrCanonicalWords) {
-    Converter converter;
+    ReadingConverter converter;
     Request request;
     request.kind = Kind::Lecture;
     std::string out;
@@ -41,7 +41,7 @@ TEST(ConversionLecture, DigitsOrCanonicalWords) {
 }
 
 TEST(ConversionLecture, RefusalWithTheWordAndItsPosition) {
-    Converter converter;
+    ReadingConverter converter;
     Request request;
     request.kind = Kind::Lecture;
     std::string out = "avant";

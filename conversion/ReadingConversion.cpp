@@ -1,0 +1,37 @@
+#include "ReadingConversion.h"
+
+#include "Saisie.h"
+
+#include <algorithm>
+
+namespace lettrane {
+
+Failure ReadingConverter::append(const Request& request, std::string_view text, std::string& out,
+                                 bool ascii) {
+    if (request.kind != Kind::Lecture)
+        return converter_.append(request, text, out, ascii);
+    reading_ = nullptr;
+    refusal_.reset();
+    // ASCII reads the same in both.
+    const std::optional<std::string_view> windows1252 =
+        ascii ? text : typedTextFromUtf8(text, windows1252_);
+    if (!windows1252)
+        return Failure::Unreadable;
+    // Blank, as a blank line of numbers.
+    if (std::all_of(windows1252->begin(), windows1252->end(),
+                    [](char c) { return static_cast<unsigned char>(c) <= 0x20; }))
+        return Failure::None;
+    try {
+        reading_ = &reader_.read(*windows1252, request.orthographe, request.corriger);
+    } catch (const ReadingError& e) {
+        refusal_ = e;
+        return Failure::NotWords;
+    }
+    if (request.corriger)
+        out += reading_->canonical;
+    else
+        appendDigits(out, *reading_);
+    return Failure::None;
+}
+
+} // namespace lettrane

@@ -1,0 +1,40 @@
+// French words read back to their number, as one more kind of the
+// conversion: the request's Kind::Lecture gives the digits, or with
+// `corriger` the canonical words and the corrections made. Every other kind
+// goes to the Converter inside. Apart from Converter so that a front-end that
+// only writes words (the web page) does not carry the reader.
+#pragma once
+
+#include "Conversion.h"
+#include "Lecture.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lettrane {
+
+class ReadingConverter {
+public:
+    ReadingConverter() = default;
+    explicit ReadingConverter(std::size_t capacity) : converter_(capacity) {}
+
+    // As Converter::append, and Kind::Lecture too.
+    Failure append(const Request& request, std::string_view text, std::string& out,
+                   bool ascii = false);
+
+    // Kind::Lecture, until the next call: what the last text read as (its
+    // corrections when `corriger` was set), or nothing after a failure.
+    const Reading* reading() const { return reading_; }
+    // Kind::Lecture: why the last text gave Failure::NotWords, or nothing.
+    const ReadingError* refusal() const { return refusal_ ? &*refusal_ : nullptr; }
+
+private:
+    Converter converter_;
+    Reader reader_;
+    const Reading* reading_ = nullptr;
+    std::optional<ReadingError> refusal_;
+    std::string windows1252_;
+};
+
+} // namespace lettrane
