@@ -240,7 +240,7 @@ std::size_t matchName(std::string_view name, const std::vector<Token>& tokens, s
 }
 
 struct NameFound {
-    const Currency* currency = nullptr;
+    const TDevise* currency = nullptr;
     std::size_t at = 0, size = 0;
 };
 
@@ -251,12 +251,11 @@ NameFound findUnit(const std::vector<Token>& tokens, std::size_t begin, std::siz
         if (tokens[at].word != Word::Name)
             continue;
         NameFound best;
-        for (const Currency& c : currencies())
-            for (std::string_view name : {c.unitMany, c.unitOne}) {
-                const std::size_t n = matchName(name, tokens, at, end, folded);
-                if (n > best.size)
-                    best = {&c, at, n};
-            }
+        for (const CurrencyName& unit : currencyNames().units) {
+            const std::size_t n = matchName(unit.name, tokens, at, end, folded);
+            if (n > best.size)
+                best = {unit.devise, at, n};
+        }
         if (best.currency != nullptr)
             return best;
     }
@@ -266,20 +265,23 @@ NameFound findUnit(const std::vector<Token>& tokens, std::size_t begin, std::siz
 // A subunit's name ending the tokens: of `currency`, or of any currency
 // whose subunit is not «cent», which is first a number.
 NameFound findSubunitAtEnd(const std::vector<Token>& tokens, std::size_t begin, std::size_t end,
-                           std::string_view folded, const Currency* currency) {
+                           std::string_view folded, const TDevise* currency) {
     NameFound best;
-    for (const Currency& c : currencies()) {
-        if (currency != nullptr ? &c != currency : c.subunitOne == "cent" || c.digits == 0)
-            continue;
-        for (std::string_view name : {c.subunitMany, c.subunitOne}) {
-            const std::size_t words =
-                1 + static_cast<std::size_t>(std::count(name.begin(), name.end(), ' '));
-            if (end - begin < words)
-                continue;
-            const std::size_t n = matchName(name, tokens, end - words, end, folded);
-            if (n > best.size)
-                best = {&c, end - n, n};
-        }
+    const auto tryName = [&](std::string_view name, const TDevise* devise) {
+        const std::size_t words =
+            1 + static_cast<std::size_t>(std::count(name.begin(), name.end(), ' '));
+        if (name.empty() || end - begin < words)
+            return;
+        const std::size_t n = matchName(name, tokens, end - words, end, folded);
+        if (n > best.size)
+            best = {devise, end - n, n};
+    };
+    if (currency != nullptr) {
+        tryName(currency->monnaie.centimePluriel, currency);
+        tryName(currency->monnaie.centimeSingulier, currency);
+    } else {
+        for (const CurrencyName& subunit : currencyNames().subunitsAlone)
+            tryName(subunit.name, subunit.devise);
     }
     return best;
 }
@@ -307,7 +309,7 @@ void readAmount(std::string_view text, const std::vector<Token>& tokens, std::si
         std::size_t after = unit.at + unit.size;
         r.subunits = after < end;
         if (r.subunits) {
-            if (r.currency->digits == 0)
+            if (r.currency->monnaie.chiffres == 0)
                 refuse(RefusalReason::Unexpected, text, tokens[after]);
             if (tokens[after].word == Word::Et)
                 ++after;
@@ -325,17 +327,17 @@ void readAmount(std::string_view text, const std::vector<Token>& tokens, std::si
     }
     if (r.subunits) {
         subunits = Parser(text, tokens, subunitsBegin, subunitsEnd).wholeToEnd();
-        if (subunits >= power10(static_cast<std::size_t>(r.currency->digits)))
+        if (subunits >= power10(static_cast<std::size_t>(r.currency->monnaie.chiffres)))
             refuse(RefusalReason::TooLarge, text, tokens[subunitsBegin]);
     }
     const uint64_t limit = r.negative ? kMaxNegative : kMaxPositive;
     const uint64_t subunitValue =
-        subunits * power10(4 - static_cast<std::size_t>(r.currency->digits));
+        subunits * power10(4 - static_cast<std::size_t>(r.currency->monnaie.chiffres));
     if (units > (limit - subunitValue) / 10'000)
         refuse(RefusalReason::TooLarge, text, tokens[begin]);
     r.magnitude = units * 10'000 + subunitValue;
     r.negative = r.negative && r.magnitude != 0; // «moins zéro euro» is zero
-    r.feminine = r.currency->feminine;
+    r.feminine = r.currency->monnaie.femininUnites;
 }
 
 void readDecimal(std::string_view text, const std::vector<Token>& tokens, std::size_t begin,

@@ -5,9 +5,9 @@
 // the first word that cannot stand where it does.
 #pragma once
 
-#include "DevisesConnues.h"
 #include "Lecture.h"
 #include "Mots.h"
+#include "NomsDesDevises.h"
 
 #include <string_view>
 #include <vector>

@@ -37,7 +37,7 @@ void appendDigits(std::string& out, const Reading& r) {
         out += r.fraction;
         return;
     case ReadingKind::Amount: {
-        const int digits = r.currency->digits;
+        const int digits = r.currency->monnaie.chiffres;
         uint64_t scale = 1;
         for (int i = digits; i < 4; ++i)
             scale *= 10;

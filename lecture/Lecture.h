@@ -11,7 +11,7 @@
 // with the word at fault (ReadingError). Texts are Windows-1252 bytes.
 #pragma once
 
-#include "DevisesConnues.h"
+#include "Devises.h"
 #include "ErreurLecture.h"
 #include "OutilsNombresEnLettres.h"
 
@@ -41,7 +41,7 @@ struct Reading {
     // Amount: the magnitude in ten-thousandths of the unit.
     uint64_t magnitude = 0;
     std::string fraction;               // decimal: the digits after the comma, leading zeros kept
-    const Currency* currency = nullptr; // amount
+    const TDevise* currency = nullptr;  // amount
     bool units = true, subunits = true; // amount: which parts the text wrote
     bool feminine = false;              // «une», «première», a feminine currency
     bool plural = false;                // ordinal

@@ -1,7 +1,7 @@
 #include "Mots.h"
 
-#include "DevisesConnues.h"
 #include "ErreurLecture.h"
+#include "NomsDesDevises.h"
 
 #include <algorithm>
 #include <array>
@@ -116,8 +116,9 @@ Dictionary makeDictionary() {
     d.emplace(keyOfText("premiere"), Entry{Word::Premier, true, false, true});
     d.emplace(keyOfText("premieres"), Entry{Word::Premier, true, true, true});
     // Each word of the currencies' names; «cent» stays a number word.
-    for (const Currency& c : currencies())
-        for (std::string_view name : {c.unitOne, c.unitMany, c.subunitOne, c.subunitMany}) {
+    for (const TDevise& c : kDevises)
+        for (std::string_view name : {c.monnaie.uniteSingulier, c.monnaie.unitePluriel,
+                                      c.monnaie.centimeSingulier, c.monnaie.centimePluriel}) {
             Key word;
             for (std::size_t i = 0; i <= name.size(); ++i) {
                 if (i == name.size() || name[i] == ' ') {

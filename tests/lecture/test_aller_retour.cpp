@@ -1,8 +1,10 @@
 // What the engine writes, the reader reads back: the value, and the same words
 // as its canonical form, with nothing to correct. Over a million random
-// values per kind, with random wording flags and both spellings; then the
+// values per kind (amounts in every currency of the table, with and without
+// their zero parts), with random wording flags and both spellings; then the
 // same texts mutated in the ways the reader forgives (case, accents, hyphens
 // for spaces and the reverse) read to the same value and the original words.
+#include "Devises.h"
 #include "Lecture.h"
 #include "OutilsNombresEnLettres.h"
 
@@ -85,9 +87,7 @@ TEST(AllerRetour, Ordinals) {
         const Draw d = drawFlags(random);
         const bool plural = random() % 4 == 0;
         text.clear();
-        AjouterOrdinalEnLettres(text, value, d.options, d.orthographe);
-        if (plural)
-            text += 's';
+        AjouterOrdinalEnLettres(text, value, d.options, d.orthographe, plural);
         const Reading* r = readBack(reader, text, d.orthographe);
         if (r == nullptr)
             return;
@@ -97,8 +97,6 @@ TEST(AllerRetour, Ordinals) {
     }
 }
 
-// The decimal format: the integer part, «virgule», each leading zero of the
-// fraction as «zéro» and the remaining digits as one number.
 // "moins" comes first unless every digit is zero.
 bool withSign(bool negative, int64_t whole, const std::string& fraction) {
     return negative && (whole != 0 || fraction.find_first_not_of('0') != std::string::npos);
@@ -106,20 +104,10 @@ bool withSign(bool negative, int64_t whole, const std::string& fraction) {
 
 void decimalWords(std::string& text, bool negative, int64_t whole, const std::string& fraction,
                   const Draw& d) {
-    text = withSign(negative, whole, fraction) ? "moins " : "";
-    TOptionsLettres options = d.options;
-    options.Feminin = false;
-    AjouterNombreEnLettres(text, whole, options, d.orthographe);
-    text += " virgule";
-    std::size_t zeros = 0;
-    for (; zeros < fraction.size() && fraction[zeros] == '0'; ++zeros)
-        text += " z\xE9ro";
-    if (zeros < fraction.size()) {
-        text += ' ';
-        int64_t rest = 0;
-        std::from_chars(fraction.data() + zeros, fraction.data() + fraction.size(), rest);
-        AjouterNombreEnLettres(text, rest, options, d.orthographe);
-    }
+    TDecimal decimal{negative, static_cast<uint64_t>(whole), 0, static_cast<int>(fraction.size())};
+    std::from_chars(fraction.data(), fraction.data() + fraction.size(), decimal.decimales);
+    text.clear();
+    AjouterDecimalEnLettres(text, decimal, d.options, d.orthographe);
 }
 
 TEST(AllerRetour, Decimals) {
@@ -147,32 +135,53 @@ TEST(AllerRetour, Decimals) {
     }
 }
 
-TEST(AllerRetour, Amounts) {
-    // The currencies with two subunit digits, as the engine writes any
-    // currency's names; the feminine ones take «une».
-    std::vector<std::pair<const Currency*, TMonnaie>> monnaies;
-    for (const Currency& c : currencies())
-        if (c.digits == 2)
-            monnaies.push_back({&c, TMonnaie{c.unitOne, c.unitMany, c.subunitOne, c.subunitMany,
-                                             c.feminine, false}});
+// The amount as the reader gives it back: what lies below the currency's
+// subunit is dropped by the engine.
+int64_t writtenAmount(int64_t amount, const TMonnaie& monnaie) {
+    int64_t scale = 1;
+    for (int i = monnaie.chiffres; i < 4; ++i)
+        scale *= 10;
+    return amount / scale * scale;
+}
+
+// Without a unit's name, «cinquante cents» is first the number 5000: such a
+// text names no currency and is not an amount.
+bool namesACurrency(const std::string& text, const TMonnaie& monnaie) {
+    return monnaie.centimeSingulier != "cent" ||
+           text.find(monnaie.uniteSingulier) != std::string::npos ||
+           text.find(monnaie.unitePluriel) != std::string::npos;
+}
+
+TEST(AllerRetour, AmountsInEveryCurrency) {
     std::mt19937_64 random(4);
     Reader reader;
     std::string text;
     for (int k = 0; k < kCases; ++k) {
-        const auto magnitude = static_cast<int64_t>(drawMagnitude(random));
+        // Whole units often, so that «sans zéro» leaves the subunits out.
+        auto magnitude = static_cast<int64_t>(drawMagnitude(random));
+        if (random() % 4 == 0)
+            magnitude -= magnitude % 10'000;
         const int64_t amount = random() % 4 == 0 ? -magnitude : magnitude;
-        const auto& [currency, monnaie] = monnaies[random() % monnaies.size()];
+        const TDevise& devise = kDevises[k % kDevises.size()];
+        const bool sansZero = random() % 2 == 0;
         const Draw d = drawFlags(random);
         text.clear();
-        AjouterMontantEnLettres(text, amount, monnaie, d.options, d.orthographe);
+        AjouterMontantEnLettres(text, amount, devise.monnaie, d.options, d.orthographe, sansZero);
+        if (!namesACurrency(text, devise.monnaie))
+            continue;
         const Reading* r = readBack(reader, text, d.orthographe);
         if (r == nullptr)
             return;
-        ASSERT_EQ(r->kind, ReadingKind::Amount);
-        ASSERT_EQ(r->currency->unitOne, currency->unitOne) << text;
-        // The engine drops what lies below a centime.
-        const int64_t centimes = amount / 100 * 100;
-        ASSERT_EQ(r->value(), centimes) << text;
+        ASSERT_EQ(r->kind, ReadingKind::Amount) << text;
+        ASSERT_EQ(r->value(), writtenAmount(amount, devise.monnaie)) << text;
+        // Currencies sharing their names (the CFA francs) read as the first
+        // one; subunits alone name the first currency that has them.
+        const TMonnaie& read = r->currency->monnaie;
+        ASSERT_EQ(read.chiffres, devise.monnaie.chiffres) << text;
+        ASSERT_EQ(read.centimePluriel, devise.monnaie.centimePluriel) << text;
+        if (r->units) {
+            ASSERT_EQ(read.uniteSingulier, devise.monnaie.uniteSingulier) << text;
+        }
     }
 }
 
@@ -205,16 +214,29 @@ TEST(AllerRetour, ForgivenMistakesReadToTheSameValueAndWords) {
         const auto value = static_cast<int64_t>(drawMagnitude(random));
         const Draw d = drawFlags(random);
         text.clear();
-        switch (k % 3) {
+        switch (k % 5) {
         case 0:
             AjouterNombreEnLettres(text, value, d.options, d.orthographe);
             break;
         case 1:
-            AjouterOrdinalEnLettres(text, std::max<int64_t>(value, 1), d.options, d.orthographe);
+            AjouterOrdinalEnLettres(text, std::max<int64_t>(value, 1), d.options, d.orthographe,
+                                    random() % 2 == 0);
             break;
-        default:
+        case 2:
             AjouterMontantEnLettres(text, value, MonnaieEuro, d.options, d.orthographe);
             break;
+        case 3: {
+            // GBP, feminine, with its irregular subunit; TND, three digits.
+            const TDevise& devise = *findCurrency(random() % 2 == 0 ? "GBP" : "TND");
+            AjouterMontantEnLettres(text, value, devise.monnaie, d.options, d.orthographe);
+            break;
+        }
+        default: {
+            const TDecimal decimal{random() % 4 == 0, static_cast<uint64_t>(value) % 1'000'000,
+                                   drawMagnitude(random) % 1'000'000'000, 9};
+            AjouterDecimalEnLettres(text, decimal, d.options, d.orthographe);
+            break;
+        }
         }
         const std::string mutated = mutate(text, random);
         try {
