@@ -76,9 +76,10 @@ Module['separateurDecimal'] = function (separateurLocale) {
             _lettrane_separateur_decimal(separateur, sortie, capacite)));
 };
 
-// The input box's limit, in characters (UTF-16 code units, as the box counts).
-Module['longueurMax'] = function () {
-    return _lettrane_longueur_max();
+// The input box's limit in a mode, in characters (UTF-16 code units, as the
+// box counts).
+Module['longueurMax'] = function (mode) {
+    return _lettrane_longueur_max(mode);
 };
 
 // The message of a failure (lettrane::Failure's value) in a mode.

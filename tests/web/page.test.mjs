@@ -28,6 +28,8 @@ const SANS_ORDINAL = 'Seuls les nombres entiers de 1 ou plus ont un ordinal...';
 const MONETAIRE_INCORRECT = "Ceci n'est pas une valeur monétaire correcte...";
 const TROP_LONG = 'Ce texte dépasse les 19 caractères que la saisie accepte...';
 const TABS = ['Nombre entier', 'Valeur monétaire (euro)', 'Valeur monétaire (franc)'];
+// Every tab: the window's three, then the page's own.
+const ALL_TABS = [...TABS, 'Autre devise', 'Nombre décimal'];
 
 let navigateur;
 let serveur;
@@ -94,6 +96,7 @@ const controls = (page) => ({
     invite: page.locator('#invite'),
     copier: page.getByRole('button', { name: 'Copier' }),
     onglet: (nom) => page.getByRole('tab', { name: nom, exact: true }),
+    devise: page.getByRole('combobox', { name: 'Devise', includeHidden: true }),
     // "Féminin" and "Ordinal" are hidden in the money tabs, and keep their tick there.
     option: (nom) => page.getByRole('checkbox', { name: nom, exact: true, includeHidden: true }),
 });
@@ -303,6 +306,101 @@ describe('tabs', () => {
         assert.equal(await c.mots.textContent(), 'zéro franc et zéro centime');
         await page.keyboard.type('3');
         assert.equal(await c.mots.textContent(), 'trois francs et zéro centime');
+        await page.context().close();
+    });
+});
+
+describe('other currencies and decimal numbers', () => {
+    test('"Autre devise": «1,01» in pounds sterling, the choice kept by a reload and by the address', async () => {
+        const page = await openPage();
+        const c = controls(page);
+        assert.equal(await c.devise.isVisible(), false);
+        await c.onglet('Valeur monétaire (euro)').click();
+        assert.equal(await c.devise.isVisible(), false);
+        await c.onglet('Autre devise').click();
+        assert.equal(await c.invite.textContent(), 'Entrez une valeur monétaire dans la devise choisie');
+        assert.equal(await c.option('Sans « zéro centime »').isVisible(), true);
+        assert.equal(await c.option('Féminin').isVisible(), false);
+        // Every currency of the engine's table but the two that have their tabs.
+        assert.deepEqual(await c.devise.evaluate((s) => [...s.options].map((o) => o.value)),
+            ['CHF', 'CAD', 'USD', 'GBP', 'XOF', 'XAF', 'XPF', 'MAD', 'DZD', 'TND', 'CDF', 'HTG', 'GNF']);
+        assert.equal(await c.mots.textContent(), 'zéro franc suisse et zéro centime');
+        await c.devise.selectOption('GBP');
+        await retype(page, '1.01');
+        assert.equal(await c.saisie.inputValue(), '1,01');
+        assert.equal(await c.mots.textContent(), 'une livre sterling et un penny');
+        await page.waitForURL((adresse) => adresse.search === '?n=1%2C01&mode=devise&devise=GBP');
+        assert.deepEqual(await storage(page), { ONGLET: '3', DEVISE: 'GBP', SAISIE_DEVISE: '1,01' });
+
+        // The euro and the franc are still a click away, and keep their words.
+        await c.onglet('Valeur monétaire (euro)').click();
+        assert.equal(await c.mots.textContent(), 'zéro euro et zéro centime');
+        await c.onglet('Autre devise').click();
+
+        await page.reload();
+        await waitForStart(page);
+        assert.equal(await c.onglet('Autre devise').getAttribute('aria-selected'), 'true');
+        assert.equal(await c.devise.inputValue(), 'GBP');
+        assert.equal(await c.mots.textContent(), 'une livre sterling et un penny');
+        await page.goto(serveur.origine + '/');
+        await waitForStart(page);
+        assert.equal(await c.devise.inputValue(), 'GBP');
+        assert.equal(await c.mots.textContent(), 'une livre sterling et un penny');
+
+        // The address chooses it too, in any case; an unknown code gives the first.
+        await page.goto(serveur.origine + '/?n=21&mode=devise&devise=tnd');
+        await waitForStart(page);
+        assert.equal(await c.devise.inputValue(), 'TND');
+        assert.equal(await c.mots.textContent(), 'vingt et un dinars tunisiens et zéro millime');
+        assert.equal((await storage(page)).DEVISE, 'TND');
+        await page.goto(serveur.origine + '/?n=1500,5&mode=devise&devise=yen');
+        await waitForStart(page);
+        assert.equal(await c.devise.inputValue(), 'CHF');
+        await c.devise.selectOption('XOF');
+        assert.equal(await c.mots.textContent(), 'mille cinq cents francs CFA');
+        await page.waitForURL((adresse) => adresse.search === '?n=1500%2C5&mode=devise&devise=XOF');
+        assert.deepEqual(page.erreurs, []);
+        await page.context().close();
+    });
+
+    test('"Nombre décimal": «12,5», without "Féminin" and "Ordinal", 39 characters', async () => {
+        const page = await openPage();
+        const c = controls(page);
+        // Ticked for whole numbers, they change nothing here.
+        await c.option('Féminin').check();
+        await c.option('Ordinal').check();
+        await c.onglet('Nombre décimal').click();
+        assert.equal(await c.invite.textContent(), 'Entrez un nombre décimal');
+        assert.equal(await c.option('Féminin').isVisible(), false);
+        assert.equal(await c.option('Ordinal').isVisible(), false);
+        assert.equal(await c.option('Sans « zéro centime »').isVisible(), false);
+        assert.equal(await c.mots.textContent(), 'zéro');
+        await retype(page, '12.5a');
+        assert.equal(await c.saisie.inputValue(), '12,5');
+        assert.equal(await c.mots.textContent(), 'douze virgule cinq');
+        await page.waitForURL((adresse) => adresse.search === '?n=12%2C5&mode=decimal&options=feminin,ordinal');
+
+        // A sign, 19 digits, the separator and 18 decimals fit; one more is refused whole.
+        const exact = '-1234567890123456789,123456789012345678';
+        await paste(page, exact);
+        assert.equal(await c.saisie.inputValue(), exact);
+        assert.match(await c.mots.textContent(), /^moins un trillion .* virgule cent vingt-trois /);
+        await paste(page, exact + '9');
+        assert.equal(await c.saisie.inputValue(), exact);
+        assert.equal(await c.mots.textContent(), 'Ce texte dépasse les 39 caractères que la saisie accepte...');
+        await retype(page, '0,05');
+        assert.equal(await c.mots.textContent(), 'zéro virgule zéro cinq');
+
+        // The other tabs keep their limit of 19.
+        await c.onglet('Nombre entier').click();
+        await paste(page, '12345678901234567890');
+        assert.equal(await c.mots.textContent(), TROP_LONG);
+        await c.onglet('Nombre décimal').click();
+        assert.equal(await c.saisie.inputValue(), '0,05');
+        await page.reload();
+        await waitForStart(page);
+        assert.equal(await c.mots.textContent(), 'zéro virgule zéro cinq');
+        assert.deepEqual(page.erreurs, []);
         await page.context().close();
     });
 });
@@ -565,7 +663,7 @@ describe('remembered state', () => {
     });
 
     test('a remembered tab out of range, or unreadable, gives the first tab and stays as it was', async () => {
-        for (const onglet of ['3', '-1', 'abc', '2abc']) {
+        for (const onglet of ['5', '-1', 'abc', '2abc']) {
             const page = await openPage({ ONGLET: onglet });
             const c = controls(page);
             assert.equal(await c.onglet('Nombre entier').getAttribute('aria-selected'), 'true', onglet);
@@ -838,7 +936,7 @@ describe('layout shifts', () => {
                     .observe({ type: 'layout-shift' });
             });
             const c = controls(page);
-            for (const onglet of [...TABS.slice(1), ...TABS]) {
+            for (const onglet of [...ALL_TABS.slice(1), ...ALL_TABS]) {
                 await c.onglet(onglet).click();
                 await page.evaluate(() => new Promise((fin) => requestAnimationFrame(() => requestAnimationFrame(fin))));
             }
@@ -869,6 +967,28 @@ describe('accessibility', () => {
                 }
                 await contexte.close();
             }
+        }
+    });
+});
+
+describe('accessibility of the page\'s own tabs', () => {
+    const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+    test('axe-core: no violation in "Autre devise" and "Nombre décimal", light and dark', async () => {
+        for (const colorScheme of ['light', 'dark']) {
+            const contexte = await newContext({ colorScheme, viewport: { width: 390, height: 844 } });
+            const page = await contexte.newPage();
+            await page.goto(serveur.origine + '/index.html');
+            await waitForStart(page);
+            await page.addScriptTag({ content: axe });
+            for (const [onglet, texte] of [['Autre devise', '1,01'], ['Nombre décimal', '12,5'], ['Nombre décimal', '1,2,3']]) {
+                await controls(page).onglet(onglet).click();
+                await paste(page, texte);
+                const { violations } = await page.evaluate(() => window.axe.run());
+                assert.deepEqual(violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`), [],
+                    `${colorScheme} ${onglet} «${texte}»`);
+            }
+            await contexte.close();
         }
     });
 });
