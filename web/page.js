@@ -416,6 +416,24 @@
         announce('Copié');
     }
 
+    // "Lettres → chiffres" in place of the tabs; its script and the reader's
+    // module are fetched the first time it is opened. Remembered as SENS.
+    let lectureChargee = false;
+    function showReading(lettres) {
+        element('sensChiffres').setAttribute('aria-pressed', String(!lettres));
+        element('sensLettres').setAttribute('aria-pressed', String(lettres));
+        element('TabControl1').hidden = lettres;
+        GroupBox1.hidden = lettres;
+        element('panneauLecture').hidden = !lettres;
+        Stockage.ecrire('SENS', lettres ? 'lettres' : 'chiffres');
+        if (lettres && !lectureChargee) {
+            lectureChargee = true;
+            const script = document.createElement('script');
+            script.src = 'lecture.js';
+            document.head.append(script);
+        }
+    }
+
     function start(lettrane) {
         module = lettrane;
         separateur = module.separateurDecimal(separateurLocal);
@@ -471,8 +489,17 @@
         });
     }
     choixDevise.addEventListener('change', CurrencyChange);
+    element('sensChiffres').addEventListener('click', () => {
+        showReading(false);
+        Edit1.focus();
+    });
+    element('sensLettres').addEventListener('click', () => {
+        showReading(true);
+        element('texteLettres').focus();
+    });
     BitBtn1.addEventListener('click', BitBtn1Click);
     FormActivate();
+    if (Stockage.lire('SENS') === 'lettres') showReading(true);
 
     window.lettraneScript
         .then(() => (surDisque ? LettraneModule() : LettraneWasm()))

@@ -405,6 +405,107 @@ describe('other currencies and decimal numbers', () => {
     });
 });
 
+// "Lettres → chiffres" opened, its module there.
+async function openReading(page) {
+    await page.getByRole('button', { name: 'Lettres → chiffres' }).click();
+    await page.waitForFunction(() => !document.getElementById('panneauLecture').hasAttribute('aria-busy'));
+}
+
+describe('words to digits', () => {
+    const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+    test('«quatre vingt»: 80, and «quatre-vingts» marked with its reason on hover and focus', async () => {
+        const contexte = await newContext();
+        const page = await contexte.newPage();
+        const demandes = [];
+        page.on('request', (demande) => demandes.push(new URL(demande.url()).pathname));
+        await page.goto(serveur.origine + '/index.html');
+        await waitForStart(page);
+        // A first visit does not carry the reader.
+        assert.deepEqual(demandes.filter((chemin) => chemin.includes('lecture')), []);
+
+        await openReading(page);
+        assert.ok(demandes.includes('/module/lettrane_lecture_wasm.wasm'));
+        assert.equal(await page.getByRole('tab', { name: 'Nombre entier' }).isVisible(), false);
+        const zone = page.getByRole('textbox', { name: 'Entrez un nombre écrit en lettres' });
+        assert.ok(await zone.evaluate((e) => e === document.activeElement));
+        await page.keyboard.type('quatre vingt');
+        const chiffres = page.locator('#chiffres');
+        const orthographe = page.locator('#orthographe');
+        assert.equal(await chiffres.textContent(), '80');
+        const marque = orthographe.locator('mark');
+        assert.equal(await marque.textContent(), 'quatre-vingts');
+        const raison = orthographe.locator('[role="tooltip"]');
+        const texteRaison = '« quatre vingt » → « quatre-vingts » : accord de vingt, trait d\'union';
+        assert.equal(await raison.textContent(), texteRaison);
+        assert.equal(await raison.isVisible(), false);
+        await marque.hover();
+        assert.equal(await raison.isVisible(), true);
+        await page.mouse.move(0, 0);
+        assert.equal(await raison.isVisible(), false);
+        // By keyboard: the mark is the next stop, and says why.
+        await page.keyboard.press('Tab');
+        assert.ok(await marque.evaluate((e) => e === document.activeElement));
+        assert.equal(await raison.isVisible(), true);
+        assert.equal(await marque.evaluate((e) => document.getElementById(e.getAttribute('aria-describedby')).textContent),
+            texteRaison);
+        await page.addScriptTag({ content: axe });
+        const { violations } = await page.evaluate(() => window.axe.run());
+        assert.deepEqual(violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`), []);
+
+        // A right text: no mark.
+        await zone.fill('mille neuf cent soixante et onze');
+        assert.equal(await chiffres.textContent(), '1971');
+        assert.equal(await orthographe.textContent(), 'mille neuf cent soixante et onze');
+        assert.equal(await orthographe.locator('mark').count(), 0);
+
+        // The mode and its text come back; the other way is one click.
+        await page.reload();
+        await waitForStart(page);
+        await page.waitForFunction(() => !document.getElementById('panneauLecture').hasAttribute('aria-busy'));
+        assert.equal(await zone.inputValue(), 'mille neuf cent soixante et onze');
+        assert.equal(await chiffres.textContent(), '1971');
+        await page.getByRole('button', { name: 'Chiffres → lettres' }).click();
+        assert.equal(await zone.isVisible(), false);
+        assert.equal(await page.getByRole('tab', { name: 'Nombre entier' }).isVisible(), true);
+        assert.deepEqual(page.erreurs ?? [], []);
+        await contexte.close();
+    });
+
+    test('a text that is not one number: the word and its position, shown as a message', async () => {
+        const page = await openPage();
+        await openReading(page);
+        const zone = page.getByRole('textbox', { name: 'Entrez un nombre écrit en lettres' });
+        const chiffres = page.locator('#chiffres');
+        for (const [texte, message] of [
+            ['cent cent', '« cent » inattendu (position 6)'],
+            ['vingt zzz', 'mot inconnu « zzz » (position 7)'],
+        ]) {
+            await zone.fill(texte);
+            assert.equal(await chiffres.textContent(), message);
+            assert.equal(await chiffres.getAttribute('class'), 'chiffres erreur');
+            assert.equal(await zone.getAttribute('aria-invalid'), 'true');
+            assert.equal(await page.locator('#orthographe').textContent(), '');
+        }
+        await zone.fill('');
+        assert.equal(await chiffres.textContent(), '');
+        assert.equal(await zone.getAttribute('aria-invalid'), null);
+        await page.context().close();
+    });
+
+    test('opened from disk, the reader works the same', async () => {
+        const contexte = await newContext();
+        const page = await contexte.newPage();
+        await page.goto(pathToFileURL(resolve(dossier, 'index.html')).href);
+        await waitForStart(page);
+        await openReading(page);
+        await page.keyboard.type('deux cents mille');
+        assert.equal(await page.locator('#chiffres').textContent(), '200000');
+        assert.equal(await page.locator('#orthographe mark').textContent(), 'deux cent');
+        await contexte.close();
+    });
+});
+
 describe('options', () => {
     test('each option changes the words at once and is remembered', async () => {
         const page = await openPage();
@@ -1024,7 +1125,7 @@ describe('the app', () => {
     // A copy of the build, which a test may change as a new version would.
     function copyBuild() {
         const copie = mkdtempSync(join(tmpdir(), 'lettrane-web-'));
-        for (const nom of ['index.html', 'page.js', 'style.css', 'sw.js', 'lettrane.webmanifest', 'module',
+        for (const nom of ['index.html', 'page.js', 'lecture.js', 'style.css', 'sw.js', 'lettrane.webmanifest', 'module',
             'mainicon.svg', 'logo.svg', 'logo-sombre.svg', 'copier.svg', 'copier-sombre.svg',
             'icone-192.png', 'icone-512.png', 'icone-masquable.png'])
             cpSync(join(dossier, nom), join(copie, nom), { recursive: true });
@@ -1048,6 +1149,10 @@ describe('the app', () => {
         await waitForStart(page);
         await retype(page, '1971');
         assert.equal(await controls(page).mots.textContent(), 'mille neuf cent soixante et onze');
+        // The reader's module too, though the page had not opened it.
+        await openReading(page);
+        await page.keyboard.type('vingt et un');
+        assert.equal(await page.locator('#chiffres').textContent(), '21');
         await contexte.close();
         await local.close();
     });
