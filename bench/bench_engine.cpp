@@ -11,6 +11,7 @@
 // digits alone, is the floor.
 #include "Devises.h"
 #include "OutilsNombresEnLettres.h"
+#include "Releve.h"
 
 #include <benchmark/benchmark.h>
 #include <unicode/locid.h>
@@ -226,18 +227,6 @@ BENCHMARK(Lettrane_MontantEnLettres)->Arg(15)->Arg(19);
 BENCHMARK(Std_ToChars)->Arg(15)->Arg(19);
 BENCHMARK(ICU_Spellout)->Arg(15)->Arg(19);
 BENCHMARK(ICU_SpelloutUtf8)->Arg(15)->Arg(19);
-
-// Keeps each run's time per iteration so that main can print the ratios.
-class Releve : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> ns;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                ns[r.benchmark_name()] = r.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "Lecture.h"
 #include "OutilsNombresEnLettres.h"
 #include "ReadingConversion.h"
+#include "Releve.h"
 #include "Windows1252.h"
 
 #include <benchmark/benchmark.h>
@@ -141,17 +142,6 @@ std::size_t icuRight() {
     }
     return right;
 }
-
-class Releve : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> ns;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                ns[r.benchmark_name()] = r.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 } // namespace
 

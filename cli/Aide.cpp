@@ -1,5 +1,7 @@
 #include "Aide.h"
 
+namespace lettrane {
+
 const char* const TexteAide = R"(Usage : lettrane-cli [OPTION]... [VALEUR]...
 Écrit chaque VALEUR en toutes lettres, en français, une ligne par valeur.
 Sans VALEUR, lit l'entrée standard ligne par ligne (une ligne vide donne une
@@ -94,3 +96,5 @@ Exemples :
       quatre-vingts
       lettrane-cli: argument 1 : « quatre vingt » → « quatre-vingts » (accord de vingt, trait d'union)
 )";
+
+} // namespace lettrane

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace lettrane {
+
 namespace {
 
 constexpr std::string_view kOuvrant = "\xC2\xAB ";
@@ -61,3 +63,5 @@ std::string citeDebut(std::string_view texte, std::size_t longueur) {
     sortie += kFermant;
     return sortie;
 }
+
+} // namespace lettrane

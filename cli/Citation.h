@@ -9,8 +9,12 @@
 #include <string>
 #include <string_view>
 
+namespace lettrane {
+
 std::string cite(std::string_view texte);
 
 // The start of a text too long to be quoted whole: its first `longueur`
 // bytes or fewer, cut between two characters, followed by "…".
 std::string citeDebut(std::string_view texte, std::size_t longueur);
+
+} // namespace lettrane

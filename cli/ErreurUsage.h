@@ -4,8 +4,12 @@
 
 #include <stdexcept>
 
+namespace lettrane {
+
 // what() is the one-line French message, UTF-8, without the program's name.
 class EErreurUsage : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+} // namespace lettrane

@@ -2,4 +2,8 @@
 // the program then ends quietly.
 #pragma once
 
+namespace lettrane {
+
 struct ELecteurParti {};
+
+} // namespace lettrane

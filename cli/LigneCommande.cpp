@@ -9,6 +9,8 @@
 #include <string_view>
 #include <utility>
 
+namespace lettrane {
+
 namespace {
 
 enum Option : int {
@@ -254,3 +256,5 @@ TLigneCommande LireLigneCommande(int argc, char** argv) {
         throw EErreurUsage("--sans-zero ne vaut que pour les montants");
     return ligne;
 }
+
+} // namespace lettrane

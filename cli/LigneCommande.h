@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace lettrane {
+
 // What to do with a text that does not read, after numfmt's --invalid.
 enum class ModeInvalide {
     Abort,  // a message, stop, exit 2
@@ -33,3 +35,5 @@ struct TLigneCommande {
 
 // Throws EErreurUsage.
 TLigneCommande LireLigneCommande(int argc, char** argv);
+
+} // namespace lettrane

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <system_error>
 
+namespace lettrane {
+
 namespace {
 
 constexpr std::size_t kTailleTampon = 64 * 1024;
@@ -62,3 +64,5 @@ void TSortie::vider() {
     tampon_.clear();
     converti_ = 0;
 }
+
+} // namespace lettrane

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+namespace lettrane {
+
 class TSortie {
 public:
     TSortie();
@@ -31,3 +33,5 @@ private:
     lettrane::windows1252::InPlaceToUtf8 versUtf8_;
     bool terminal_;
 };
+
+} // namespace lettrane

@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+namespace lettrane {
 namespace {
 
 constexpr int kSortieUsage = 1;
@@ -166,9 +167,7 @@ int executer(const TLigneCommande& ligneCommande) {
     return traitement.codeDeSortie();
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     TLigneCommande ligneCommande;
     try {
         ligneCommande = LireLigneCommande(argc, argv);
@@ -187,4 +186,11 @@ int main(int argc, char** argv) {
         message(e.what());
         return 1;
     }
+}
+
+} // namespace
+} // namespace lettrane
+
+int main(int argc, char** argv) {
+    return lettrane::run(argc, argv);
 }

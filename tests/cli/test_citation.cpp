@@ -4,6 +4,9 @@
 
 #include <string>
 
+using lettrane::cite;
+using lettrane::citeDebut;
+
 namespace {
 
 TEST(Citation, ControlCharactersAndStrayBytesShowAsEscapes) {
