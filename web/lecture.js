@@ -72,9 +72,19 @@
     // The text is remembered as the page's other texts are.
     const cle = 'Lettrane.SAISIE_LETTRES';
     try {
-        zone.value = localStorage.getItem(cle) ?? '';
+        zone.value = window.lettraneTexteLettres ?? localStorage.getItem(cle) ?? '';
     } catch {
-        // A browser that keeps nothing.
+        zone.value = window.lettraneTexteLettres ?? '';
+    }
+    // The address says the same (?n=…&mode=lettres), written once typing
+    // pauses: a browser ignores a page that rewrites it too often.
+    let adresseEnAttente = 0;
+    function writeAddress() {
+        try {
+            history.replaceState(null, '', `?n=${encodeURIComponent(zone.value)}&mode=lettres`);
+        } catch {
+            // Some browsers refuse it for a page opened from disk.
+        }
     }
     zone.addEventListener('input', () => {
         try {
@@ -82,6 +92,8 @@
         } catch {
             // Not remembered.
         }
+        clearTimeout(adresseEnAttente);
+        adresseEnAttente = setTimeout(writeAddress, 150);
         read();
     });
 

@@ -338,6 +338,7 @@
     function readAddress() {
         const parametres = new URLSearchParams(location.search);
         if (!['n', 'mode', 'options', 'devise'].some((nom) => parametres.has(nom))) return null;
+        if (parametres.get('mode') === 'lettres') return null; // lecture.js's
         const index = MODES.findIndex((m) => m.id === parametres.get('mode'));
         const noms = (parametres.get('options') ?? '').split(',');
         return {
@@ -492,14 +493,34 @@
     element('sensChiffres').addEventListener('click', () => {
         showReading(false);
         Edit1.focus();
+        updateAddress();
     });
     element('sensLettres').addEventListener('click', () => {
         showReading(true);
-        element('texteLettres').focus();
+        const zone = element('texteLettres');
+        zone.focus();
+        try {
+            const texte = lectureChargee && zone.value ? zone.value : Stockage.lire('SAISIE_LETTRES') ?? '';
+            history.replaceState(null, '', `?n=${encodeURIComponent(texte)}&mode=lettres`);
+        } catch {
+            // Some browsers refuse it for a page opened from disk.
+        }
     });
     BitBtn1.addEventListener('click', BitBtn1Click);
     FormActivate();
-    if (Stockage.lire('SENS') === 'lettres') showReading(true);
+    // "Lettres → chiffres" when the address asks for it (its text then
+    // handed to lecture.js through storage), or when it was left open and the
+    // address asks for nothing else.
+    const parametres = new URLSearchParams(location.search);
+    if (parametres.get('mode') === 'lettres') {
+        Stockage.ecrire('SAISIE_LETTRES', parametres.get('n') ?? '');
+        window.lettraneTexteLettres = parametres.get('n') ?? '';
+        showReading(true);
+    } else if (readAddress()) {
+        if (Stockage.lire('SENS') === 'lettres') Stockage.ecrire('SENS', 'chiffres');
+    } else if (Stockage.lire('SENS') === 'lettres') {
+        showReading(true);
+    }
 
     window.lettraneScript
         .then(() => (surDisque ? LettraneModule() : LettraneWasm()))

@@ -459,6 +459,7 @@ describe('words to digits', () => {
         assert.equal(await orthographe.textContent(), 'mille neuf cent soixante et onze');
         assert.equal(await orthographe.locator('mark').count(), 0);
 
+        await page.waitForURL((adresse) => adresse.search === '?n=mille%20neuf%20cent%20soixante%20et%20onze&mode=lettres');
         // The mode and its text come back; the other way is one click.
         await page.reload();
         await waitForStart(page);
@@ -468,6 +469,17 @@ describe('words to digits', () => {
         await page.getByRole('button', { name: 'Chiffres → lettres' }).click();
         assert.equal(await zone.isVisible(), false);
         assert.equal(await page.getByRole('tab', { name: 'Nombre entier' }).isVisible(), true);
+        await page.waitForURL((adresse) => adresse.search === '?n=0&mode=entier');
+
+        // The address opens it with its text; an address of another mode closes it.
+        await page.goto(serveur.origine + '/?n=quatre%20vingt&mode=lettres');
+        await page.waitForFunction(() => !document.getElementById('panneauLecture').hasAttribute('aria-busy'));
+        assert.equal(await zone.inputValue(), 'quatre vingt');
+        assert.equal(await chiffres.textContent(), '80');
+        await page.goto(serveur.origine + '/?n=12&mode=entier');
+        await waitForStart(page);
+        assert.equal(await zone.isVisible(), false);
+        assert.equal(await controls(page).mots.textContent(), 'douze');
         assert.deepEqual(page.erreurs ?? [], []);
         await contexte.close();
     });
