@@ -30,7 +30,9 @@ const char* failureMessage(Failure failure, Kind kind) {
     case Failure::NoOrdinal:
         return "Seuls les nombres entiers de 1 ou plus ont un ordinal...";
     case Failure::TooLong:
-        return "Ce texte d\xE9passe les 19 caract\xE8res que la saisie accepte...";
+        return kind == Kind::Decimal
+                   ? "Ce texte d\xE9passe les 39 caract\xE8res que la saisie accepte..."
+                   : "Ce texte d\xE9passe les 19 caract\xE8res que la saisie accepte...";
     case Failure::NotWords:
         return "Ce texte n'est pas un nombre \xE9"
                "crit en lettres...";

@@ -175,7 +175,9 @@ template <TOrthographe O> constexpr std::array<Groupe, 1000> construireGroupes()
     return groupes;
 }
 
+#ifndef LETTRANE_TABLES_AU_DEMARRAGE
 template <TOrthographe O> constexpr auto kGroupes = construireGroupes<O>();
+#endif
 
 // Scale words with the separators around them, by the rank of their count:
 // nothing for 0, the singular for 1, the plural from 2.
@@ -215,12 +217,13 @@ constexpr std::array<Echelle, 3> kTrillionApres = {
 // whole, in one move.
 using Compte = MotDe<48>;
 
-template <TOrthographe O, std::size_t N>
-constexpr std::array<Compte, 1000> construireComptes(const std::array<Echelle, N>& apres,
+template <std::size_t N>
+constexpr std::array<Compte, 1000> construireComptes(const std::array<Groupe, 1000>& groupes,
+                                                     const std::array<Echelle, N>& apres,
                                                      bool pluriel) {
     std::array<Compte, 1000> comptes{};
     for (unsigned v = 1; v < 1000; ++v) {
-        const Groupe& groupe = kGroupes<O>[v];
+        const Groupe& groupe = groupes[v];
         // In front of "mille" the count drops its plural and is never "un".
         std::string_view texte(groupe.texte, groupe.taille - (groupe.pluriel && !pluriel));
         if (!pluriel && v == 1)
@@ -231,10 +234,12 @@ constexpr std::array<Compte, 1000> construireComptes(const std::array<Echelle, N
     return comptes;
 }
 
+#ifndef LETTRANE_TABLES_AU_DEMARRAGE
 template <TOrthographe O>
-constexpr auto kComptesMillion = construireComptes<O>(kMillionApres, true);
+constexpr auto kComptesMillion = construireComptes(kGroupes<O>, kMillionApres, true);
 template <TOrthographe O>
-constexpr auto kComptesMille = construireComptes<O>(kMilleApres<O>, false);
+constexpr auto kComptesMille = construireComptes(kGroupes<O>, kMilleApres<O>, false);
+#endif
 
 // The sizes of the large tables' texts, kept apart from them: where the next
 // text goes depends on them, and these small tables stay in the nearest
@@ -247,9 +252,49 @@ constexpr std::array<uint8_t, N> tailles(const std::array<M, N>& mots) {
     return resultat;
 }
 
+#ifndef LETTRANE_TABLES_AU_DEMARRAGE
 template <TOrthographe O> constexpr auto kTaillesGroupes = tailles(kGroupes<O>);
 template <TOrthographe O> constexpr auto kTaillesMillion = tailles(kComptesMillion<O>);
 template <TOrthographe O> constexpr auto kTaillesMille = tailles(kComptesMille<O>);
+#else
+// The web module is downloaded: there the large tables are worked out once,
+// at the first use, by the same functions, instead of being carried in the
+// binary. The native build keeps them at compile time and checks the sizes.
+template <TOrthographe O> struct TablesAuDemarrage {
+    std::array<Groupe, 1000> groupes{};
+    std::array<Compte, 1000> million{};
+    std::array<Compte, 1000> mille{};
+    std::array<uint8_t, 1000> taillesGroupes{};
+    std::array<uint8_t, 1000> taillesMillion{};
+    std::array<uint8_t, 1000> taillesMille{};
+
+    TablesAuDemarrage() {
+        // A volatile read keeps the optimiser from running this at compile
+        // time, which would put the tables back in the binary.
+        static volatile bool aLExecution = true;
+        if (!aLExecution)
+            return;
+        groupes = construireGroupes<O>();
+        million = construireComptes(groupes, kMillionApres, true);
+        mille = construireComptes(groupes, kMilleApres<O>, false);
+        taillesGroupes = tailles(groupes);
+        taillesMillion = tailles(million);
+        taillesMille = tailles(mille);
+    }
+};
+template <TOrthographe O> const TablesAuDemarrage<O>& tablesAuDemarrage() {
+    static const TablesAuDemarrage<O> tables;
+    return tables;
+}
+template <TOrthographe O> inline const auto& kGroupes = tablesAuDemarrage<O>().groupes;
+template <TOrthographe O> inline const auto& kComptesMillion = tablesAuDemarrage<O>().million;
+template <TOrthographe O> inline const auto& kComptesMille = tablesAuDemarrage<O>().mille;
+template <TOrthographe O>
+inline const auto& kTaillesGroupes = tablesAuDemarrage<O>().taillesGroupes;
+template <TOrthographe O>
+inline const auto& kTaillesMillion = tablesAuDemarrage<O>().taillesMillion;
+template <TOrthographe O> inline const auto& kTaillesMille = tablesAuDemarrage<O>().taillesMille;
+#endif
 
 constexpr std::size_t plusGrand(const std::array<uint8_t, 1000>& tailles) {
     return *std::max_element(tailles.begin(), tailles.end());
@@ -265,8 +310,10 @@ constexpr std::size_t kTexteLePlusLong = 6 + plusGrand(kTaillesGroupes<O>) + 11 
                                               plusGrand(kTaillesGroupes<O>) + 1) +
                                          14 + 5;
 constexpr std::size_t kCapaciteNombre = 360;
+#ifndef LETTRANE_TABLES_AU_DEMARRAGE
 static_assert(kTexteLePlusLong<kTraditionnelle> + sizeof(Compte) <= kCapaciteNombre);
 static_assert(kTexteLePlusLong<kRectifiee> + sizeof(Compte) <= kCapaciteNombre);
+#endif
 
 // How the last word of a cardinal turns into an ordinal, by its last letter:
 // how many letters it drops, and the ending that replaces them.

@@ -97,6 +97,17 @@ std::optional<uint64_t> readShortDecimal(std::string_view digits) {
     if (digits.empty() || digits.size() > 18)
         return std::nullopt;
     uint64_t value = 0;
+    // Eight at a time while they come in eights: fewer turns of the loop
+    // below, whose end the processor cannot foresee on a batch of numbers.
+    if constexpr (std::endian::native == std::endian::little) {
+        while (digits.size() >= 8) {
+            const std::optional<uint64_t> eight = eightDigits(digits.data());
+            if (!eight)
+                return std::nullopt;
+            value = value * 100'000'000 + *eight;
+            digits.remove_prefix(8);
+        }
+    }
     for (const char c : digits) {
         const auto digit = static_cast<unsigned char>(c - '0');
         if (digit > 9)

@@ -2,37 +2,7 @@
 // linked: texts are JavaScript strings, the options an object with the five
 // flags of TOptionsLettres (Feminin, V70, V80, V80S, V90), Rectifiee1990 (the
 // 1990 spelling), Ordinal with Pluriel and Abrege (whole numbers only) and
-// SansZero (amounts).
-
-// A text handed to a function of the module, in UTF-8, on its heap. Memory
-// that cannot be had is an error of the call, and the module goes on.
-function withUtf8(texte, utiliser) {
-    const taille = lengthBytesUTF8(texte) + 1;
-    const adresse = _malloc(taille);
-    if (!adresse) throw new RangeError('Lettrane: no memory for a text of ' + taille + ' bytes');
-    try {
-        stringToUTF8(texte, adresse, taille);
-        return utiliser(adresse);
-    } finally {
-        _free(adresse);
-    }
-}
-
-// The text that `ecrire(adresse, capacite)` writes into a buffer of the
-// module's heap, snprintf-style; a second call with room enough when the
-// first buffer was short.
-function readResult(ecrire) {
-    for (let capacite = 512; ; ) {
-        const adresse = _malloc(capacite);
-        try {
-            const longueur = ecrire(adresse, capacite);
-            if (longueur < capacite) return UTF8ToString(adresse, longueur);
-            capacite = longueur + 1;
-        } finally {
-            _free(adresse);
-        }
-    }
-}
+// SansZero (amounts). withUtf8 and readResult are Tampons.js's.
 
 // The failures' values, as lettrane::Failure numbers them.
 const kTropLong = 5;
@@ -76,9 +46,10 @@ Module['separateurDecimal'] = function (separateurLocale) {
             _lettrane_separateur_decimal(separateur, sortie, capacite)));
 };
 
-// The input box's limit, in characters (UTF-16 code units, as the box counts).
-Module['longueurMax'] = function () {
-    return _lettrane_longueur_max();
+// The input box's limit in a mode, in characters (UTF-16 code units, as the
+// box counts).
+Module['longueurMax'] = function (mode) {
+    return _lettrane_longueur_max(mode);
 };
 
 // The message of a failure (lettrane::Failure's value) in a mode.

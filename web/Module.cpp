@@ -43,9 +43,10 @@ EMSCRIPTEN_KEEPALIVE std::size_t lettrane_separateur_decimal(const char* separat
     return copyOut(lettrane::web::pageDecimalSeparator(separateurLocale), sortie, capacite);
 }
 
-// The input box's limit, in characters.
-EMSCRIPTEN_KEEPALIVE int lettrane_longueur_max() {
-    return lettrane::kMaxInputLength;
+// The input box's limit in the tab's mode, in characters.
+EMSCRIPTEN_KEEPALIVE int lettrane_longueur_max(int mode) {
+    return mode == lettrane::web::kDecimalTab ? lettrane::kMaxDecimalInputLength
+                                              : lettrane::kMaxInputLength;
 }
 
 // The message of a failure (lettrane::Failure's value) in the tab's mode, so

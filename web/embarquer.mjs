@@ -1,13 +1,14 @@
-// Makes the page's one script from Emscripten's two files:
-//   node embarquer.mjs lettrane_wasm.js lettrane_wasm.wasm lettrane.js
+// Makes one script of a module of the page from Emscripten's two files:
+//   node embarquer.mjs lettrane_wasm.js lettrane_wasm.wasm lettrane.js [WASM MODULE]
 // The module's script comes first, unchanged; after it, the WebAssembly as a
-// string literal, and LettraneModule, which hands those bytes to the module
+// string literal, and MODULE (LettraneModule), which hands those bytes to
+// WASM (the module's EXPORT_NAME, LettraneWasm)
 // (wasmBinary), so that it never fetches a file and works opened from disk.
 // Printable ASCII bytes stay as they are and the others become escapes: the
 // engine's words, most of the bytes, stay text that gzip packs well.
 import { readFileSync, writeFileSync } from 'node:fs';
 
-const [script, wasm, sortie] = process.argv.slice(2);
+const [script, wasm, sortie, nomWasm = 'LettraneWasm', nomModule = 'LettraneModule'] = process.argv.slice(2);
 const octets = readFileSync(wasm);
 
 const estChiffre = (octet) => octet >= 0x30 && octet <= 0x39;
@@ -25,13 +26,13 @@ for (let i = 0; i < octets.length; i++) {
 
 writeFileSync(sortie, `${readFileSync(script, 'utf8')}
 // The WebAssembly of the module above, one character per byte.
-var LettraneModule = (function () {
+var ${nomModule} = (function () {
     var octets = "${texte}";
     return function (options) {
         var binaire = new Uint8Array(octets.length);
         for (var i = 0; i < octets.length; i++) binaire[i] = octets.charCodeAt(i);
-        return LettraneWasm(Object.assign({ wasmBinary: binaire }, options));
+        return ${nomWasm}(Object.assign({ wasmBinary: binaire }, options));
     };
 })();
-if (typeof module === 'object' && module.exports) module.exports = LettraneModule;
+if (typeof module === 'object' && module.exports) module.exports = ${nomModule};
 `);

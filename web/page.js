@@ -1,14 +1,16 @@
-// Lettrane's web page: the tabs choose the input mode, the words follow every
-// change of the input box, ten options adjust them (four of them for whole
-// numbers only, one for amounts only) and "Copier" puts them on the
-// clipboard. The words come from
+// Lettrane's web page: the tabs choose the input mode (a whole number, an
+// amount in euros, in francs or in another currency, a decimal number), the
+// words follow every change of the input box, ten options adjust them (four of
+// them for whole numbers only, one for amounts only) and "Copier" puts them on
+// the clipboard. The words come from
 // the WebAssembly module, which the page's head asks for; until it is there
 // the page waits visibly, and whatever is done meanwhile is converted when it
 // arrives. The tab, the options and each tab's text are remembered in
 // localStorage, under the names of the window's settings (and ORDINAL,
-// ORDINAL_PLURIEL, ORDINAL_ABREGE, SANS_ZERO and SAISIE_*, which the window
-// does not have); the address (?n=…&mode=…
-// &options=…) says the same and fills the page when it is shared.
+// ORDINAL_PLURIEL, ORDINAL_ABREGE, SANS_ZERO, DEVISE and SAISIE_*, which the
+// window does not have); the address (?n=…&mode=…&options=…, and &devise=…
+// for the other currencies) says the same and fills the page when it is
+// shared.
 'use strict';
 
 (() => {
@@ -23,6 +25,7 @@
     const copie = element('copie');
     const ligneEntier = element('ligneEntier');
     const ligneMontant = element('ligneMontant');
+    const choixDevise = element('choixDevise');
     const chkSansZero = element('chkSansZero');
     const chkFeminin = element('chkFeminin');
     const chkOrdinal = element('chkOrdinal');
@@ -49,13 +52,18 @@
     }
 
     // The modes, in the order of the tabs (their prompts too, in the page):
-    // `id` names the mode in the address and its text in storage; `entier`:
-    // "Féminin" and "Ordinal" count.
+    // `id` names the mode in the address and its text in storage; `tab`, the
+    // module's mode; `entier`: "Féminin" and "Ordinal" count; `montant`:
+    // "Sans zéro centime" counts; `devise`: the currency is the one chosen;
+    // `longueur`: the box's limit until the module gives its own.
     const MODES = [
-        { id: 'entier', entier: true, clavier: 'numeric', filtre: FiltrerEntier },
-        { id: 'euro', entier: false, clavier: 'decimal', filtre: FiltrerMonetaire },
-        { id: 'franc', entier: false, clavier: 'decimal', filtre: FiltrerMonetaire },
+        { id: 'entier', tab: 0, entier: true, montant: false, clavier: 'numeric', filtre: FiltrerEntier, longueur: 19 },
+        { id: 'euro', tab: 1, entier: false, montant: true, clavier: 'decimal', filtre: FiltrerMonetaire, longueur: 19 },
+        { id: 'franc', tab: 2, entier: false, montant: true, clavier: 'decimal', filtre: FiltrerMonetaire, longueur: 19 },
+        { id: 'devise', tab: 1, entier: false, montant: true, devise: true, clavier: 'decimal', filtre: FiltrerMonetaire, longueur: 19 },
+        { id: 'decimal', tab: 3, entier: false, montant: false, clavier: 'decimal', filtre: FiltrerMonetaire, longueur: 39 },
     ];
+    const DEVISES = [...choixDevise.options].map((choix) => choix.value);
 
     // The options: their settings, in the order they are restored, and their
     // names in the address.
@@ -98,8 +106,10 @@
     // the browser's, when it is one of the two that a key can give.
     const separateurLocal = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === 'decimal')?.value ?? '.';
     let separateur = separateurLocal === ',' ? ',' : '.';
-    // The input box's limit: the page's until the module gives its own.
-    let longueurMax = Edit1.maxLength;
+    // The input box's limit in each mode: the page's until the module gives
+    // its own.
+    let longueurs = MODES.map((m) => m.longueur);
+    let longueurMax = longueurs[0];
 
     // The words, or a message in their place: shown apart, tied to the input
     // box, and never copied.
@@ -119,24 +129,27 @@
 
     function convertir() {
         if (!module) return; // converted when it arrives
+        const description = MODES[mode];
         if (Edit1.value.length > longueurMax) {
-            AfficherResultat(module.messageTropLong(mode), true);
+            AfficherResultat(module.messageTropLong(description.tab), true);
             return;
         }
+        const entier = description.entier;
         const options = {
-            Feminin: chkFeminin.checked,
+            Feminin: entier && chkFeminin.checked,
             V70: chk70.checked,
             V80: chk80.checked,
             V80S: chk80S.checked,
             V90: chk90.checked,
             Rectifiee1990: chk1990.checked,
-            Ordinal: chkOrdinal.checked,
-            Pluriel: chkPluriel.checked,
-            Abrege: chkAbrege.checked,
+            Ordinal: entier && chkOrdinal.checked,
+            Pluriel: entier && chkPluriel.checked,
+            Abrege: entier && chkAbrege.checked,
             SansZero: chkSansZero.checked,
         };
-        const resultat = module.convertir(mode, Edit1.value, options, separateur);
-        AfficherResultat(resultat, module.estMessage(mode, resultat));
+        const devise = description.devise ? choixDevise.value : '';
+        const resultat = module.convertir(description.tab, Edit1.value, options, separateur, devise);
+        AfficherResultat(resultat, module.estMessage(description.tab, resultat));
     }
 
     // The address that gives the page as it is; kept up to date as the user
@@ -159,6 +172,7 @@
     function writeAddress() {
         const coches = OPTIONS.filter(([boite]) => boite.checked).map(([, , nom]) => nom);
         let adresse = `?n=${encodeURIComponent(Edit1.value)}&mode=${MODES[mode].id}`;
+        if (MODES[mode].devise) adresse += `&devise=${choixDevise.value}`;
         if (coches.length) adresse += `&options=${coches.join(',')}`;
         try {
             history.replaceState(null, '', adresse);
@@ -172,9 +186,12 @@
         refusEnAttente = false;
         const description = MODES[nouveau];
         ligneEntier.classList.toggle('absente', !description.entier);
-        ligneMontant.classList.toggle('absente', description.entier);
+        ligneMontant.classList.toggle('absente', !description.montant);
+        ligneMontant.classList.toggle('autre-devise', Boolean(description.devise));
         invite.textContent = invites[nouveau].textContent;
         Edit1.inputMode = description.clavier;
+        longueurMax = longueurs[nouveau];
+        Edit1.maxLength = longueurMax;
         Edit1.value = texte ?? Stockage.lire(cleSaisie(nouveau)) ?? '0';
         convertir();
         Edit1.focus();
@@ -238,7 +255,7 @@
     }
 
     function sayTooLong() {
-        if (module) AfficherResultat(module.messageTropLong(mode), true);
+        if (module) AfficherResultat(module.messageTropLong(MODES[mode].tab), true);
         else refusEnAttente = true;
     }
 
@@ -305,15 +322,29 @@
         gestionnaires.get(boite)();
     }
 
+    // The currency of the other currencies' tab: one of the list, or the
+    // first.
+    function chooseCurrency(code) {
+        choixDevise.value = DEVISES.includes(code) ? code : DEVISES[0];
+    }
+
+    function CurrencyChange() {
+        Stockage.ecrire('DEVISE', choixDevise.value);
+        convertir();
+        updateAddress();
+    }
+
     // What the address asks for, or nothing when it asks for nothing.
     function readAddress() {
         const parametres = new URLSearchParams(location.search);
-        if (!['n', 'mode', 'options'].some((nom) => parametres.has(nom))) return null;
+        if (!['n', 'mode', 'options', 'devise'].some((nom) => parametres.has(nom))) return null;
+        if (parametres.get('mode') === 'lettres') return null; // lecture.js's
         const index = MODES.findIndex((m) => m.id === parametres.get('mode'));
         const noms = (parametres.get('options') ?? '').split(',');
         return {
             onglet: index >= 0 ? index : 0,
             texte: parametres.get('n') ?? undefined,
+            devise: parametres.get('devise')?.toUpperCase(),
             coches: OPTIONS.map(([, , nom]) => noms.includes(nom)),
         };
     }
@@ -327,10 +358,12 @@
             const onglet = /^[+-]?\d+$/.test(texte) ? Number(texte) : 0;
             index = onglet >= 0 && onglet < onglets.length ? onglet : 0;
         }
+        chooseCurrency(adresse?.devise ?? Stockage.lire('DEVISE'));
         selectTab(index);
         SetMode(index, adresse?.texte);
         OPTIONS.forEach(([boite, cle], i) => setTick(boite, adresse ? adresse.coches[i] : Stockage.lire(cle) === '1'));
         if (adresse) {
+            if (adresse.devise) Stockage.ecrire('DEVISE', choixDevise.value);
             Stockage.ecrire('ONGLET', index);
             Stockage.ecrire(cleSaisie(index), Edit1.value);
         }
@@ -384,10 +417,29 @@
         announce('Copié');
     }
 
+    // "Lettres → chiffres" in place of the tabs; its script and the reader's
+    // module are fetched the first time it is opened. Remembered as SENS.
+    let lectureChargee = false;
+    function showReading(lettres) {
+        element('sensChiffres').setAttribute('aria-pressed', String(!lettres));
+        element('sensLettres').setAttribute('aria-pressed', String(lettres));
+        element('TabControl1').hidden = lettres;
+        GroupBox1.hidden = lettres;
+        element('panneauLecture').hidden = !lettres;
+        Stockage.ecrire('SENS', lettres ? 'lettres' : 'chiffres');
+        if (lettres && !lectureChargee) {
+            lectureChargee = true;
+            const script = document.createElement('script');
+            script.src = 'lecture.js';
+            document.head.append(script);
+        }
+    }
+
     function start(lettrane) {
         module = lettrane;
         separateur = module.separateurDecimal(separateurLocal);
-        longueurMax = module.longueurMax();
+        longueurs = MODES.map((m) => module.longueurMax(m.tab));
+        longueurMax = longueurs[mode];
         Edit1.maxLength = longueurMax;
         GroupBox1.removeAttribute('aria-busy');
         if (refusEnAttente) sayTooLong();
@@ -437,8 +489,38 @@
             updateAddress();
         });
     }
+    choixDevise.addEventListener('change', CurrencyChange);
+    element('sensChiffres').addEventListener('click', () => {
+        showReading(false);
+        Edit1.focus();
+        updateAddress();
+    });
+    element('sensLettres').addEventListener('click', () => {
+        showReading(true);
+        const zone = element('texteLettres');
+        zone.focus();
+        try {
+            const texte = lectureChargee && zone.value ? zone.value : Stockage.lire('SAISIE_LETTRES') ?? '';
+            history.replaceState(null, '', `?n=${encodeURIComponent(texte)}&mode=lettres`);
+        } catch {
+            // Some browsers refuse it for a page opened from disk.
+        }
+    });
     BitBtn1.addEventListener('click', BitBtn1Click);
     FormActivate();
+    // "Lettres → chiffres" when the address asks for it (its text then
+    // handed to lecture.js through storage), or when it was left open and the
+    // address asks for nothing else.
+    const parametres = new URLSearchParams(location.search);
+    if (parametres.get('mode') === 'lettres') {
+        Stockage.ecrire('SAISIE_LETTRES', parametres.get('n') ?? '');
+        window.lettraneTexteLettres = parametres.get('n') ?? '';
+        showReading(true);
+    } else if (readAddress()) {
+        if (Stockage.lire('SENS') === 'lettres') Stockage.ecrire('SENS', 'chiffres');
+    } else if (Stockage.lire('SENS') === 'lettres') {
+        showReading(true);
+    }
 
     window.lettraneScript
         .then(() => (surDisque ? LettraneModule() : LettraneWasm()))

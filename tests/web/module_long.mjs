@@ -11,9 +11,14 @@ const module = await LettraneModule();
 const options = {};
 const TROP_LONG = 'Ce texte dépasse les 19 caractères que la saisie accepte...';
 
-assert.equal(module.longueurMax(), 19);
+assert.equal(module.longueurMax(0), 19);
+assert.equal(module.longueurMax(2), 19);
 assert.equal(module.messageTropLong(0), TROP_LONG);
 assert.equal(module.messageTropLong(2), TROP_LONG);
+// The decimal tab's: 19 digits, the separator and 18 decimals.
+assert.equal(module.longueurMax(3), 39);
+assert.equal(module.messageTropLong(3), 'Ce texte dépasse les 39 caractères que la saisie accepte...');
+assert.equal(module.convertir(3, '1234567890123456789,123456789012345678', options, ',').startsWith('un trillion'), true);
 assert.equal(module.estMessage(0, module.convertir(0, '12a', options, ',')), true);
 assert.equal(module.estMessage(1, module.convertir(1, '12a', options, ',')), true);
 assert.equal(module.estMessage(0, module.convertir(0, '0', options, ',')), false);

@@ -28,6 +28,8 @@ const SANS_ORDINAL = 'Seuls les nombres entiers de 1 ou plus ont un ordinal...';
 const MONETAIRE_INCORRECT = "Ceci n'est pas une valeur monétaire correcte...";
 const TROP_LONG = 'Ce texte dépasse les 19 caractères que la saisie accepte...';
 const TABS = ['Nombre entier', 'Valeur monétaire (euro)', 'Valeur monétaire (franc)'];
+// Every tab: the window's three, then the page's own.
+const ALL_TABS = [...TABS, 'Autre devise', 'Nombre décimal'];
 
 let navigateur;
 let serveur;
@@ -94,6 +96,7 @@ const controls = (page) => ({
     invite: page.locator('#invite'),
     copier: page.getByRole('button', { name: 'Copier' }),
     onglet: (nom) => page.getByRole('tab', { name: nom, exact: true }),
+    devise: page.getByRole('combobox', { name: 'Devise', includeHidden: true }),
     // "Féminin" and "Ordinal" are hidden in the money tabs, and keep their tick there.
     option: (nom) => page.getByRole('checkbox', { name: nom, exact: true, includeHidden: true }),
 });
@@ -304,6 +307,214 @@ describe('tabs', () => {
         await page.keyboard.type('3');
         assert.equal(await c.mots.textContent(), 'trois francs et zéro centime');
         await page.context().close();
+    });
+});
+
+describe('other currencies and decimal numbers', () => {
+    test('"Autre devise": «1,01» in pounds sterling, the choice kept by a reload and by the address', async () => {
+        const page = await openPage();
+        const c = controls(page);
+        assert.equal(await c.devise.isVisible(), false);
+        await c.onglet('Valeur monétaire (euro)').click();
+        assert.equal(await c.devise.isVisible(), false);
+        await c.onglet('Autre devise').click();
+        assert.equal(await c.invite.textContent(), 'Entrez une valeur monétaire dans la devise choisie');
+        assert.equal(await c.option('Sans « zéro centime »').isVisible(), true);
+        assert.equal(await c.option('Féminin').isVisible(), false);
+        // Every currency of the engine's table but the two that have their tabs.
+        assert.deepEqual(await c.devise.evaluate((s) => [...s.options].map((o) => o.value)),
+            ['CHF', 'CAD', 'USD', 'GBP', 'XOF', 'XAF', 'XPF', 'MAD', 'DZD', 'TND', 'CDF', 'HTG', 'GNF']);
+        assert.equal(await c.mots.textContent(), 'zéro franc suisse et zéro centime');
+        await c.devise.selectOption('GBP');
+        await retype(page, '1.01');
+        assert.equal(await c.saisie.inputValue(), '1,01');
+        assert.equal(await c.mots.textContent(), 'une livre sterling et un penny');
+        await page.waitForURL((adresse) => adresse.search === '?n=1%2C01&mode=devise&devise=GBP');
+        assert.deepEqual(await storage(page), { ONGLET: '3', DEVISE: 'GBP', SAISIE_DEVISE: '1,01' });
+
+        // The euro and the franc are still a click away, and keep their words.
+        await c.onglet('Valeur monétaire (euro)').click();
+        assert.equal(await c.mots.textContent(), 'zéro euro et zéro centime');
+        await c.onglet('Autre devise').click();
+
+        await page.reload();
+        await waitForStart(page);
+        assert.equal(await c.onglet('Autre devise').getAttribute('aria-selected'), 'true');
+        assert.equal(await c.devise.inputValue(), 'GBP');
+        assert.equal(await c.mots.textContent(), 'une livre sterling et un penny');
+        await page.goto(serveur.origine + '/');
+        await waitForStart(page);
+        assert.equal(await c.devise.inputValue(), 'GBP');
+        assert.equal(await c.mots.textContent(), 'une livre sterling et un penny');
+
+        // The address chooses it too, in any case; an unknown code gives the first.
+        await page.goto(serveur.origine + '/?n=21&mode=devise&devise=tnd');
+        await waitForStart(page);
+        assert.equal(await c.devise.inputValue(), 'TND');
+        assert.equal(await c.mots.textContent(), 'vingt et un dinars tunisiens et zéro millime');
+        assert.equal((await storage(page)).DEVISE, 'TND');
+        await page.goto(serveur.origine + '/?n=1500,5&mode=devise&devise=yen');
+        await waitForStart(page);
+        assert.equal(await c.devise.inputValue(), 'CHF');
+        await c.devise.selectOption('XOF');
+        assert.equal(await c.mots.textContent(), 'mille cinq cents francs CFA');
+        await page.waitForURL((adresse) => adresse.search === '?n=1500%2C5&mode=devise&devise=XOF');
+        assert.deepEqual(page.erreurs, []);
+        await page.context().close();
+    });
+
+    test('"Nombre décimal": «12,5», without "Féminin" and "Ordinal", 39 characters', async () => {
+        const page = await openPage();
+        const c = controls(page);
+        // Ticked for whole numbers, they change nothing here.
+        await c.option('Féminin').check();
+        await c.option('Ordinal').check();
+        await c.onglet('Nombre décimal').click();
+        assert.equal(await c.invite.textContent(), 'Entrez un nombre décimal');
+        assert.equal(await c.option('Féminin').isVisible(), false);
+        assert.equal(await c.option('Ordinal').isVisible(), false);
+        assert.equal(await c.option('Sans « zéro centime »').isVisible(), false);
+        assert.equal(await c.mots.textContent(), 'zéro');
+        await retype(page, '12.5a');
+        assert.equal(await c.saisie.inputValue(), '12,5');
+        assert.equal(await c.mots.textContent(), 'douze virgule cinq');
+        await page.waitForURL((adresse) => adresse.search === '?n=12%2C5&mode=decimal&options=feminin,ordinal');
+
+        // A sign, 19 digits, the separator and 18 decimals fit; one more is refused whole.
+        const exact = '-1234567890123456789,123456789012345678';
+        await paste(page, exact);
+        assert.equal(await c.saisie.inputValue(), exact);
+        assert.match(await c.mots.textContent(), /^moins un trillion .* virgule cent vingt-trois /);
+        await paste(page, exact + '9');
+        assert.equal(await c.saisie.inputValue(), exact);
+        assert.equal(await c.mots.textContent(), 'Ce texte dépasse les 39 caractères que la saisie accepte...');
+        await retype(page, '0,05');
+        assert.equal(await c.mots.textContent(), 'zéro virgule zéro cinq');
+
+        // The other tabs keep their limit of 19.
+        await c.onglet('Nombre entier').click();
+        await paste(page, '12345678901234567890');
+        assert.equal(await c.mots.textContent(), TROP_LONG);
+        await c.onglet('Nombre décimal').click();
+        assert.equal(await c.saisie.inputValue(), '0,05');
+        await page.reload();
+        await waitForStart(page);
+        assert.equal(await c.mots.textContent(), 'zéro virgule zéro cinq');
+        assert.deepEqual(page.erreurs, []);
+        await page.context().close();
+    });
+});
+
+// "Lettres → chiffres" opened, its module there.
+async function openReading(page) {
+    await page.getByRole('button', { name: 'Lettres → chiffres' }).click();
+    await page.waitForFunction(() => !document.getElementById('panneauLecture').hasAttribute('aria-busy'));
+}
+
+describe('words to digits', () => {
+    const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+    test('«quatre vingt»: 80, and «quatre-vingts» marked with its reason on hover and focus', async () => {
+        const contexte = await newContext();
+        const page = await contexte.newPage();
+        const demandes = [];
+        page.on('request', (demande) => demandes.push(new URL(demande.url()).pathname));
+        await page.goto(serveur.origine + '/index.html');
+        await waitForStart(page);
+        // A first visit does not carry the reader.
+        assert.deepEqual(demandes.filter((chemin) => chemin.includes('lecture')), []);
+
+        await openReading(page);
+        assert.ok(demandes.includes('/module/lettrane_lecture_wasm.wasm'));
+        assert.equal(await page.getByRole('tab', { name: 'Nombre entier' }).isVisible(), false);
+        const zone = page.getByRole('textbox', { name: 'Entrez un nombre écrit en lettres' });
+        assert.ok(await zone.evaluate((e) => e === document.activeElement));
+        await page.keyboard.type('quatre vingt');
+        const chiffres = page.locator('#chiffres');
+        const orthographe = page.locator('#orthographe');
+        assert.equal(await chiffres.textContent(), '80');
+        const marque = orthographe.locator('mark');
+        assert.equal(await marque.textContent(), 'quatre-vingts');
+        const raison = orthographe.locator('[role="tooltip"]');
+        const texteRaison = '« quatre vingt » → « quatre-vingts » : accord de vingt, trait d\'union';
+        assert.equal(await raison.textContent(), texteRaison);
+        assert.equal(await raison.isVisible(), false);
+        await marque.hover();
+        assert.equal(await raison.isVisible(), true);
+        await page.mouse.move(0, 0);
+        assert.equal(await raison.isVisible(), false);
+        // By keyboard: the mark is the next stop, and says why.
+        await page.keyboard.press('Tab');
+        assert.ok(await marque.evaluate((e) => e === document.activeElement));
+        assert.equal(await raison.isVisible(), true);
+        assert.equal(await marque.evaluate((e) => document.getElementById(e.getAttribute('aria-describedby')).textContent),
+            texteRaison);
+        await page.addScriptTag({ content: axe });
+        const { violations } = await page.evaluate(() => window.axe.run());
+        assert.deepEqual(violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`), []);
+
+        // A right text: no mark.
+        await zone.fill('mille neuf cent soixante et onze');
+        assert.equal(await chiffres.textContent(), '1971');
+        assert.equal(await orthographe.textContent(), 'mille neuf cent soixante et onze');
+        assert.equal(await orthographe.locator('mark').count(), 0);
+
+        await page.waitForURL((adresse) => adresse.search === '?n=mille%20neuf%20cent%20soixante%20et%20onze&mode=lettres');
+        // The mode and its text come back; the other way is one click.
+        await page.reload();
+        await waitForStart(page);
+        await page.waitForFunction(() => !document.getElementById('panneauLecture').hasAttribute('aria-busy'));
+        assert.equal(await zone.inputValue(), 'mille neuf cent soixante et onze');
+        assert.equal(await chiffres.textContent(), '1971');
+        await page.getByRole('button', { name: 'Chiffres → lettres' }).click();
+        assert.equal(await zone.isVisible(), false);
+        assert.equal(await page.getByRole('tab', { name: 'Nombre entier' }).isVisible(), true);
+        await page.waitForURL((adresse) => adresse.search === '?n=0&mode=entier');
+
+        // The address opens it with its text; an address of another mode closes it.
+        await page.goto(serveur.origine + '/?n=quatre%20vingt&mode=lettres');
+        await page.waitForFunction(() => !document.getElementById('panneauLecture').hasAttribute('aria-busy'));
+        assert.equal(await zone.inputValue(), 'quatre vingt');
+        assert.equal(await chiffres.textContent(), '80');
+        await page.goto(serveur.origine + '/?n=12&mode=entier');
+        await waitForStart(page);
+        assert.equal(await zone.isVisible(), false);
+        assert.equal(await controls(page).mots.textContent(), 'douze');
+        assert.deepEqual(page.erreurs ?? [], []);
+        await contexte.close();
+    });
+
+    test('a text that is not one number: the word and its position, shown as a message', async () => {
+        const page = await openPage();
+        await openReading(page);
+        const zone = page.getByRole('textbox', { name: 'Entrez un nombre écrit en lettres' });
+        const chiffres = page.locator('#chiffres');
+        for (const [texte, message] of [
+            ['cent cent', '« cent » inattendu (position 6)'],
+            ['vingt zzz', 'mot inconnu « zzz » (position 7)'],
+        ]) {
+            await zone.fill(texte);
+            assert.equal(await chiffres.textContent(), message);
+            assert.equal(await chiffres.getAttribute('class'), 'chiffres erreur');
+            assert.equal(await zone.getAttribute('aria-invalid'), 'true');
+            assert.equal(await page.locator('#orthographe').textContent(), '');
+        }
+        await zone.fill('');
+        assert.equal(await chiffres.textContent(), '');
+        assert.equal(await zone.getAttribute('aria-invalid'), null);
+        await page.context().close();
+    });
+
+    test('opened from disk, the reader works the same', async () => {
+        const contexte = await newContext();
+        const page = await contexte.newPage();
+        await page.goto(pathToFileURL(resolve(dossier, 'index.html')).href);
+        await waitForStart(page);
+        await openReading(page);
+        await page.keyboard.type('deux cents mille');
+        assert.equal(await page.locator('#chiffres').textContent(), '200000');
+        assert.equal(await page.locator('#orthographe mark').textContent(), 'deux cent');
+        await contexte.close();
     });
 });
 
@@ -565,7 +776,7 @@ describe('remembered state', () => {
     });
 
     test('a remembered tab out of range, or unreadable, gives the first tab and stays as it was', async () => {
-        for (const onglet of ['3', '-1', 'abc', '2abc']) {
+        for (const onglet of ['5', '-1', 'abc', '2abc']) {
             const page = await openPage({ ONGLET: onglet });
             const c = controls(page);
             assert.equal(await c.onglet('Nombre entier').getAttribute('aria-selected'), 'true', onglet);
@@ -838,7 +1049,7 @@ describe('layout shifts', () => {
                     .observe({ type: 'layout-shift' });
             });
             const c = controls(page);
-            for (const onglet of [...TABS.slice(1), ...TABS]) {
+            for (const onglet of [...ALL_TABS.slice(1), ...ALL_TABS]) {
                 await c.onglet(onglet).click();
                 await page.evaluate(() => new Promise((fin) => requestAnimationFrame(() => requestAnimationFrame(fin))));
             }
@@ -869,6 +1080,28 @@ describe('accessibility', () => {
                 }
                 await contexte.close();
             }
+        }
+    });
+});
+
+describe('accessibility of the page\'s own tabs', () => {
+    const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+    test('axe-core: no violation in "Autre devise" and "Nombre décimal", light and dark', async () => {
+        for (const colorScheme of ['light', 'dark']) {
+            const contexte = await newContext({ colorScheme, viewport: { width: 390, height: 844 } });
+            const page = await contexte.newPage();
+            await page.goto(serveur.origine + '/index.html');
+            await waitForStart(page);
+            await page.addScriptTag({ content: axe });
+            for (const [onglet, texte] of [['Autre devise', '1,01'], ['Nombre décimal', '12,5'], ['Nombre décimal', '1,2,3']]) {
+                await controls(page).onglet(onglet).click();
+                await paste(page, texte);
+                const { violations } = await page.evaluate(() => window.axe.run());
+                assert.deepEqual(violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`), [],
+                    `${colorScheme} ${onglet} «${texte}»`);
+            }
+            await contexte.close();
         }
     });
 });
@@ -904,7 +1137,7 @@ describe('the app', () => {
     // A copy of the build, which a test may change as a new version would.
     function copyBuild() {
         const copie = mkdtempSync(join(tmpdir(), 'lettrane-web-'));
-        for (const nom of ['index.html', 'page.js', 'style.css', 'sw.js', 'lettrane.webmanifest', 'module',
+        for (const nom of ['index.html', 'page.js', 'lecture.js', 'style.css', 'sw.js', 'lettrane.webmanifest', 'module',
             'mainicon.svg', 'logo.svg', 'logo-sombre.svg', 'copier.svg', 'copier-sombre.svg',
             'icone-192.png', 'icone-512.png', 'icone-masquable.png'])
             cpSync(join(dossier, nom), join(copie, nom), { recursive: true });
@@ -928,6 +1161,10 @@ describe('the app', () => {
         await waitForStart(page);
         await retype(page, '1971');
         assert.equal(await controls(page).mots.textContent(), 'mille neuf cent soixante et onze');
+        // The reader's module too, though the page had not opened it.
+        await openReading(page);
+        await page.keyboard.type('vingt et un');
+        assert.equal(await page.locator('#chiffres').textContent(), '21');
         await contexte.close();
         await local.close();
     });
