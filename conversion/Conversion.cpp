@@ -58,15 +58,40 @@ std::optional<int64_t> plainDecimal(std::string_view text) {
     return negative ? -value : value;
 }
 
+// The ten-thousandths of an amount that is nothing but an optional "-", 1 to
+// 14 digits and, after one of `separators`, 1 to 4 more: the common amount,
+// exact without rounding and far from the limits. Nothing for any other text.
+std::optional<int64_t> plainAmount(std::string_view text, std::string_view separators) {
+    const bool negative = text.starts_with('-');
+    text.remove_prefix(negative ? 1 : 0);
+    const std::size_t separator = std::min(text.find_first_of(separators), text.size());
+    const std::string_view units = text.substr(0, separator);
+    const std::string_view fraction = text.substr(std::min(separator + 1, text.size()));
+    if (units.size() > 14 || fraction.size() > 4 || (separator < text.size() && fraction.empty()))
+        return std::nullopt;
+    const std::optional<uint64_t> whole = readShortDecimal(units);
+    std::optional<uint64_t> part = uint64_t{0};
+    if (!fraction.empty())
+        part = readShortDecimal(fraction);
+    if (!whole || !part)
+        return std::nullopt;
+    constexpr uint64_t kPowers[] = {1, 10, 100, 1000, 10000};
+    const auto value = static_cast<int64_t>(*whole * 10000 + *part * kPowers[4 - fraction.size()]);
+    return negative ? -value : value;
+}
+
 } // namespace
 
 Failure Converter::append(const Request& request, std::string_view text, std::string& out,
                           bool ascii) {
-    if (request.kind == Kind::WholeNumber && !request.ordinal)
-        if (const std::optional<int64_t> value = plainDecimal(text)) {
-            AjouterNombreEnLettres(out, *value, request.options, request.orthographe);
-            return Failure::None;
-        }
+    // The common texts of a batch, read in one pass; the general reader
+    // below gives them the same value.
+    if (request.kind == Kind::WholeNumber)
+        if (const std::optional<int64_t> value = plainDecimal(text))
+            return appendValue(request, *value, out);
+    if (request.kind == Kind::Amount)
+        if (const std::optional<int64_t> value = plainAmount(text, request.decimalSeparators))
+            return appendValue(request, *value, out);
     // ASCII reads the same in both.
     const std::optional<std::string_view> windows1252 =
         ascii ? text : typedTextFromUtf8(text, windows1252_);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -182,6 +183,53 @@ TEST(Converter, DecimalsCurrenciesAndOrdinalForms) {
               latin1("Ceci n'est pas un nombre décimal correct..."));
     EXPECT_EQ(std::string(lettrane::failureMessage(Failure::Unreadable, Kind::Decimal)),
               latin1("Ceci n'est pas un nombre décimal correct..."));
+}
+
+// Plain digits take a one-pass reader; a leading space sends the same text
+// to the general one, which must give the same words or failure.
+TEST(Converter, PlainTextsReadAsTheGeneralReaderReadsThem) {
+    const char* const texts[] = {
+        "0",
+        "-0",
+        "7",
+        "-21",
+        "80",
+        "1000000",
+        "999999999999999999",
+        "0,5",
+        "-0,5",
+        "12.50",
+        "1,0159",
+        "1,01595",
+        "0,0001",
+        "99999999999999,9999",
+        "999999999999999,5",
+        "12,",
+        ",5",
+        "-",
+        "1,2,3",
+        "1.5,5",
+        "00,50",
+        "-12,3456",
+    };
+    Request whole = requestFor(Mode::Entier);
+    Request ordinal = whole;
+    ordinal.ordinal = true;
+    ordinal.options.Feminin = true;
+    std::vector<Request> requests = {whole, ordinal, requestFor(Mode::Euros, ",."),
+                                     requestFor(Mode::Francs, ".")};
+    for (const char* code : {"TND", "XOF"}) {
+        requests.push_back(requestFor(Mode::Euros, ",."));
+        requests.back().devise = lettrane::findCurrency(code);
+    }
+    Converter plain, general;
+    for (const Request& request : requests)
+        for (const char* text : texts) {
+            std::string expected, out;
+            const Failure failure = general.append(request, " " + std::string(text), expected);
+            EXPECT_EQ(plain.append(request, text, out), failure) << text;
+            EXPECT_EQ(out, expected) << text;
+        }
 }
 
 TEST(ApplyMode, TheTabsCurrenciesAreTheTablesEuroAndFranc) {
