@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <cstring>
 #include <new>
 #include <string>
 #include <string_view>
@@ -51,33 +53,52 @@ char* putUtf8(char* out, char16_t c) {
     return out;
 }
 
-// The UTF-8 of the engine's Windows-1252 words, into the caller's buffer when
-// they fit with their NUL; the empty text otherwise. The length needed. The
-// words are ASCII but for a few accents: the runs between go over whole.
-int copyWords(std::string_view words, char* mots, std::size_t taille) {
-    constexpr std::size_t npos = std::string_view::npos;
+// The UTF-8 of Windows-1252 bytes into `out`, which has room for three bytes
+// each. The words are ASCII but for a few accents: eight bytes go over at a
+// time while none has its high bit.
+char* putUtf8(char* out, std::string_view bytes) {
+    constexpr uint64_t kHighBits = 0x8080808080808080;
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        uint64_t eight;
+        if (i + 8 <= bytes.size() &&
+            (std::memcpy(&eight, bytes.data() + i, 8), eight & kHighBits) == 0) {
+            std::memcpy(out, &eight, 8);
+            out += 8;
+            i += 8;
+        } else if (const char c = bytes[i++]; static_cast<unsigned char>(c) < 0x80) {
+            *out++ = c;
+        } else {
+            out = putUtf8(out, windows1252::character(c));
+        }
+    }
+    return out;
+}
+
+// The words as the caller asked for them, into its buffer when they fit with
+// their NUL; the empty text otherwise. The length needed.
+int copyWords(std::string_view words, bool latin1, char* mots, std::size_t taille) {
     std::size_t length = words.size();
-    for (std::size_t i = windows1252::firstHighByte(words); i != npos;
-         i = windows1252::firstHighByte(words, i + 1))
-        length += utf8Length(windows1252::character(words[i])) - 1;
+    if (latin1) {
+        // The words' letters are all below U+0100, where Windows-1252 and
+        // ISO 8859-1 agree.
+        if (length < taille)
+            *std::copy(words.begin(), words.end(), mots) = '\0';
+    } else if (mots != nullptr && taille > 3 * length) {
+        // Room for the longest UTF-8: no need to count first.
+        char* end = putUtf8(mots, words);
+        *end = '\0';
+        length = static_cast<std::size_t>(end - mots);
+    } else {
+        for (const char c : words)
+            length += utf8Length(windows1252::character(c)) - 1;
+        if (length < taille)
+            *putUtf8(mots, words) = '\0';
+    }
     if (length > INT_MAX)
         return LETTRANE_ERREUR_MEMOIRE;
-    if (mots == nullptr || taille == 0)
-        return static_cast<int>(length);
-    if (length >= taille) {
+    if (length >= taille && taille > 0)
         mots[0] = '\0';
-        return static_cast<int>(length);
-    }
-    char* out = mots;
-    std::size_t debut = 0;
-    for (std::size_t i = windows1252::firstHighByte(words); i != npos;
-         i = windows1252::firstHighByte(words, debut)) {
-        out = std::copy(words.data() + debut, words.data() + i, out);
-        out = putUtf8(out, windows1252::character(words[i]));
-        debut = i + 1;
-    }
-    out = std::copy(words.data() + debut, words.data() + words.size(), out);
-    *out = '\0';
     return static_cast<int>(length);
 }
 
@@ -99,8 +120,8 @@ int codeOfFailure(Failure failure, Kind kind) {
     return kind == Kind::WholeNumber ? LETTRANE_ERREUR_ENTIER : LETTRANE_ERREUR_MONTANT;
 }
 
-// Runs `write(request, words)` with the caller's options and copies the
-// words out; no exception leaves it.
+// Runs `write(request, buffers)`, which appends to buffers.words, with the caller's options and
+// copies the words out; no exception leaves it.
 template <typename Write>
 int convert(lettrane_sorte sorte, const lettrane_options* options, char* mots, std::size_t taille,
             Write write) {
@@ -111,12 +132,15 @@ int convert(lettrane_sorte sorte, const lettrane_options* options, char* mots, s
         if (const int* error = std::get_if<int>(&read))
             return *error;
         const Request& request = std::get<Request>(read);
-        std::string& words = threadBuffers().words;
+        // readOptions has checked that the caller's struct holds its flags.
+        const bool latin1 = options != nullptr && (options->drapeaux & LETTRANE_LATIN1) != 0;
+        ThreadBuffers& buffers = threadBuffers();
+        std::string& words = buffers.words;
         words.clear();
-        const int code = write(request, words);
+        const int code = write(request, buffers);
         if (code != 0)
             return code;
-        const int length = copyWords(words, mots, taille);
+        const int length = copyWords(words, latin1, mots, taille);
         if (words.capacity() > kKeptWords)
             std::string().swap(words);
         return length;
@@ -134,11 +158,12 @@ LETTRANE_API int lettrane_ecrire(lettrane_sorte sorte, const char* texte,
     if (texte == nullptr)
         return LETTRANE_ERREUR_APPEL;
     return convert(sorte, options, mots, taille,
-                   [texte](const Request& request, std::string& words) {
+                   [texte](const Request& request, ThreadBuffers& buffers) {
                        const std::string_view text = texte;
+                       std::string& words = buffers.words;
                        Failure failure;
                        if (text.size() <= kKeptText) {
-                           failure = threadBuffers().converter.append(request, text, words);
+                           failure = buffers.converter.append(request, text, words);
                        } else {
                            Converter converter;
                            failure = converter.append(request, text, words);
@@ -155,15 +180,15 @@ LETTRANE_API int lettrane_ecrire(lettrane_sorte sorte, const char* texte,
 LETTRANE_API int lettrane_ecrire_valeur(lettrane_sorte sorte, int64_t valeur,
                                         const lettrane_options* options, char* mots,
                                         size_t taille) {
-    return convert(sorte, options, mots, taille,
-                   [valeur](const Request& request, std::string& words) {
-                       int64_t value = valeur;
-                       // Cents to the engine's ten-thousandths.
-                       if (request.kind == Kind::Amount &&
-                           __builtin_mul_overflow(valeur, int64_t{100}, &value))
-                           return static_cast<int>(LETTRANE_ERREUR_MONTANT);
-                       return codeOfFailure(appendValue(request, value, words), request.kind);
-                   });
+    return convert(
+        sorte, options, mots, taille, [valeur](const Request& request, ThreadBuffers& buffers) {
+            int64_t value = valeur;
+            // Cents to the engine's ten-thousandths.
+            if (request.kind == Kind::Amount &&
+                __builtin_mul_overflow(valeur, int64_t{100}, &value))
+                return static_cast<int>(LETTRANE_ERREUR_MONTANT);
+            return codeOfFailure(appendValue(request, value, buffers.words), request.kind);
+        });
 }
 
 LETTRANE_API const char* lettrane_message(int code) {

@@ -9,7 +9,8 @@ namespace lettrane::detail {
 namespace {
 
 constexpr unsigned kKnownFlags = LETTRANE_FEMININ | LETTRANE_SEPTANTE | LETTRANE_OCTANTE |
-                                 LETTRANE_HUITANTE | LETTRANE_NONANTE | LETTRANE_RECTIFIEE;
+                                 LETTRANE_HUITANTE | LETTRANE_NONANTE | LETTRANE_RECTIFIEE |
+                                 LETTRANE_LATIN1;
 
 // Both separators that the command line takes.
 constexpr std::string_view kDefaultSeparators = ",.";

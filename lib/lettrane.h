@@ -41,6 +41,9 @@ typedef enum lettrane_sorte {
 #define LETTRANE_HUITANTE 0x08u  /* 80 to 89 */
 #define LETTRANE_NONANTE 0x10u   /* 90 to 99 */
 #define LETTRANE_RECTIFIEE 0x20u /* the 1990 spelling: mille-neuf-cent-un */
+/* The words in ISO 8859-1, a byte a character, in place of UTF-8: every
+ * letter the library writes is there. */
+#define LETTRANE_LATIN1 0x40u
 #define LETTRANE_BELGIQUE (LETTRANE_SEPTANTE | LETTRANE_NONANTE)
 #define LETTRANE_SUISSE (LETTRANE_SEPTANTE | LETTRANE_HUITANTE | LETTRANE_NONANTE)
 

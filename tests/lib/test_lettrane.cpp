@@ -65,7 +65,7 @@ const Case kCases[] = {
     {LETTRANE_MONTANT, "1", 0, "eur", nullptr, LETTRANE_ERREUR_DEVISE},
     {LETTRANE_ORDINAL, "0", 0, nullptr, nullptr, LETTRANE_ERREUR_ORDINAL},
     {LETTRANE_ORDINAL, "-3", 0, nullptr, nullptr, LETTRANE_ERREUR_ORDINAL},
-    {LETTRANE_NOMBRE, "1", 0x40u, nullptr, nullptr, LETTRANE_ERREUR_APPEL},
+    {LETTRANE_NOMBRE, "1", 0x80u, nullptr, nullptr, LETTRANE_ERREUR_APPEL},
     {static_cast<lettrane_sorte>(3), "1", 0, nullptr, nullptr, LETTRANE_ERREUR_APPEL},
 };
 
@@ -132,6 +132,44 @@ TEST(Lettrane, WritesValues) {
 
 // A caller built against an older header passes fewer fields; a newer one
 // more, which must be zero to mean nothing this version would ignore.
+// ISO 8859-1 words are the UTF-8 ones a byte a letter, for every word the
+// library writes: the sweep meets each of the engine's words, its accents
+// and both currencies.
+TEST(Lettrane, WritesLatin1OnRequest) {
+    const auto toUtf8 = [](const char* latin1) {
+        std::string utf8;
+        for (const char* c = latin1; *c != '\0'; ++c) {
+            const auto byte = static_cast<unsigned char>(*c);
+            if (byte < 0x80) {
+                utf8 += *c;
+            } else {
+                utf8 += static_cast<char>(0xC0 | (byte >> 6));
+                utf8 += static_cast<char>(0x80 | (byte & 0x3F));
+            }
+        }
+        return utf8;
+    };
+    lettrane_options utf8 = LETTRANE_OPTIONS_INIT, latin1 = LETTRANE_OPTIONS_INIT;
+    for (const unsigned drapeaux :
+         {0u, LETTRANE_FEMININ | LETTRANE_SUISSE | LETTRANE_RECTIFIEE, LETTRANE_OCTANTE})
+        for (const char* devise : {"EUR", "FRF"})
+            for (const lettrane_sorte sorte : {LETTRANE_NOMBRE, LETTRANE_ORDINAL, LETTRANE_MONTANT})
+                for (int64_t valeur = 1; valeur < INT64_MAX / 1000;
+                     valeur += valeur < 1000 ? 1 : valeur / 16) {
+                    utf8.drapeaux = drapeaux;
+                    latin1.drapeaux = drapeaux | LETTRANE_LATIN1;
+                    utf8.devise = latin1.devise = devise;
+                    char attendu[512], mots[512];
+                    const int n = lettrane_ecrire_valeur(sorte, valeur, &utf8, attendu, 512);
+                    const int m = lettrane_ecrire_valeur(sorte, valeur, &latin1, mots, 512);
+                    ASSERT_GT(m, 0) << valeur;
+                    EXPECT_EQ(m, static_cast<int>(std::strlen(mots))) << valeur;
+                    EXPECT_EQ(n, static_cast<int>(std::strlen(attendu))) << valeur;
+                    EXPECT_EQ(toUtf8(mots), attendu) << valeur;
+                }
+    EXPECT_EQ(lettrane_ecrire(LETTRANE_ORDINAL, "2", &latin1, nullptr, 0), 8); // deuxième
+}
+
 TEST(Lettrane, ReadsOnlyTheOptionsThatTheCallerHas) {
     struct Plus {
         lettrane_options options;
