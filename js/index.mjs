@@ -12,31 +12,42 @@ const DRAPEAUX = {
     feminin: 1, septante: 2, octante: 4, huitante: 8, nonante: 16, rectifiee: 32,
     belgique: 2 | 16, suisse: 2 | 8 | 16,
 };
+// The words in ISO 8859-1, a byte a character: no UTF-8 to make in the module
+// nor to read here.
+const LATIN1 = 0x40;
 
 // Buffers on the module's heap, made once: a call allocates nothing there.
 // The heap never grows, so its view stays valid.
 const heap = wasm.HEAPU8;
 const TAILLE_MOTS = 1024; // longer than any words the library writes
 const mots = wasm._malloc(TAILLE_MOTS);
-const options = wasm._malloc(16); // lettrane_options on wasm32: four 4-byte fields
+// lettrane_options on wasm32: four 4-byte fields. Every call passes options,
+// for LATIN1: the defaults are made once, a call's own in the other struct.
+const optionsParDefaut = wasm._malloc(16);
+const options = wasm._malloc(16);
 const devise = wasm._malloc(8);
 let tailleTexte = 256;
 let texte = wasm._malloc(tailleTexte);
 let zoneTexte = heap.subarray(texte, texte + tailleTexte - 1);
 const vue = new DataView(heap.buffer);
+vue.setUint32(optionsParDefaut, 16, true);
+vue.setUint32(optionsParDefaut + 4, LATIN1, true);
+vue.setUint32(optionsParDefaut + 8, 0, true);
+vue.setUint32(optionsParDefaut + 12, 0, true);
 const encodeur = new TextEncoder();
 // The words as a string: Node's Buffer does it in a fraction of
-// TextDecoder's time (utf8Slice, toString's own core, in less still);
-// browsers have TextDecoder.
+// TextDecoder's time (latin1Slice, toString's own core, in less still);
+// browsers have TextDecoder, whose 'latin1' is windows-1252, the same on
+// the bytes the library writes.
 function lecteurDeMots() {
     if (typeof globalThis.Buffer !== 'function') {
-        const decodeur = new TextDecoder();
+        const decodeur = new TextDecoder('latin1');
         return (n) => decodeur.decode(heap.subarray(mots, mots + n));
     }
     const tampon = globalThis.Buffer.from(heap.buffer);
-    return typeof tampon.utf8Slice === 'function'
-        ? (n) => tampon.utf8Slice(mots, mots + n)
-        : (n) => tampon.toString('utf8', mots, mots + n);
+    return typeof tampon.latin1Slice === 'function'
+        ? (n) => tampon.latin1Slice(mots, mots + n)
+        : (n) => tampon.toString('latin1', mots, mots + n);
 }
 const lireMots = lecteurDeMots();
 const DEUX_PUISSANCE_32 = 4294967296;
@@ -97,10 +108,10 @@ function ecrire(sorte, valeur, choix) {
     } else {
         throw new TypeError('la valeur se donne en texte, en bigint ou en nombre entier');
     }
-    let pointeurOptions = 0;
+    let pointeurOptions = optionsParDefaut;
     if (choix !== undefined) {
         vue.setUint32(options, 16, true);
-        vue.setUint32(options + 4, drapeaux(choix), true);
+        vue.setUint32(options + 4, drapeaux(choix) | LATIN1, true);
         vue.setUint32(options + 8, 0, true);
         vue.setUint32(options + 12, 0, true);
         if (choix.devise !== undefined) {

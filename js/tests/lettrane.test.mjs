@@ -1,7 +1,9 @@
 // The npm package as a program meets it, installed from its tarball:
 //   node --test   (in a project where "lettrane" is installed)
 import assert from 'node:assert/strict';
+import { createRequire } from 'node:module';
 import { test } from 'node:test';
+import { pathToFileURL } from 'node:url';
 
 import { ErreurLettrane, montant, nombre, ordinal, version } from 'lettrane';
 
@@ -73,4 +75,20 @@ test('lit un long texte après les courts', () => {
 
 test('dit sa version', () => {
     assert.match(version, /^\d+\.\d+\.\d+\.\d+$/);
+});
+
+test('écrit les accents sans Buffer, comme dans un navigateur', async () => {
+    // A second copy of the package, loaded while Buffer is gone.
+    const adresse = pathToFileURL(createRequire(import.meta.url).resolve('lettrane'));
+    const buffer = globalThis.Buffer;
+    delete globalThis.Buffer;
+    let navigateur;
+    try {
+        navigateur = await import(`${adresse}?navigateur`);
+    } finally {
+        globalThis.Buffer = buffer;
+    }
+    assert.equal(navigateur.ordinal(2), 'deuxième');
+    assert.equal(navigateur.montant(0), 'zéro euro et zéro centime');
+    assert.equal(navigateur.nombre(1971), nombre(1971));
 });
