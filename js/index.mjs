@@ -64,7 +64,24 @@ export class ErreurLettrane extends Error {
 /** The library's version, "1.0.0.7". */
 export const version = wasm.UTF8ToString(wasm._lettrane_version());
 
+// A short ASCII text, the common one, goes over a unit a byte: quicker than
+// encodeInto, which is kept for the others.
+const COURT = 64;
+
 function ecrireTexte(chaine) {
+    const longueur = chaine.length;
+    if (longueur < COURT) {
+        let i = 0;
+        for (; i < longueur; i++) {
+            const unite = chaine.charCodeAt(i);
+            if (unite >= 0x80) break;
+            heap[texte + i] = unite;
+        }
+        if (i === longueur) {
+            heap[texte + i] = 0;
+            return;
+        }
+    }
     let ecrit = encodeur.encodeInto(chaine, zoneTexte);
     if (ecrit.read < chaine.length) {
         // Kept for the next long text; at most three bytes a UTF-16 unit.
