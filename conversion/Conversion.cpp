@@ -64,7 +64,14 @@ std::optional<int64_t> plainDecimal(std::string_view text) {
 std::optional<int64_t> plainAmount(std::string_view text, std::string_view separators) {
     const bool negative = text.starts_with('-');
     text.remove_prefix(negative ? 1 : 0);
-    const std::size_t separator = std::min(text.find_first_of(separators), text.size());
+    // The units end at their first byte that is not a digit, which must be a
+    // separator: a lookup among the separators for that byte alone.
+    const std::size_t separator = static_cast<std::size_t>(
+        std::find_if(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c - '0') > 9; }) -
+        text.begin());
+    if (separator < text.size() && separators.find(text[separator]) == std::string_view::npos)
+        return std::nullopt;
     const std::string_view units = text.substr(0, separator);
     const std::string_view fraction = text.substr(std::min(separator + 1, text.size()));
     if (units.size() > 14 || fraction.size() > 4 || (separator < text.size() && fraction.empty()))

@@ -211,6 +211,7 @@ TEST(Converter, PlainTextsReadAsTheGeneralReaderReadsThem) {
         "1.5,5",
         "00,50",
         "-12,3456",
+        "1 000,50",
     };
     Request whole = requestFor(Mode::Entier);
     Request ordinal = whole;
