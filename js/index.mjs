@@ -71,14 +71,15 @@ const COURT = 64;
 function ecrireTexte(chaine) {
     const longueur = chaine.length;
     if (longueur < COURT) {
+        const debut = texte;
         let i = 0;
         for (; i < longueur; i++) {
             const unite = chaine.charCodeAt(i);
             if (unite >= 0x80) break;
-            heap[texte + i] = unite;
+            heap[debut + i] = unite;
         }
         if (i === longueur) {
-            heap[texte + i] = 0;
+            heap[debut + i] = 0;
             return;
         }
     }
