@@ -86,9 +86,12 @@ function ecrireTexte(chaine) {
     let ecrit = encodeur.encodeInto(chaine, zoneTexte);
     if (ecrit.read < chaine.length) {
         // Kept for the next long text; at most three bytes a UTF-16 unit.
-        tailleTexte = chaine.length * 3 + 1;
-        texte = wasm._malloc(tailleTexte);
-        if (texte === 0) throw new RangeError('texte trop long');
+        // The buffer in use stays if the heap has no room for the new one.
+        const taille = chaine.length * 3 + 1;
+        const nouveau = wasm._malloc(taille);
+        if (nouveau === 0) throw new RangeError('texte trop long');
+        tailleTexte = taille;
+        texte = nouveau;
         zoneTexte = heap.subarray(texte, texte + tailleTexte - 1);
         ecrit = encodeur.encodeInto(chaine, zoneTexte);
     }

@@ -73,6 +73,12 @@ test('lit un long texte après les courts', () => {
     assert.equal(nombre('81'), 'quatre-vingt-un');
 });
 
+test('lit encore après un texte trop long pour la mémoire du module', () => {
+    assert.throws(() => nombre(' '.repeat(1 << 20) + '1'), RangeError);
+    assert.equal(nombre('81'), 'quatre-vingt-un');
+    assert.equal(montant('1,5'), 'un euro et cinquante centimes');
+});
+
 test('dit sa version', () => {
     assert.match(version, /^\d+\.\d+\.\d+\.\d+$/);
 });
