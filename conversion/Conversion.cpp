@@ -64,7 +64,11 @@ std::optional<int64_t> plainDecimal(std::string_view text) {
 std::optional<int64_t> plainAmount(std::string_view text, std::string_view separators) {
     const bool negative = text.starts_with('-');
     text.remove_prefix(negative ? 1 : 0);
-    const std::size_t separator = std::min(text.find_first_of(separators), text.size());
+    std::size_t separator = 0;
+    while (separator < text.size() && static_cast<unsigned char>(text[separator] - '0') <= 9)
+        ++separator;
+    if (separator < text.size() && separators.find(text[separator]) == std::string_view::npos)
+        return std::nullopt;
     const std::string_view units = text.substr(0, separator);
     const std::string_view fraction = text.substr(std::min(separator + 1, text.size()));
     if (units.size() > 14 || fraction.size() > 4 || (separator < text.size() && fraction.empty()))
