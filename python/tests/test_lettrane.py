@@ -33,6 +33,9 @@ CAS = [
     (lettrane.montant, Decimal("71.80"), {"devise": "FRF", "suisse": True},
      "septante et un francs et huitante centimes"),
     (lettrane.montant, Decimal("-0.01"), {}, "moins zéro euro et un centime"),
+    (lettrane.montant, type("Prix", (Decimal,), {})("1.5"), {}, "un euro et cinquante centimes"),
+    # Beyond the texts read on the stack.
+    (lettrane.nombre, " " * 300 + "1971", {}, "mille neuf cent soixante et onze"),
 ]
 
 
@@ -51,6 +54,9 @@ def test_ecrit_les_mots(fonction, valeur, options, attendu):
         (lettrane.nombre, "12a", {}, "Ceci n'est pas un nombre entier correct..."),
         (lettrane.nombre, "", {}, "Ceci n'est pas un nombre entier correct..."),
         (lettrane.nombre, "1\0", {}, "Ceci n'est pas un nombre entier correct..."),
+        (lettrane.nombre, " " * 300 + "1\0", {}, "Ceci n'est pas un nombre entier correct..."),
+        (lettrane.nombre, "1\ud800", {}, "Ce texte contient un caractère que Lettrane ne sait pas lire..."),
+        (lettrane.nombre, " " * 300 + "\ud800", {}, "Ce texte contient un caractère que Lettrane ne sait pas lire..."),
         (lettrane.nombre, 2**63, {}, "Ceci n'est pas un nombre entier correct..."),
         (lettrane.nombre, "一", {}, "Ce texte contient un caractère que Lettrane ne sait pas lire..."),
         (lettrane.ordinal, 0, {}, "Seuls les nombres entiers de 1 ou plus ont un ordinal..."),
@@ -58,6 +64,7 @@ def test_ecrit_les_mots(fonction, valeur, options, attendu):
         (lettrane.montant, Decimal("NaN"), {}, "Ceci n'est pas une valeur monétaire correcte..."),
         (lettrane.montant, 10**17, {}, "Ceci n'est pas une valeur monétaire correcte..."),
         (lettrane.montant, 1, {"devise": "XYZ"}, "Lettrane ne connaît pas cette devise..."),
+        (lettrane.montant, 1, {"devise": "EUR\0"}, "Lettrane ne connaît pas cette devise..."),
     ],
 )
 def test_leve_valueerror_avec_le_message_francais(fonction, valeur, options, message):
@@ -76,6 +83,7 @@ def test_leve_valueerror_avec_le_message_francais(fonction, valeur, options, mes
         lambda: lettrane.nombre(1, True),
         lambda: lettrane.nombre(1, inconnue=True),
         lambda: lettrane.montant(1, feminin=True),
+        lambda: lettrane.montant(1, devise=None),
     ],
 )
 def test_refuse_les_appels_mal_formes(appel):
