@@ -64,26 +64,28 @@ std::optional<int64_t> plainDecimal(std::string_view text) {
 std::optional<int64_t> plainAmount(std::string_view text, std::string_view separators) {
     const bool negative = text.starts_with('-');
     text.remove_prefix(negative ? 1 : 0);
-    // The units end at their first byte that is not a digit, which must be a
-    // separator: a lookup among the separators for that byte alone.
-    const std::size_t separator = static_cast<std::size_t>(
-        std::find_if(text.begin(), text.end(),
-                     [](char c) { return static_cast<unsigned char>(c - '0') > 9; }) -
-        text.begin());
-    if (separator < text.size() && separators.find(text[separator]) == std::string_view::npos)
+    // The digits on both sides make one integer, as the general reader has it.
+    uint64_t digits = 0;
+    std::size_t i = 0;
+    const auto readDigits = [&] {
+        const std::size_t first = i;
+        for (unsigned digit;
+             i < text.size() && (digit = static_cast<unsigned char>(text[i] - '0')) <= 9; ++i)
+            digits = digits * 10 + digit;
+        return i - first;
+    };
+    const std::size_t units = readDigits();
+    std::size_t decimals = 0;
+    if (i < text.size() && separators.find(text[i]) != std::string_view::npos) {
+        ++i;
+        decimals = readDigits();
+        if (decimals == 0)
+            return std::nullopt;
+    }
+    if (i != text.size() || units == 0 || units > 14 || decimals > 4)
         return std::nullopt;
-    const std::string_view units = text.substr(0, separator);
-    const std::string_view fraction = text.substr(std::min(separator + 1, text.size()));
-    if (units.size() > 14 || fraction.size() > 4 || (separator < text.size() && fraction.empty()))
-        return std::nullopt;
-    const std::optional<uint64_t> whole = readShortDecimal(units);
-    std::optional<uint64_t> part = uint64_t{0};
-    if (!fraction.empty())
-        part = readShortDecimal(fraction);
-    if (!whole || !part)
-        return std::nullopt;
-    constexpr uint64_t kPowers[] = {1, 10, 100, 1000, 10000};
-    const auto value = static_cast<int64_t>(*whole * 10000 + *part * kPowers[4 - fraction.size()]);
+    constexpr int64_t kPowers[] = {10000, 1000, 100, 10, 1};
+    const auto value = static_cast<int64_t>(digits) * kPowers[decimals];
     return negative ? -value : value;
 }
 

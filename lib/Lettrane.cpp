@@ -5,6 +5,7 @@
 #include "Conversion.h"
 #include "Messages.h"
 #include "Options.h"
+#include "ReadingConversion.h"
 #include "Windows1252.h"
 
 #include <algorithm>
@@ -28,7 +29,7 @@ constexpr std::size_t kKeptText = 256;
 constexpr std::size_t kKeptWords = 1024;
 
 struct ThreadBuffers {
-    Converter converter{kKeptText};
+    ReadingConverter converter{kKeptText};
     std::string words;
     ThreadBuffers() { words.reserve(kKeptWords); }
 };
@@ -102,6 +103,8 @@ int copyWords(std::string_view words, bool latin1, char* mots, std::size_t taill
     return static_cast<int>(length);
 }
 
+// The error of a failed call: the failure's own where it has one, the
+// kind's "not one of mine" otherwise.
 int codeOfFailure(Failure failure, Kind kind) {
     switch (failure) {
     case Failure::None:
@@ -112,12 +115,22 @@ int codeOfFailure(Failure failure, Kind kind) {
         return LETTRANE_ERREUR_ORDINAL;
     case Failure::NotAWholeNumber:
     case Failure::NotAnAmount:
-    case Failure::NotADecimal: // the library reads no decimal number
+    case Failure::NotADecimal:
     case Failure::TooLong:
-    case Failure::NotWords: // the library asks for no reading of words
+    case Failure::NotWords:
         break;
     }
-    return kind == Kind::WholeNumber ? LETTRANE_ERREUR_ENTIER : LETTRANE_ERREUR_MONTANT;
+    switch (kind) {
+    case Kind::WholeNumber:
+        return LETTRANE_ERREUR_ENTIER;
+    case Kind::Amount:
+        return LETTRANE_ERREUR_MONTANT;
+    case Kind::Decimal:
+        return LETTRANE_ERREUR_DECIMAL;
+    case Kind::Lecture:
+        break;
+    }
+    return LETTRANE_ERREUR_MOTS;
 }
 
 // Runs `write(request, buffers)`, which appends to buffers.words, with the caller's options and
@@ -165,14 +178,13 @@ LETTRANE_API int lettrane_ecrire(lettrane_sorte sorte, const char* texte,
                        if (text.size() <= kKeptText) {
                            failure = buffers.converter.append(request, text, words);
                        } else {
-                           Converter converter;
+                           ReadingConverter converter;
                            failure = converter.append(request, text, words);
                        }
                        // The layer lets a blank text through for live typing; a caller
                        // that hands one over has lost its value.
                        if (failure == Failure::None && words.empty())
-                           failure = request.kind == Kind::WholeNumber ? Failure::NotAWholeNumber
-                                                                       : Failure::NotAnAmount;
+                           return codeOfFailure(Failure::NotAWholeNumber, request.kind);
                        return codeOfFailure(failure, request.kind);
                    });
 }
@@ -182,6 +194,9 @@ LETTRANE_API int lettrane_ecrire_valeur(lettrane_sorte sorte, int64_t valeur,
                                         size_t taille) {
     return convert(
         sorte, options, mots, taille, [valeur](const Request& request, ThreadBuffers& buffers) {
+            // Words are read from text only.
+            if (request.kind == Kind::Lecture)
+                return static_cast<int>(LETTRANE_ERREUR_APPEL);
             int64_t value = valeur;
             // Cents to the engine's ten-thousandths.
             if (request.kind == Kind::Amount &&

@@ -13,9 +13,9 @@ namespace {
 
 // Indexed by the code's opposite; the conversion's failures say what every
 // front-end says.
-std::array<std::string, 8> makeMessages() {
+std::array<std::string, 10> makeMessages() {
     using windows1252::toUtf8;
-    std::array<std::string, 8> messages;
+    std::array<std::string, 10> messages;
     messages[-LETTRANE_ERREUR_ENTIER] =
         toUtf8(failureMessage(Failure::NotAWholeNumber, Kind::WholeNumber));
     messages[-LETTRANE_ERREUR_MONTANT] = toUtf8(failureMessage(Failure::NotAnAmount, Kind::Amount));
@@ -26,6 +26,9 @@ std::array<std::string, 8> makeMessages() {
     messages[-LETTRANE_ERREUR_DEVISE] = "Lettrane ne conna\xC3\xAEt pas cette devise...";
     messages[-LETTRANE_ERREUR_APPEL] =
         "Cet appel de Lettrane a un texte manquant, une sorte ou une option inconnue...";
+    messages[-LETTRANE_ERREUR_DECIMAL] =
+        toUtf8(failureMessage(Failure::NotADecimal, Kind::Decimal));
+    messages[-LETTRANE_ERREUR_MOTS] = toUtf8(failureMessage(Failure::NotWords, Kind::Lecture));
     messages[-LETTRANE_ERREUR_MEMOIRE] = "La m\xC3\xA9moire manque pour \xC3\xA9"
                                          "crire ces mots...";
     return messages;
@@ -37,7 +40,7 @@ const char* messageOfCode(int code) {
     if (code >= 0)
         return "";
     // Built once, then only read: safe from any thread.
-    static const std::array<std::string, 8> messages = makeMessages();
+    static const std::array<std::string, 10> messages = makeMessages();
     if (code < -static_cast<int>(messages.size() - 1))
         return "Ce code d'erreur n'est pas un code de Lettrane...";
     return messages[static_cast<std::size_t>(-code)].c_str();

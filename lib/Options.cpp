@@ -10,7 +10,8 @@ namespace {
 
 constexpr unsigned kKnownFlags = LETTRANE_FEMININ | LETTRANE_SEPTANTE | LETTRANE_OCTANTE |
                                  LETTRANE_HUITANTE | LETTRANE_NONANTE | LETTRANE_RECTIFIEE |
-                                 LETTRANE_LATIN1;
+                                 LETTRANE_LATIN1 | LETTRANE_PLURIEL | LETTRANE_ABREGE |
+                                 LETTRANE_SANS_ZERO | LETTRANE_CORRIGER;
 
 // Both separators that the command line takes.
 constexpr std::string_view kDefaultSeparators = ",.";
@@ -22,10 +23,9 @@ constexpr bool holds(std::size_t taille, std::size_t offset, std::size_t size) {
 #define LETTRANE_HOLDS(taille, field)                                                              \
     holds(taille, offsetof(lettrane_options, field), sizeof(lettrane_options::field))
 
-// The library's currencies: the euro and the franc of the engine's table,
-// their codes in upper case.
+// A currency of the engine's table, by its code in capitals.
 const TDevise* currencyOfCode(std::string_view code) {
-    if (code != "EUR" && code != "FRF")
+    if (!std::all_of(code.begin(), code.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
         return nullptr;
     return findCurrency(code);
 }
@@ -48,6 +48,12 @@ std::variant<Request, int> readOptions(lettrane_sorte sorte, const lettrane_opti
         break;
     case LETTRANE_MONTANT:
         request.kind = Kind::Amount;
+        break;
+    case LETTRANE_DECIMAL:
+        request.kind = Kind::Decimal;
+        break;
+    case LETTRANE_LIRE:
+        request.kind = Kind::Lecture;
         break;
     default:
         return LETTRANE_ERREUR_APPEL;
@@ -73,6 +79,10 @@ std::variant<Request, int> readOptions(lettrane_sorte sorte, const lettrane_opti
                        (drapeaux & LETTRANE_NONANTE) != 0};
     if ((drapeaux & LETTRANE_RECTIFIEE) != 0)
         request.orthographe = TOrthographe::Rectifiee1990;
+    request.pluriel = (drapeaux & LETTRANE_PLURIEL) != 0;
+    request.abrege = (drapeaux & LETTRANE_ABREGE) != 0;
+    request.sansZero = (drapeaux & LETTRANE_SANS_ZERO) != 0;
+    request.corriger = (drapeaux & LETTRANE_CORRIGER) != 0;
 
     if (LETTRANE_HOLDS(taille, devise) && options->devise != nullptr) {
         request.devise = currencyOfCode(options->devise);

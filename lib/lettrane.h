@@ -4,14 +4,16 @@
  *     int n = lettrane_ecrire(LETTRANE_MONTANT, "2000000,5", NULL, mots, sizeof mots);
  *     // n = 43, mots = "deux millions d'euros et cinquante centimes"
  *
- * Texts are UTF-8, both ways. Each call writes the words and a final NUL into
+ * Texts are UTF-8 both ways, or the words in ISO 8859-1 on request (LETTRANE_LATIN1).
+ * Each call writes the words and a final NUL into
  * the caller's buffer and returns their length in bytes, NUL left out, as
  * snprintf does; when the buffer is too small (or NULL with size 0) it gets
  * the empty text, if it has room for it, and the return value is still the
  * length needed. A negative return value is an error code (lettrane_erreur),
  * lettrane_message() gives its French message. Every function may be called
  * from any thread at once; none prints or exits, and once a thread has made
- * one call, none allocates memory on success (for texts up to 256 bytes).
+ * one call, none allocates memory on success (for texts up to 256 bytes),
+ * but for the reading of words (LETTRANE_LIRE).
  */
 #ifndef LETTRANE_H
 #define LETTRANE_H
@@ -31,7 +33,11 @@ extern "C" {
 typedef enum lettrane_sorte {
     LETTRANE_NOMBRE = 0,  /* a whole number: "1971", -5, "0x7F" */
     LETTRANE_ORDINAL = 1, /* the ordinal of a whole number of 1 or more */
-    LETTRANE_MONTANT = 2  /* an amount with its cents: "2000000,5" */
+    LETTRANE_MONTANT = 2, /* an amount with its cents: "2000000,5" */
+    LETTRANE_DECIMAL = 3, /* a decimal number, every digit as written: "0,05" is
+                           * "zéro virgule zéro cinq" (18 decimals at most) */
+    LETTRANE_LIRE = 4     /* French words read back, text only: "vingt et unième"
+                           * gives "21e", "deux millions d'euros" "2000000,00 EUR" */
 } lettrane_sorte;
 
 /* Bits of lettrane_options.drapeaux, the command line's options. */
@@ -44,6 +50,10 @@ typedef enum lettrane_sorte {
 /* The words in ISO 8859-1, a byte a character, in place of UTF-8: every
  * letter the library writes is there. */
 #define LETTRANE_LATIN1 0x40u
+#define LETTRANE_PLURIEL 0x80u    /* ordinals in the plural: "premiers", "2es" */
+#define LETTRANE_ABREGE 0x100u    /* ordinals abbreviated: "1er", "1re", "2e" */
+#define LETTRANE_SANS_ZERO 0x200u /* amounts without their nil part: "mille euros" */
+#define LETTRANE_CORRIGER 0x400u  /* LETTRANE_LIRE: the right words, not the digits */
 #define LETTRANE_BELGIQUE (LETTRANE_SEPTANTE | LETTRANE_NONANTE)
 #define LETTRANE_SUISSE (LETTRANE_SEPTANTE | LETTRANE_HUITANTE | LETTRANE_NONANTE)
 
@@ -53,7 +63,9 @@ typedef enum lettrane_sorte {
 typedef struct lettrane_options {
     size_t taille;           /* sizeof(lettrane_options) */
     unsigned drapeaux;       /* LETTRANE_FEMININ | ... */
-    const char* devise;      /* ISO 4217 code, "EUR" (NULL) or "FRF" */
+    const char* devise;      /* ISO 4217 code in capitals: "EUR" (NULL), "FRF",
+                              * "CHF", "CAD", "USD", "GBP", "XOF", "XAF", "XPF",
+                              * "MAD", "DZD", "TND", "CDF", "HTG" or "GNF" */
     const char* separateurs; /* amounts' decimal separators, ASCII; NULL: ",." */
 } lettrane_options;
 
@@ -68,7 +80,9 @@ typedef enum lettrane_erreur {
     LETTRANE_ERREUR_ILLISIBLE = -4, /* not UTF-8, or a character outside the words' code page */
     LETTRANE_ERREUR_DEVISE = -5,    /* a currency code that the library does not know */
     LETTRANE_ERREUR_APPEL = -6,     /* a NULL text, an unknown kind, flag or options size */
-    LETTRANE_ERREUR_MEMOIRE = -7    /* memory ran out (only before a thread's first success) */
+    LETTRANE_ERREUR_MEMOIRE = -7,   /* memory ran out (only before a thread's first success) */
+    LETTRANE_ERREUR_DECIMAL = -8,   /* the text is not a decimal number */
+    LETTRANE_ERREUR_MOTS = -9       /* LETTRANE_LIRE: the text is not one number in words */
 } lettrane_erreur;
 
 /* The words of `texte`, read as the window reads its input box: spaces
@@ -78,7 +92,8 @@ int lettrane_ecrire(lettrane_sorte sorte, const char* texte, const lettrane_opti
                     char* mots, size_t taille);
 
 /* The words of a value: a whole number, or for LETTRANE_MONTANT a count of
- * cents (150 is "un euro et cinquante centimes"). */
+ * cents (150 is "un euro et cinquante centimes"). LETTRANE_LIRE reads text
+ * only. */
 int lettrane_ecrire_valeur(lettrane_sorte sorte, int64_t valeur, const lettrane_options* options,
                            char* mots, size_t taille);
 

@@ -84,6 +84,8 @@ check_example "the Python example" "$(cd "$work/python" && "$work/venv/bin/pytho
 deux millions d'euros et cinquante centimes
 huitante francs et zéro centime
 première
+trois virgule quatorze
+21e
 Seuls les nombres entiers de 1 ou plus ont un ordinal..."
 
 # --- JavaScript: the npm tarball, into an empty project; without fetch(),

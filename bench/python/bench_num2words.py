@@ -32,6 +32,9 @@ sortes = [
 
 
 def par_appel(fonction, valeurs, tours):
+    # One pass untimed first, so that neither side pays its first calls.
+    for v in valeurs:
+        fonction(v)
     meilleur = float("inf")
     for _ in range(3):
         debut = time.process_time()

@@ -7,11 +7,15 @@
     "deux millions d'euros et cinquante centimes"
     >>> lettrane.ordinal(21, feminin=True)
     'vingt et unième'
+    >>> lettrane.decimal("3,14")
+    'trois virgule quatorze'
+    >>> lettrane.lire("vingt et unième")
+    '21e'
 
 Les options portent les noms de celles de lettrane-cli ; un texte qui ne se
 lit pas lève ValueError avec le message en français.
 """
 
-from ._lettrane import __version__, montant, nombre, ordinal
+from ._lettrane import __version__, decimal, lire, montant, nombre, ordinal
 
-__all__ = ["nombre", "montant", "ordinal", "__version__"]
+__all__ = ["nombre", "montant", "ordinal", "decimal", "lire", "__version__"]

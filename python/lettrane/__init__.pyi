@@ -29,6 +29,8 @@ def ordinal(
     belgique: bool = False,
     suisse: bool = False,
     rectifiee: bool = False,
+    pluriel: bool = False,
+    abrege: bool = False,
 ) -> str:
     """L'ordinal d'un nombre entier de 1 ou plus."""
 
@@ -44,5 +46,23 @@ def montant(
     belgique: bool = False,
     suisse: bool = False,
     rectifiee: bool = False,
+    sans_zero: bool = False,
 ) -> str:
     """Le montant en toutes lettres, avec ses centimes."""
+
+def decimal(
+    valeur: int | str | Decimal,
+    /,
+    *,
+    septante: bool = False,
+    octante: bool = False,
+    huitante: bool = False,
+    nonante: bool = False,
+    belgique: bool = False,
+    suisse: bool = False,
+    rectifiee: bool = False,
+) -> str:
+    """Le nombre décimal en toutes lettres, chaque chiffre tel qu'écrit."""
+
+def lire(mots: str, /, *, corriger: bool = False, rectifiee: bool = False) -> str:
+    """Des mots en français relus en chiffres (ou corrigés)."""

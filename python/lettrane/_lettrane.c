@@ -6,216 +6,397 @@
 
 #include "lettrane.h"
 
+#include <stdio.h>
 #include <string.h>
 
-/* decimal.Decimal, taken at import. */
-static PyObject *type_decimal;
+/* The fast calling convention, as it has stood since 3.7: the stable ABI
+ * took it in at 3.10 without a change, and the 3.8 headers keep its flag
+ * out of sight only. It spares each call a tuple of its arguments. */
+#ifndef METH_FASTCALL
+#define METH_FASTCALL 0x0080
+#endif
 
-static PyObject *erreur(int code) {
+/* decimal.Decimal, taken at import. */
+static PyObject* type_decimal;
+
+/* PyUnicode_AsUTF8AndSize, a str's UTF-8 without a copy, joined the stable
+ * ABI at 3.10: called only where the running Python is 3.10 or later. */
+#if Py_LIMITED_API + 0 < 0x030A0000
+PyAPI_FUNC(const char*) PyUnicode_AsUTF8AndSize(PyObject* unicode, Py_ssize_t* size);
+#endif
+static int utf8_direct;
+
+static PyObject* erreur(int code) {
     PyErr_SetString(PyExc_ValueError, lettrane_message(code));
     return NULL;
 }
 
-static PyObject *mots_de(int n, const char *mots) {
-    return PyUnicode_DecodeUTF8(mots, n, "strict");
+/* The library writes ISO 8859-1 for us: one byte a character, Python's
+ * quickest text to make. */
+static PyObject* mots_de(int n, const char* mots) {
+    return PyUnicode_DecodeLatin1(mots, n, NULL);
 }
 
-/* The words of a text, with a buffer of the right size when the stack's is short. */
-static PyObject *ecrire_texte(lettrane_sorte sorte, PyObject *texte, const lettrane_options *options) {
-    PyObject *octets = PyUnicode_AsUTF8String(texte);
-    if (octets == NULL)
-        return erreur(LETTRANE_ERREUR_ILLISIBLE);
-    char *utf8;
-    Py_ssize_t longueur;
-    PyObject *resultat = NULL;
-    if (PyBytes_AsStringAndSize(octets, &utf8, &longueur) == 0) {
-        char mots[512];
-        int n = (size_t)longueur != strlen(utf8)
-                    ? (sorte == LETTRANE_MONTANT ? LETTRANE_ERREUR_MONTANT : LETTRANE_ERREUR_ENTIER)
-                    : lettrane_ecrire(sorte, utf8, options, mots, sizeof mots);
-        if (n < 0) {
-            erreur(n);
-        } else if ((size_t)n < sizeof mots) {
-            resultat = mots_de(n, mots);
-        } else {
-            char *grand = PyMem_Malloc((size_t)n + 1);
-            if (grand == NULL) {
-                PyErr_NoMemory();
-            } else {
-                n = lettrane_ecrire(sorte, utf8, options, grand, (size_t)n + 1);
-                resultat = n < 0 ? erreur(n) : mots_de(n, grand);
-                PyMem_Free(grand);
-            }
-        }
+/* The words of UTF-8 text, NUL-terminated, with a buffer of the right size
+ * when the stack's is short. */
+static PyObject* ecrire_utf8(lettrane_sorte sorte, const char* utf8,
+                             const lettrane_options* options) {
+    char mots[512];
+    int n = lettrane_ecrire(sorte, utf8, options, mots, sizeof mots);
+    if (n < 0)
+        return erreur(n);
+    if ((size_t)n < sizeof mots)
+        return mots_de(n, mots);
+    char* grand = PyMem_Malloc((size_t)n + 1);
+    if (grand == NULL)
+        return PyErr_NoMemory();
+    n = lettrane_ecrire(sorte, utf8, options, grand, (size_t)n + 1);
+    PyObject* resultat = n < 0 ? erreur(n) : mots_de(n, grand);
+    PyMem_Free(grand);
+    return resultat;
+}
+
+/* A text that is no value of its kind. */
+static int erreur_de_sorte(lettrane_sorte sorte) {
+    switch (sorte) {
+    case LETTRANE_MONTANT:
+        return LETTRANE_ERREUR_MONTANT;
+    case LETTRANE_DECIMAL:
+        return LETTRANE_ERREUR_DECIMAL;
+    case LETTRANE_LIRE:
+        return LETTRANE_ERREUR_MOTS;
+    default:
+        return LETTRANE_ERREUR_ENTIER;
     }
+}
+
+/* The words of a str; a NUL in it makes it no number, a lone surrogate
+ * unreadable. From 3.10, the str's own UTF-8: no bytes object to make. */
+static PyObject* ecrire_texte(lettrane_sorte sorte, PyObject* texte,
+                              const lettrane_options* options) {
+    if (utf8_direct) {
+        Py_ssize_t taille;
+        const char* utf8 = PyUnicode_AsUTF8AndSize(texte, &taille);
+        if (utf8 == NULL) {
+            PyErr_Clear();
+            return erreur(LETTRANE_ERREUR_ILLISIBLE);
+        }
+        return (size_t)taille != strlen(utf8) ? erreur(erreur_de_sorte(sorte))
+                                              : ecrire_utf8(sorte, utf8, options);
+    }
+    PyObject* octets = PyUnicode_AsUTF8String(texte);
+    if (octets == NULL) {
+        PyErr_Clear();
+        return erreur(LETTRANE_ERREUR_ILLISIBLE);
+    }
+    char* utf8;
+    Py_ssize_t taille;
+    PyObject* resultat = NULL;
+    if (PyBytes_AsStringAndSize(octets, &utf8, &taille) == 0)
+        resultat = (size_t)taille != strlen(utf8) ? erreur(erreur_de_sorte(sorte))
+                                                  : ecrire_utf8(sorte, utf8, options);
     Py_DECREF(octets);
     return resultat;
 }
 
-static PyObject *ecrire_valeur(lettrane_sorte sorte, long long valeur, const lettrane_options *options) {
+static PyObject* ecrire_valeur(lettrane_sorte sorte, long long valeur,
+                               const lettrane_options* options) {
     char mots[512];
     const int n = lettrane_ecrire_valeur(sorte, valeur, options, mots, sizeof mots);
     return n < 0 ? erreur(n) : mots_de(n, mots);
 }
 
-static unsigned drapeaux_de(int feminin, int septante, int octante, int huitante, int nonante,
-                            int belgique, int suisse, int rectifiee) {
-    return (feminin ? LETTRANE_FEMININ : 0u) | (septante ? LETTRANE_SEPTANTE : 0u) |
-           (octante ? LETTRANE_OCTANTE : 0u) | (huitante ? LETTRANE_HUITANTE : 0u) |
-           (nonante ? LETTRANE_NONANTE : 0u) | (belgique ? LETTRANE_BELGIQUE : 0u) |
-           (suisse ? LETTRANE_SUISSE : 0u) | (rectifiee ? LETTRANE_RECTIFIEE : 0u);
+/* The module's functions, each a kind of the library; a bit each, for the
+ * options they take. */
+enum { NOMBRE = 1, ORDINAL = 2, MONTANT = 4, DECIMAL = 8, LIRE = 16 };
+
+typedef struct fonction {
+    const char* nom;
+    lettrane_sorte sorte;
+    unsigned bit;
+} fonction;
+
+static const fonction F_NOMBRE = {"nombre", LETTRANE_NOMBRE, NOMBRE};
+static const fonction F_ORDINAL = {"ordinal", LETTRANE_ORDINAL, ORDINAL};
+static const fonction F_MONTANT = {"montant", LETTRANE_MONTANT, MONTANT};
+static const fonction F_DECIMAL = {"decimal", LETTRANE_DECIMAL, DECIMAL};
+static const fonction F_LIRE = {"lire", LETTRANE_LIRE, LIRE};
+
+/* The keyword options, named as the command line's, and the functions that
+ * take each one. */
+#define NOMBRES (NOMBRE | ORDINAL | MONTANT | DECIMAL)
+static const struct {
+    const char* nom;
+    unsigned drapeaux;
+    unsigned fonctions;
+} OPTIONS[] = {
+    {"feminin", LETTRANE_FEMININ, NOMBRE | ORDINAL},
+    {"septante", LETTRANE_SEPTANTE, NOMBRES},
+    {"octante", LETTRANE_OCTANTE, NOMBRES},
+    {"huitante", LETTRANE_HUITANTE, NOMBRES},
+    {"nonante", LETTRANE_NONANTE, NOMBRES},
+    {"belgique", LETTRANE_BELGIQUE, NOMBRES},
+    {"suisse", LETTRANE_SUISSE, NOMBRES},
+    {"rectifiee", LETTRANE_RECTIFIEE, NOMBRES | LIRE},
+    {"pluriel", LETTRANE_PLURIEL, ORDINAL},
+    {"abrege", LETTRANE_ABREGE, ORDINAL},
+    {"sans_zero", LETTRANE_SANS_ZERO, MONTANT},
+    {"corriger", LETTRANE_CORRIGER, LIRE},
+};
+#define NOMBRE_OPTIONS (sizeof OPTIONS / sizeof OPTIONS[0])
+
+/* Reads one value given without its name and the keyword options into
+ * `options`; for montant(), `devise` keeps the currency code's bytes alive
+ * until the call ends. 0, or -1 with the exception set. */
+static int lire_appel(const fonction* f, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames,
+                      PyObject** devise, lettrane_options* options) {
+    if (nargs != 1) {
+        PyErr_Format(PyExc_TypeError,
+                     "%s() prend une seule valeur, donnée sans son nom (%zd données)", f->nom,
+                     nargs);
+        return -1;
+    }
+    const Py_ssize_t nombre_options = kwnames == NULL ? 0 : PyTuple_Size(kwnames);
+    for (Py_ssize_t i = 0; i < nombre_options; ++i) {
+        PyObject* nom = PyTuple_GetItem(kwnames, i);
+        PyObject* valeur = args[nargs + i];
+        if (f->bit == MONTANT && PyUnicode_CompareWithASCIIString(nom, "devise") == 0) {
+            if (!PyUnicode_Check(valeur)) {
+                PyErr_Format(PyExc_TypeError, "%s() : la devise se donne en str", f->nom);
+                return -1;
+            }
+            Py_XDECREF(*devise);
+            *devise = PyUnicode_AsUTF8String(valeur);
+            if (*devise == NULL)
+                return -1;
+            continue;
+        }
+        size_t k = 0;
+        while (k < NOMBRE_OPTIONS && ((OPTIONS[k].fonctions & f->bit) == 0 ||
+                                      PyUnicode_CompareWithASCIIString(nom, OPTIONS[k].nom) != 0))
+            ++k;
+        if (k == NOMBRE_OPTIONS) {
+            PyErr_Format(PyExc_TypeError, "%s() ne connaît pas l'option %R", f->nom, nom);
+            return -1;
+        }
+        const int vrai = PyObject_IsTrue(valeur);
+        if (vrai < 0)
+            return -1;
+        if (vrai)
+            options->drapeaux |= OPTIONS[k].drapeaux;
+    }
+    return 0;
 }
 
-/* nombre() and ordinal(): an int, or a text as the command line reads it. */
-static PyObject *entier(lettrane_sorte sorte, PyObject *args, PyObject *kwargs) {
-    static char *mots_cles[] = {"", "feminin", "septante", "octante", "huitante", "nonante",
-                                "belgique", "suisse", "rectifiee", NULL};
-    PyObject *valeur;
-    int feminin = 0, septante = 0, octante = 0, huitante = 0, nonante = 0, belgique = 0,
-        suisse = 0, rectifiee = 0;
-    /* Without options, the parse that names them would cost more than the words. */
-    if (kwargs == NULL && PyTuple_Size(args) == 1)
-        valeur = PyTuple_GetItem(args, 0);
-    else if (!PyArg_ParseTupleAndKeywords(args, kwargs, "O|$pppppppp", mots_cles, &valeur, &feminin,
-                                     &septante, &octante, &huitante, &nonante, &belgique, &suisse,
-                                     &rectifiee))
+static int est_entier(PyObject* valeur) {
+    return PyLong_Check(valeur) && !PyBool_Check(valeur);
+}
+
+/* A Decimal, by its text: str() for amounts, whose reader takes exponents;
+ * fixed-point for decimal numbers, whose digits are written one by one. */
+static PyObject* ecrire_decimal(const fonction* f, PyObject* valeur,
+                                const lettrane_options* options) {
+    PyObject* texte;
+    if (f->bit == MONTANT) {
+        texte = PyObject_Str(valeur);
+    } else {
+        PyObject* format = PyUnicode_FromString("f");
+        texte = format == NULL ? NULL : PyObject_Format(valeur, format);
+        Py_XDECREF(format);
+    }
+    if (texte == NULL)
         return NULL;
-    lettrane_options options = LETTRANE_OPTIONS_INIT;
-    options.drapeaux = drapeaux_de(feminin, septante, octante, huitante, nonante, belgique, suisse,
-                                   rectifiee);
-    if (PyLong_Check(valeur) && !PyBool_Check(valeur)) {
+    PyObject* resultat = ecrire_texte(f->sorte, texte, options);
+    Py_DECREF(texte);
+    return resultat;
+}
+
+/* The words of the one value of a call, by its type. */
+static PyObject* ecrire(const fonction* f, PyObject* valeur, const lettrane_options* options) {
+    /* The exact type first: the common one for amounts, and the quickest test. */
+    if ((f->bit & (MONTANT | DECIMAL)) != 0 && Py_TYPE(valeur) == (PyTypeObject*)type_decimal)
+        return ecrire_decimal(f, valeur, options);
+    if (f->bit != LIRE && est_entier(valeur)) {
         int depasse = 0;
         const long long n = PyLong_AsLongLongAndOverflow(valeur, &depasse);
-        if (depasse != 0)
-            return erreur(LETTRANE_ERREUR_ENTIER);
-        return ecrire_valeur(sorte, n, &options);
-    }
-    if (PyUnicode_Check(valeur))
-        return ecrire_texte(sorte, valeur, &options);
-    PyErr_SetString(PyExc_TypeError, "un nombre entier se donne en int ou en str");
-    return NULL;
-}
-
-static PyObject *nombre(PyObject *module, PyObject *args, PyObject *kwargs) {
-    (void)module;
-    return entier(LETTRANE_NOMBRE, args, kwargs);
-}
-
-static PyObject *ordinal(PyObject *module, PyObject *args, PyObject *kwargs) {
-    (void)module;
-    return entier(LETTRANE_ORDINAL, args, kwargs);
-}
-
-static PyObject *montant(PyObject *module, PyObject *args, PyObject *kwargs) {
-    (void)module;
-    static char *mots_cles[] = {"", "devise", "septante", "octante", "huitante", "nonante",
-                                "belgique", "suisse", "rectifiee", NULL};
-    PyObject *valeur;
-    const char *devise = "EUR";
-    int septante = 0, octante = 0, huitante = 0, nonante = 0, belgique = 0, suisse = 0,
-        rectifiee = 0;
-    if (kwargs == NULL && PyTuple_Size(args) == 1)
-        valeur = PyTuple_GetItem(args, 0);
-    else if (!PyArg_ParseTupleAndKeywords(args, kwargs, "O|$sppppppp", mots_cles, &valeur, &devise,
-                                     &septante, &octante, &huitante, &nonante, &belgique, &suisse,
-                                     &rectifiee))
-        return NULL;
-    lettrane_options options = LETTRANE_OPTIONS_INIT;
-    options.drapeaux =
-        drapeaux_de(0, septante, octante, huitante, nonante, belgique, suisse, rectifiee);
-    options.devise = devise;
-    if (PyLong_Check(valeur) && !PyBool_Check(valeur)) {
+        if (f->bit != MONTANT)
+            return depasse != 0 ? erreur(erreur_de_sorte(f->sorte))
+                                : ecrire_valeur(f->sorte, n, options);
         /* Units, as the cents the library counts. */
-        int depasse = 0;
-        const long long unites = PyLong_AsLongLongAndOverflow(valeur, &depasse);
-        if (depasse != 0 || unites > INT64_MAX / 100 || unites < INT64_MIN / 100)
+        if (depasse != 0 || n > INT64_MAX / 100 || n < INT64_MIN / 100)
             return erreur(LETTRANE_ERREUR_MONTANT);
-        return ecrire_valeur(LETTRANE_MONTANT, unites * 100, &options);
+        return ecrire_valeur(LETTRANE_MONTANT, n * 100, options);
     }
     if (PyUnicode_Check(valeur))
-        return ecrire_texte(LETTRANE_MONTANT, valeur, &options);
-    if (PyObject_IsInstance(valeur, type_decimal) == 1) {
-        PyObject *texte = PyObject_Str(valeur);
-        if (texte == NULL)
-            return NULL;
-        PyObject *resultat = ecrire_texte(LETTRANE_MONTANT, texte, &options);
-        Py_DECREF(texte);
-        return resultat;
-    }
+        return ecrire_texte(f->sorte, valeur, options);
+    if ((f->bit & (MONTANT | DECIMAL)) != 0 && PyObject_IsInstance(valeur, type_decimal) == 1)
+        return ecrire_decimal(f, valeur, options);
     PyErr_SetString(PyExc_TypeError,
-                    "un montant se donne en int, en str ou en decimal.Decimal, jamais en float");
+                    f->bit == LIRE      ? "des mots se donnent en str"
+                    : f->bit == MONTANT ? "un montant se donne en int, en str ou en "
+                                          "decimal.Decimal, jamais en float"
+                    : f->bit == DECIMAL ? "un nombre décimal se donne en str, en int ou en "
+                                          "decimal.Decimal, jamais en float"
+                                        : "un nombre entier se donne en int ou en str");
     return NULL;
 }
 
-PyDoc_STRVAR(doc_nombre,
-             "nombre($module, valeur, /, *, feminin=False, septante=False, octante=False,\n"
-             "       huitante=False, nonante=False, belgique=False, suisse=False, rectifiee=False)\n"
-             "--\n"
-             "\n"
-             "Le nombre entier en toutes lettres : un int de 64 bits signé, ou un texte lu\n"
-             "comme la ligne de commande le lit (espaces, hexadécimal 0x7F, exposant).\n"
-             "\n"
-             "    >>> nombre(1971)\n"
-             "    'mille neuf cent soixante et onze'\n"
-             "\n"
-             "feminin écrit « une » pour un final ; septante, octante, huitante, nonante\n"
-             "(belgique : septante et nonante ; suisse : septante, huitante et nonante) ;\n"
-             "rectifiee : l'orthographe de 1990 (vingt-et-un).\n"
-             "Lève ValueError, avec le message en français, pour un texte qui ne se lit pas.");
+static PyObject* appeler(const fonction* f, PyObject* const* args, Py_ssize_t nargs,
+                         PyObject* kwnames) {
+    lettrane_options options = LETTRANE_OPTIONS_INIT;
+    options.drapeaux = LETTRANE_LATIN1;
+    PyObject* devise = NULL;
+    PyObject* resultat = NULL;
+    if (lire_appel(f, args, nargs, kwnames, &devise, &options) == 0) {
+        if (devise != NULL) {
+            options.devise = PyBytes_AsString(devise);
+            /* A NUL inside is no currency's code. */
+            if ((size_t)PyBytes_Size(devise) != strlen(options.devise))
+                options.devise = "";
+        }
+        resultat = ecrire(f, args[0], &options);
+    }
+    Py_XDECREF(devise);
+    return resultat;
+}
 
-PyDoc_STRVAR(doc_ordinal,
-             "ordinal($module, valeur, /, *, feminin=False, septante=False, octante=False,\n"
-             "        huitante=False, nonante=False, belgique=False, suisse=False, rectifiee=False)\n"
-             "--\n"
-             "\n"
-             "L'ordinal d'un nombre entier de 1 ou plus, en int ou en texte.\n"
-             "\n"
-             "    >>> ordinal(21)\n"
-             "    'vingt et unième'\n"
-             "    >>> ordinal(1, feminin=True)\n"
-             "    'première'\n"
-             "\n"
-             "Les options sont celles de nombre(). Lève ValueError sous 1.");
+#define FONCTION(nom_c, descripteur)                                                               \
+    static PyObject* nom_c(PyObject* module, PyObject* const* args, Py_ssize_t nargs,              \
+                           PyObject* kwnames) {                                                    \
+        (void)module;                                                                              \
+        return appeler(&descripteur, args, nargs, kwnames);                                        \
+    }
+FONCTION(nombre, F_NOMBRE)
+FONCTION(ordinal, F_ORDINAL)
+FONCTION(montant, F_MONTANT)
+FONCTION(decimal, F_DECIMAL)
+FONCTION(lire, F_LIRE)
 
-PyDoc_STRVAR(doc_montant,
-             "montant($module, valeur, /, *, devise='EUR', septante=False, octante=False,\n"
-             "        huitante=False, nonante=False, belgique=False, suisse=False, rectifiee=False)\n"
+PyDoc_STRVAR(
+    doc_nombre,
+    "nombre($module, valeur, /, *, feminin=False, septante=False, octante=False,\n"
+    "       huitante=False, nonante=False, belgique=False, suisse=False, rectifiee=False)\n"
+    "--\n"
+    "\n"
+    "Le nombre entier en toutes lettres : un int de 64 bits signé, ou un texte lu\n"
+    "comme la ligne de commande le lit (espaces, hexadécimal 0x7F, exposant).\n"
+    "\n"
+    "    >>> nombre(1971)\n"
+    "    'mille neuf cent soixante et onze'\n"
+    "\n"
+    "feminin écrit « une » pour un final ; septante, octante, huitante, nonante\n"
+    "(belgique : septante et nonante ; suisse : septante, huitante et nonante) ;\n"
+    "rectifiee : l'orthographe de 1990 (vingt-et-un).\n"
+    "Lève ValueError, avec le message en français, pour un texte qui ne se lit pas.");
+
+PyDoc_STRVAR(
+    doc_ordinal,
+    "ordinal($module, valeur, /, *, feminin=False, septante=False, octante=False,\n"
+    "        huitante=False, nonante=False, belgique=False, suisse=False, rectifiee=False,\n"
+    "        pluriel=False, abrege=False)\n"
+    "--\n"
+    "\n"
+    "L'ordinal d'un nombre entier de 1 ou plus, en int ou en texte.\n"
+    "\n"
+    "    >>> ordinal(21)\n"
+    "    'vingt et unième'\n"
+    "    >>> ordinal(1, feminin=True)\n"
+    "    'première'\n"
+    "    >>> ordinal(2, abrege=True, pluriel=True)\n"
+    "    '2es'\n"
+    "\n"
+    "pluriel : premiers, deuxièmes ; abrege : 1er, 1re, 2e. Les autres options\n"
+    "sont celles de nombre(). Lève ValueError sous 1.");
+
+PyDoc_STRVAR(
+    doc_montant,
+    "montant($module, valeur, /, *, devise='EUR', septante=False, octante=False,\n"
+    "        huitante=False, nonante=False, belgique=False, suisse=False, rectifiee=False,\n"
+    "        sans_zero=False)\n"
+    "--\n"
+    "\n"
+    "Le montant en toutes lettres, avec ses centimes : un int (des unités), un\n"
+    "decimal.Decimal, ou un texte où la virgule comme le point séparent les\n"
+    "centimes. Jamais un float, qui ne tient pas les centimes exactement.\n"
+    "\n"
+    "    >>> montant('2000000,5')\n"
+    "    \"deux millions d'euros et cinquante centimes\"\n"
+    "\n"
+    "devise : le code ISO 4217 en capitales, 'EUR', 'FRF', 'CHF', 'CAD', 'USD',\n"
+    "'GBP', 'XOF', 'XAF', 'XPF', 'MAD', 'DZD', 'TND', 'CDF', 'HTG' ou 'GNF' ;\n"
+    "sans_zero : sans la partie nulle (« mille euros », « cinquante centimes »).\n"
+    "Les autres options sont celles de nombre(), sauf feminin : le genre vient\n"
+    "de la devise. Lève ValueError pour un texte qui ne se lit pas ou une\n"
+    "devise inconnue.");
+
+PyDoc_STRVAR(doc_decimal,
+             "decimal($module, valeur, /, *, septante=False, octante=False, huitante=False,\n"
+             "        nonante=False, belgique=False, suisse=False, rectifiee=False)\n"
              "--\n"
              "\n"
-             "Le montant en toutes lettres, avec ses centimes : un int (des unités), un\n"
-             "decimal.Decimal, ou un texte où la virgule comme le point séparent les\n"
-             "centimes. Jamais un float, qui ne tient pas les centimes exactement.\n"
+             "Le nombre décimal en toutes lettres, chaque chiffre après la virgule tel\n"
+             "qu'écrit (18 au plus) : un texte où la virgule comme le point séparent\n"
+             "les décimales, un decimal.Decimal ou un int. Jamais un float.\n"
              "\n"
-             "    >>> montant('2000000,5')\n"
-             "    \"deux millions d'euros et cinquante centimes\"\n"
+             "    >>> decimal('0,05')\n"
+             "    'zéro virgule zéro cinq'\n"
              "\n"
-             "devise : le code ISO 4217, 'EUR' ou 'FRF'. Les autres options sont celles\n"
-             "de nombre(). Lève ValueError pour un texte qui ne se lit pas ou une devise\n"
-             "inconnue.");
+             "Les options sont celles de nombre(), sauf feminin.");
+
+PyDoc_STRVAR(doc_lire,
+             "lire($module, mots, /, *, corriger=False, rectifiee=False)\n"
+             "--\n"
+             "\n"
+             "Des mots en français relus en chiffres, comme lettrane-cli --lire : un\n"
+             "nombre, un ordinal, un décimal ou un montant, malgré les majuscules, les\n"
+             "accents et traits d'union manquants, un « et » oublié ou un accord fautif.\n"
+             "\n"
+             "    >>> lire(\"deux millions d'euros et cinquante centimes\")\n"
+             "    '2000000,50 EUR'\n"
+             "    >>> lire('vingt et unième')\n"
+             "    '21e'\n"
+             "    >>> lire('quatre vingt', corriger=True)\n"
+             "    'quatre-vingts'\n"
+             "\n"
+             "corriger : les mots corrects plutôt que les chiffres (rectifiee : dans\n"
+             "l'orthographe de 1990). Lève ValueError pour un texte qui n'est pas un\n"
+             "nombre en lettres.");
 
 static PyMethodDef fonctions[] = {
-    {"nombre", (PyCFunction)(void (*)(void))nombre, METH_VARARGS | METH_KEYWORDS, doc_nombre},
-    {"ordinal", (PyCFunction)(void (*)(void))ordinal, METH_VARARGS | METH_KEYWORDS, doc_ordinal},
-    {"montant", (PyCFunction)(void (*)(void))montant, METH_VARARGS | METH_KEYWORDS, doc_montant},
+    {"nombre", (PyCFunction)(void (*)(void))nombre, METH_FASTCALL | METH_KEYWORDS, doc_nombre},
+    {"ordinal", (PyCFunction)(void (*)(void))ordinal, METH_FASTCALL | METH_KEYWORDS, doc_ordinal},
+    {"montant", (PyCFunction)(void (*)(void))montant, METH_FASTCALL | METH_KEYWORDS, doc_montant},
+    {"decimal", (PyCFunction)(void (*)(void))decimal, METH_FASTCALL | METH_KEYWORDS, doc_decimal},
+    {"lire", (PyCFunction)(void (*)(void))lire, METH_FASTCALL | METH_KEYWORDS, doc_lire},
     {NULL, NULL, 0, NULL},
 };
 
 static struct PyModuleDef definition = {
-    PyModuleDef_HEAD_INIT, "lettrane._lettrane",
-    "Les nombres et les montants en toutes lettres, en français.", -1, fonctions,
-    NULL, NULL, NULL, NULL,
+    PyModuleDef_HEAD_INIT,
+    "lettrane._lettrane",
+    "Les nombres et les montants en toutes lettres, en français, et relus.",
+    -1,
+    fonctions,
+    NULL,
+    NULL,
+    NULL,
+    NULL,
 };
 
 PyMODINIT_FUNC PyInit__lettrane(void) {
-    PyObject *decimal = PyImport_ImportModule("decimal");
-    if (decimal == NULL)
+    int majeure = 0, mineure = 0;
+    if (sscanf(Py_GetVersion(), "%d.%d", &majeure, &mineure) == 2)
+        utf8_direct = majeure > 3 || (majeure == 3 && mineure >= 10);
+    PyObject* module_decimal = PyImport_ImportModule("decimal");
+    if (module_decimal == NULL)
         return NULL;
-    type_decimal = PyObject_GetAttrString(decimal, "Decimal");
-    Py_DECREF(decimal);
+    type_decimal = PyObject_GetAttrString(module_decimal, "Decimal");
+    Py_DECREF(module_decimal);
     if (type_decimal == NULL)
         return NULL;
-    PyObject *module = PyModule_Create(&definition);
-    if (module != NULL && PyModule_AddStringConstant(module, "__version__", lettrane_version()) < 0) {
+    PyObject* module = PyModule_Create(&definition);
+    if (module != NULL &&
+        PyModule_AddStringConstant(module, "__version__", lettrane_version()) < 0) {
         Py_DECREF(module);
         return NULL;
     }

@@ -33,6 +33,23 @@ CAS = [
     (lettrane.montant, Decimal("71.80"), {"devise": "FRF", "suisse": True},
      "septante et un francs et huitante centimes"),
     (lettrane.montant, Decimal("-0.01"), {}, "moins zéro euro et un centime"),
+    (lettrane.montant, type("Prix", (Decimal,), {})("1.5"), {}, "un euro et cinquante centimes"),
+    (lettrane.ordinal, 2, {"pluriel": True}, "deuxièmes"),
+    (lettrane.ordinal, "1", {"abrege": True, "feminin": True}, "1re"),
+    (lettrane.montant, 1000, {"sans_zero": True}, "mille euros"),
+    (lettrane.montant, "21,5", {"devise": "GBP"}, "vingt et une livres sterling et cinquante pence"),
+    (lettrane.montant, Decimal("1.015"), {"devise": "TND"}, "un dinar tunisien et quinze millimes"),
+    (lettrane.decimal, "0,05", {}, "zéro virgule zéro cinq"),
+    (lettrane.decimal, Decimal("1E+3"), {}, "mille"),
+    (lettrane.decimal, Decimal("-71.10"), {"belgique": True}, "moins septante et un virgule dix"),
+    (lettrane.decimal, 7, {}, "sept"),
+    (lettrane.lire, "deux millions d'euros et cinquante centimes", {}, "2000000,50 EUR"),
+    (lettrane.lire, "Vingt et Unième", {}, "21e"),
+    (lettrane.lire, "quatre vingt", {"corriger": True}, "quatre-vingts"),
+    (lettrane.lire, "mille neuf cent un", {"corriger": True, "rectifiee": True},
+     "mille-neuf-cent-un"),
+    # Beyond the texts read on the stack.
+    (lettrane.nombre, " " * 300 + "1971", {}, "mille neuf cent soixante et onze"),
 ]
 
 
@@ -51,6 +68,9 @@ def test_ecrit_les_mots(fonction, valeur, options, attendu):
         (lettrane.nombre, "12a", {}, "Ceci n'est pas un nombre entier correct..."),
         (lettrane.nombre, "", {}, "Ceci n'est pas un nombre entier correct..."),
         (lettrane.nombre, "1\0", {}, "Ceci n'est pas un nombre entier correct..."),
+        (lettrane.nombre, " " * 300 + "1\0", {}, "Ceci n'est pas un nombre entier correct..."),
+        (lettrane.nombre, "1\ud800", {}, "Ce texte contient un caractère que Lettrane ne sait pas lire..."),
+        (lettrane.nombre, " " * 300 + "\ud800", {}, "Ce texte contient un caractère que Lettrane ne sait pas lire..."),
         (lettrane.nombre, 2**63, {}, "Ceci n'est pas un nombre entier correct..."),
         (lettrane.nombre, "一", {}, "Ce texte contient un caractère que Lettrane ne sait pas lire..."),
         (lettrane.ordinal, 0, {}, "Seuls les nombres entiers de 1 ou plus ont un ordinal..."),
@@ -58,6 +78,9 @@ def test_ecrit_les_mots(fonction, valeur, options, attendu):
         (lettrane.montant, Decimal("NaN"), {}, "Ceci n'est pas une valeur monétaire correcte..."),
         (lettrane.montant, 10**17, {}, "Ceci n'est pas une valeur monétaire correcte..."),
         (lettrane.montant, 1, {"devise": "XYZ"}, "Lettrane ne connaît pas cette devise..."),
+        (lettrane.montant, 1, {"devise": "EUR\0"}, "Lettrane ne connaît pas cette devise..."),
+        (lettrane.decimal, "1,5e3", {}, "Ceci n'est pas un nombre décimal correct..."),
+        (lettrane.lire, "vingt bonjour", {}, "Ce texte n'est pas un nombre écrit en lettres..."),
     ],
 )
 def test_leve_valueerror_avec_le_message_francais(fonction, valeur, options, message):
@@ -76,6 +99,11 @@ def test_leve_valueerror_avec_le_message_francais(fonction, valeur, options, mes
         lambda: lettrane.nombre(1, True),
         lambda: lettrane.nombre(1, inconnue=True),
         lambda: lettrane.montant(1, feminin=True),
+        lambda: lettrane.montant(1, devise=None),
+        lambda: lettrane.decimal(0.5),
+        lambda: lettrane.decimal(1, feminin=True),
+        lambda: lettrane.lire(21),
+        lambda: lettrane.nombre(2, pluriel=True),
     ],
 )
 def test_refuse_les_appels_mal_formes(appel):
@@ -87,7 +115,8 @@ def test_se_decrit_en_francais():
     assert lettrane.__version__.count(".") == 3
     assert "toutes lettres" in lettrane.nombre.__doc__
     assert "rectifiee" in str(inspect.signature(lettrane.montant))
-    assert set(lettrane.__all__) == {"nombre", "montant", "ordinal", "__version__"}
+    assert set(lettrane.__all__) == {"nombre", "montant", "ordinal", "decimal", "lire", "__version__"}
+    assert "corriger" in str(inspect.signature(lettrane.lire))
 
 
 def test_donne_les_memes_mots_sur_plusieurs_fils():

@@ -65,8 +65,26 @@ const Case kCases[] = {
     {LETTRANE_MONTANT, "1", 0, "eur", nullptr, LETTRANE_ERREUR_DEVISE},
     {LETTRANE_ORDINAL, "0", 0, nullptr, nullptr, LETTRANE_ERREUR_ORDINAL},
     {LETTRANE_ORDINAL, "-3", 0, nullptr, nullptr, LETTRANE_ERREUR_ORDINAL},
-    {LETTRANE_NOMBRE, "1", 0x80u, nullptr, nullptr, LETTRANE_ERREUR_APPEL},
-    {static_cast<lettrane_sorte>(3), "1", 0, nullptr, nullptr, LETTRANE_ERREUR_APPEL},
+    {LETTRANE_ORDINAL, "2", LETTRANE_PLURIEL, nullptr, "deuxièmes"},
+    {LETTRANE_ORDINAL, "1", LETTRANE_ABREGE | LETTRANE_FEMININ | LETTRANE_PLURIEL, nullptr, "1res"},
+    {LETTRANE_MONTANT, "1000", LETTRANE_SANS_ZERO, nullptr, "mille euros"},
+    {LETTRANE_MONTANT, "21,5", 0, "GBP", "vingt et une livres sterling et cinquante pence"},
+    {LETTRANE_MONTANT, "1500,5", 0, "XOF", "mille cinq cents francs CFA"},
+    {LETTRANE_MONTANT, "1,015", 0, "TND", "un dinar tunisien et quinze millimes"},
+    {LETTRANE_DECIMAL, "0,05", 0, nullptr, "zéro virgule zéro cinq"},
+    {LETTRANE_DECIMAL, "3.14", 0, nullptr, "trois virgule quatorze"},
+    {LETTRANE_DECIMAL, "1,5e3", 0, nullptr, nullptr, LETTRANE_ERREUR_DECIMAL},
+    {LETTRANE_DECIMAL, "", 0, nullptr, nullptr, LETTRANE_ERREUR_DECIMAL},
+    {LETTRANE_LIRE, "deux millions d'euros et cinquante centimes", 0, nullptr, "2000000,50 EUR"},
+    {LETTRANE_LIRE, "Vingt et Unième", 0, nullptr, "21e"},
+    {LETTRANE_LIRE, "quatre vingt", LETTRANE_CORRIGER, nullptr, "quatre-vingts"},
+    {LETTRANE_LIRE, "mille neuf cent un", LETTRANE_CORRIGER | LETTRANE_RECTIFIEE, nullptr,
+     "mille-neuf-cent-un"},
+    {LETTRANE_LIRE, "vingt bonjour", 0, nullptr, nullptr, LETTRANE_ERREUR_MOTS},
+    {LETTRANE_LIRE, " ", 0, nullptr, nullptr, LETTRANE_ERREUR_MOTS},
+    {LETTRANE_MONTANT, "1", 0, "gbp", nullptr, LETTRANE_ERREUR_DEVISE},
+    {LETTRANE_NOMBRE, "1", 0x800u, nullptr, nullptr, LETTRANE_ERREUR_APPEL},
+    {static_cast<lettrane_sorte>(5), "1", 0, nullptr, nullptr, LETTRANE_ERREUR_APPEL},
 };
 
 std::string write(const Case& c, int& code) {
@@ -124,6 +142,8 @@ TEST(Lettrane, WritesValues) {
               LETTRANE_ERREUR_MONTANT);
     EXPECT_EQ(lettrane_ecrire_valeur(LETTRANE_ORDINAL, 0, nullptr, mots, sizeof mots),
               LETTRANE_ERREUR_ORDINAL);
+    EXPECT_EQ(lettrane_ecrire_valeur(LETTRANE_LIRE, 1, nullptr, mots, sizeof mots),
+              LETTRANE_ERREUR_APPEL);
     lettrane_options options = LETTRANE_OPTIONS_INIT;
     options.drapeaux = LETTRANE_FEMININ | LETTRANE_RECTIFIEE;
     EXPECT_GT(lettrane_ecrire_valeur(LETTRANE_NOMBRE, 21, &options, mots, sizeof mots), 0);
@@ -216,7 +236,11 @@ TEST(Lettrane, GivesEachCodeItsFrenchMessage) {
                  "Ceci n'est pas une valeur monétaire correcte...");
     EXPECT_STREQ(lettrane_message(LETTRANE_ERREUR_ILLISIBLE),
                  "Ce texte contient un caractère que Lettrane ne sait pas lire...");
-    for (int code = LETTRANE_ERREUR_MEMOIRE; code < 0; ++code)
+    EXPECT_STREQ(lettrane_message(LETTRANE_ERREUR_DECIMAL),
+                 "Ceci n'est pas un nombre décimal correct...");
+    EXPECT_STREQ(lettrane_message(LETTRANE_ERREUR_MOTS),
+                 "Ce texte n'est pas un nombre écrit en lettres...");
+    for (int code = LETTRANE_ERREUR_MOTS; code < 0; ++code)
         EXPECT_GT(std::strlen(lettrane_message(code)), 10u) << code;
     EXPECT_GT(std::strlen(lettrane_message(INT_MIN)), 10u);
     EXPECT_STREQ(lettrane_message(0), "");
