@@ -108,52 +108,59 @@ function drapeaux(choix) {
     return bits;
 }
 
+// The struct to pass for a call's options: the defaults' without any.
+function pointeurOptions(choix) {
+    if (choix === undefined) return optionsParDefaut;
+    vue.setUint32(options, 16, true);
+    vue.setUint32(options + 4, drapeaux(choix) | LATIN1, true);
+    vue.setUint32(options + 8, 0, true);
+    vue.setUint32(options + 12, 0, true);
+    if (choix.devise !== undefined) {
+        const code = String(choix.devise);
+        if (!/^[A-Za-z]{1,7}$/.test(code)) throw new ErreurLettrane(-5);
+        for (let i = 0; i < code.length; i++) heap[devise + i] = code.charCodeAt(i);
+        heap[devise + code.length] = 0;
+        vue.setUint32(options + 8, devise, true);
+    }
+    return options;
+}
+
+function motsEcrits(n) {
+    if (n < 0) throw new ErreurLettrane(n);
+    return lireMots(n);
+}
+
+// A safe integer goes over as a 64-bit value, in two halves.
+function ecrireEntier(sorte, entier, choix) {
+    const pointeur = pointeurOptions(choix);
+    const haut = Math.floor(entier / DEUX_PUISSANCE_32);
+    return motsEcrits(wasm._lettrane_ecrire_valeur(sorte, entier - haut * DEUX_PUISSANCE_32, haut,
+        pointeur, mots, TAILLE_MOTS));
+}
+
+function ecrireChaine(sorte, chaine, choix) {
+    ecrireTexte(chaine);
+    const pointeur = pointeurOptions(choix);
+    return motsEcrits(wasm._lettrane_ecrire(sorte, texte, pointeur, mots, TAILLE_MOTS));
+}
+
+// Texts and numbers each take a path of their own, which the JavaScript
+// engine optimises for that type alone.
 function ecrire(sorte, valeur, choix) {
-    // A safe integer goes over as a 64-bit value (two halves), an amount as
-    // its cents; anything else as text.
-    let entier = null;
+    if (typeof valeur === 'string') return ecrireChaine(sorte, valeur, choix);
     if (typeof valeur === 'number') {
         if (sorte === MONTANT ? !Number.isInteger(valeur) : !Number.isSafeInteger(valeur))
             throw new TypeError(sorte === MONTANT
                 ? 'un montant se donne en texte, en bigint ou en nombre entier, jamais à virgule'
                 : 'un nombre entier au-delà de 2^53 se donne en bigint ou en texte');
-        entier = sorte === MONTANT ? valeur * 100 : valeur;
-        if (!Number.isSafeInteger(entier)) {
-            entier = null;
-            ecrireTexte(valeur.toFixed(0));
-        }
-    } else if (typeof valeur === 'bigint') {
-        ecrireTexte(valeur.toString());
-    } else if (typeof valeur === 'string') {
-        ecrireTexte(valeur);
-    } else {
-        throw new TypeError('la valeur se donne en texte, en bigint ou en nombre entier');
+        // An amount goes over as its cents.
+        const entier = sorte === MONTANT ? valeur * 100 : valeur;
+        return Number.isSafeInteger(entier)
+            ? ecrireEntier(sorte, entier, choix)
+            : ecrireChaine(sorte, valeur.toFixed(0), choix);
     }
-    let pointeurOptions = optionsParDefaut;
-    if (choix !== undefined) {
-        vue.setUint32(options, 16, true);
-        vue.setUint32(options + 4, drapeaux(choix) | LATIN1, true);
-        vue.setUint32(options + 8, 0, true);
-        vue.setUint32(options + 12, 0, true);
-        if (choix.devise !== undefined) {
-            const code = String(choix.devise);
-            if (!/^[A-Za-z]{1,7}$/.test(code)) throw new ErreurLettrane(-5);
-            for (let i = 0; i < code.length; i++) heap[devise + i] = code.charCodeAt(i);
-            heap[devise + code.length] = 0;
-            vue.setUint32(options + 8, devise, true);
-        }
-        pointeurOptions = options;
-    }
-    let n;
-    if (entier !== null) {
-        const haut = Math.floor(entier / DEUX_PUISSANCE_32);
-        n = wasm._lettrane_ecrire_valeur(sorte, entier - haut * DEUX_PUISSANCE_32, haut,
-            pointeurOptions, mots, TAILLE_MOTS);
-    } else {
-        n = wasm._lettrane_ecrire(sorte, texte, pointeurOptions, mots, TAILLE_MOTS);
-    }
-    if (n < 0) throw new ErreurLettrane(n);
-    return lireMots(n);
+    if (typeof valeur === 'bigint') return ecrireChaine(sorte, valeur.toString(), choix);
+    throw new TypeError('la valeur se donne en texte, en bigint ou en nombre entier');
 }
 
 /**
