@@ -15,9 +15,31 @@ export interface Options {
     rectifiee?: boolean;
 }
 
+export interface OptionsOrdinal extends Options {
+    /** «premiers», «deuxièmes», «2es». */
+    pluriel?: boolean;
+    /** «1er», «1re», «2e». */
+    abrege?: boolean;
+}
+
 export interface OptionsMontant extends Omit<Options, 'feminin'> {
-    /** ISO 4217 code: "EUR" (the default) or "FRF". */
+    /**
+     * ISO 4217 code in capitals, one of lettrane-cli's --devise: "EUR" (the
+     * default), "FRF", "CHF", "CAD", "USD", "GBP", "XOF", "XAF", "XPF", "MAD",
+     * "DZD", "TND", "CDF", "HTG" or "GNF".
+     */
     devise?: string;
+    /** Without the nil part: «mille euros», «cinquante centimes». */
+    sansZero?: boolean;
+}
+
+export type OptionsDecimal = Omit<Options, 'feminin'>;
+
+export interface OptionsLecture {
+    /** The right words instead of the digits. */
+    corriger?: boolean;
+    /** With corriger: the 1990 spelling. */
+    rectifiee?: boolean;
 }
 
 /** Thrown for a value that does not read; its message is in French. */
@@ -33,7 +55,13 @@ export const version: string;
 export function nombre(valeur: number | bigint | string, options?: Options): string;
 
 /** The ordinal of a whole number of 1 or more: ordinal(21) is "vingt et unième". */
-export function ordinal(valeur: number | bigint | string, options?: Options): string;
+export function ordinal(valeur: number | bigint | string, options?: OptionsOrdinal): string;
 
 /** The amount with its cents: montant("2000000,5") is "deux millions d'euros et cinquante centimes". */
 export function montant(valeur: number | bigint | string, options?: OptionsMontant): string;
+
+/** The decimal number, every digit as written: decimal("0,05") is "zéro virgule zéro cinq". */
+export function decimal(valeur: number | bigint | string, options?: OptionsDecimal): string;
+
+/** French words back to digits: lire("vingt et unième") is "21e". */
+export function lire(mots: string, options?: OptionsLecture): string;

@@ -1,4 +1,4 @@
-// Numbers and amounts in French words: the C library (lettrane.h) compiled to
+// Numbers and amounts in French words, and French words read back: the C library (lettrane.h) compiled to
 // WebAssembly. Its bytes come from wasm.mjs, so loading fetches nothing and
 // reads no file; the module is ready once this one is imported.
 import LettraneWasm from './lettrane_wasm.mjs';
@@ -7,10 +7,22 @@ import octets from './wasm.mjs';
 const wasm = await LettraneWasm({ wasmBinary: octets });
 
 // lettrane.h's kinds and flags.
-const NOMBRE = 0, ORDINAL = 1, MONTANT = 2;
+const NOMBRE = 0, ORDINAL = 1, MONTANT = 2, DECIMAL = 3, LIRE = 4;
+// Each option: its flags, and the kinds that take it.
+const NOMBRES = [NOMBRE, ORDINAL, MONTANT, DECIMAL];
 const DRAPEAUX = {
-    feminin: 1, septante: 2, octante: 4, huitante: 8, nonante: 16, rectifiee: 32,
-    belgique: 2 | 16, suisse: 2 | 8 | 16,
+    feminin: [0x01, [NOMBRE, ORDINAL]],
+    septante: [0x02, NOMBRES],
+    octante: [0x04, NOMBRES],
+    huitante: [0x08, NOMBRES],
+    nonante: [0x10, NOMBRES],
+    belgique: [0x02 | 0x10, NOMBRES],
+    suisse: [0x02 | 0x08 | 0x10, NOMBRES],
+    rectifiee: [0x20, [...NOMBRES, LIRE]],
+    pluriel: [0x80, [ORDINAL]],
+    abrege: [0x100, [ORDINAL]],
+    sansZero: [0x200, [MONTANT]],
+    corriger: [0x400, [LIRE]],
 };
 // The words in ISO 8859-1, a byte a character: no UTF-8 to make in the module
 // nor to read here.
@@ -98,21 +110,23 @@ function ecrireTexte(chaine) {
     heap[texte + ecrit.written] = 0;
 }
 
-function drapeaux(choix) {
+function drapeaux(sorte, choix) {
     let bits = 0;
     for (const nom in choix) {
-        if (nom === 'devise') continue;
-        if (!(nom in DRAPEAUX)) throw new TypeError(`option inconnue : ${nom}`);
-        if (choix[nom]) bits |= DRAPEAUX[nom];
+        if (nom === 'devise' && sorte === MONTANT) continue;
+        const option = Object.hasOwn(DRAPEAUX, nom) ? DRAPEAUX[nom] : undefined;
+        if (option === undefined || !option[1].includes(sorte))
+            throw new TypeError(`option inconnue ici : ${nom}`);
+        if (choix[nom]) bits |= option[0];
     }
     return bits;
 }
 
 // The struct to pass for a call's options: the defaults' without any.
-function pointeurOptions(choix) {
+function pointeurOptions(sorte, choix) {
     if (choix === undefined) return optionsParDefaut;
     vue.setUint32(options, 16, true);
-    vue.setUint32(options + 4, drapeaux(choix) | LATIN1, true);
+    vue.setUint32(options + 4, drapeaux(sorte, choix) | LATIN1, true);
     vue.setUint32(options + 8, 0, true);
     vue.setUint32(options + 12, 0, true);
     if (choix.devise !== undefined) {
@@ -132,7 +146,7 @@ function motsEcrits(n) {
 
 // A safe integer goes over as a 64-bit value, in two halves.
 function ecrireEntier(sorte, entier, choix) {
-    const pointeur = pointeurOptions(choix);
+    const pointeur = pointeurOptions(sorte, choix);
     const haut = Math.floor(entier / DEUX_PUISSANCE_32);
     return motsEcrits(wasm._lettrane_ecrire_valeur(sorte, entier - haut * DEUX_PUISSANCE_32, haut,
         pointeur, mots, TAILLE_MOTS));
@@ -140,7 +154,7 @@ function ecrireEntier(sorte, entier, choix) {
 
 function ecrireChaine(sorte, chaine, choix) {
     ecrireTexte(chaine);
-    const pointeur = pointeurOptions(choix);
+    const pointeur = pointeurOptions(sorte, choix);
     return motsEcrits(wasm._lettrane_ecrire(sorte, texte, pointeur, mots, TAILLE_MOTS));
 }
 
@@ -148,11 +162,15 @@ function ecrireChaine(sorte, chaine, choix) {
 // engine optimises for that type alone.
 function ecrire(sorte, valeur, choix) {
     if (typeof valeur === 'string') return ecrireChaine(sorte, valeur, choix);
+    if (sorte === LIRE) throw new TypeError('des mots se donnent en texte');
     if (typeof valeur === 'number') {
         if (sorte === MONTANT ? !Number.isInteger(valeur) : !Number.isSafeInteger(valeur))
             throw new TypeError(sorte === MONTANT
                 ? 'un montant se donne en texte, en bigint ou en nombre entier, jamais à virgule'
-                : 'un nombre entier au-delà de 2^53 se donne en bigint ou en texte');
+                : sorte === DECIMAL
+                    ? 'un nombre décimal se donne en texte, en bigint ou en nombre entier sûr, ' +
+                      'jamais à virgule'
+                    : 'un nombre entier au-delà de 2^53 se donne en bigint ou en texte');
         // An amount goes over as its cents.
         const entier = sorte === MONTANT ? valeur * 100 : valeur;
         return Number.isSafeInteger(entier)
@@ -178,8 +196,25 @@ export function ordinal(valeur, choix) {
 
 /**
  * The amount in words with its cents: a text ("2000000,5", "12.50"), an
- * integer or a bigint of units; devise "EUR" (the default) or "FRF".
+ * integer or a bigint of units; devise an ISO code of lettrane-cli's
+ * --devise ("EUR", the default, "FRF", "CHF", "GBP"...).
  */
 export function montant(valeur, choix) {
     return ecrire(MONTANT, valeur, choix);
+}
+
+/**
+ * The decimal number in words, every digit after the separator as written:
+ * decimal("0,05") is "zéro virgule zéro cinq". A text, an integer or a bigint.
+ */
+export function decimal(valeur, choix) {
+    return ecrire(DECIMAL, valeur, choix);
+}
+
+/**
+ * French words read back to digits, as lettrane-cli --lire reads them:
+ * lire("vingt et unième") is "21e"; with { corriger: true }, the right words.
+ */
+export function lire(mots, choix) {
+    return ecrire(LIRE, mots, choix);
 }

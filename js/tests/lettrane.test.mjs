@@ -5,7 +5,7 @@ import { createRequire } from 'node:module';
 import { test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
-import { ErreurLettrane, montant, nombre, ordinal, version } from 'lettrane';
+import { decimal, ErreurLettrane, lire, montant, nombre, ordinal, version } from 'lettrane';
 
 const CAS = [
     [nombre, 1971, undefined, 'mille neuf cent soixante et onze'],
@@ -36,6 +36,16 @@ const CAS = [
     [montant, -3, undefined, 'moins trois euros et zéro centime'],
     [montant, 10n ** 14n, undefined, "cent mille milliards d'euros et zéro centime"],
     [montant, '71,80', { devise: 'FRF', suisse: true }, 'septante et un francs et huitante centimes'],
+    [ordinal, 2, { pluriel: true }, 'deuxièmes'],
+    [ordinal, 1, { abrege: true, feminin: true }, '1re'],
+    [montant, 1000, { sansZero: true }, 'mille euros'],
+    [montant, '21,5', { devise: 'GBP' }, 'vingt et une livres sterling et cinquante pence'],
+    [decimal, '0,05', undefined, 'zéro virgule zéro cinq'],
+    [decimal, '-71.10', { belgique: true }, 'moins septante et un virgule dix'],
+    [decimal, 7, undefined, 'sept'],
+    [lire, "deux millions d'euros et cinquante centimes", undefined, '2000000,50 EUR'],
+    [lire, 'Vingt et Unième', undefined, '21e'],
+    [lire, 'quatre vingt', { corriger: true }, 'quatre-vingts'],
 ];
 
 test('écrit les mots de chaque cas', () => {
@@ -52,6 +62,8 @@ test('lève ErreurLettrane avec le message en français', () => {
         [ordinal, 0, undefined, -3, 'Seuls les nombres entiers de 1 ou plus ont un ordinal...'],
         [montant, '1,2,3', undefined, -2, "Ceci n'est pas une valeur monétaire correcte..."],
         [montant, 1, { devise: 'XYZ' }, -5, 'Lettrane ne connaît pas cette devise...'],
+        [decimal, '1,5e3', undefined, -8, "Ceci n'est pas un nombre décimal correct..."],
+        [lire, 'vingt bonjour', undefined, -9, "Ce texte n'est pas un nombre écrit en lettres..."],
     ];
     for (const [fonction, valeur, options, code, message] of cas) {
         assert.throws(() => fonction(valeur, options), (erreur) =>
@@ -65,6 +77,10 @@ test('refuse les valeurs et les options mal formées', () => {
     assert.throws(() => nombre(2 ** 60), TypeError);
     assert.throws(() => nombre(null), TypeError);
     assert.throws(() => nombre(1, { inconnue: true }), TypeError);
+    assert.throws(() => nombre(2, { pluriel: true }), TypeError);
+    assert.throws(() => montant(1, { feminin: true }), TypeError);
+    assert.throws(() => decimal(0.5), TypeError);
+    assert.throws(() => lire(21), TypeError);
 });
 
 test('lit un long texte après les courts', () => {
