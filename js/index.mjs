@@ -102,6 +102,7 @@ function ecrireTexte(chaine) {
         const taille = chaine.length * 3 + 1;
         const nouveau = wasm._malloc(taille);
         if (nouveau === 0) throw new RangeError('texte trop long');
+        wasm._free(texte);
         tailleTexte = taille;
         texte = nouveau;
         zoneTexte = heap.subarray(texte, texte + tailleTexte - 1);
