@@ -8,6 +8,8 @@
 // - a value writes words or fails as its decimal text does.
 #include "lettrane.h"
 
+#include "../tests/common/Latin1.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -37,20 +39,6 @@ bool utf8Valide(const std::string& s) {
         i += n;
     }
     return true;
-}
-
-std::string enUtf8(const std::string& latin1) {
-    std::string utf8;
-    for (const char c : latin1) {
-        const auto octet = static_cast<unsigned char>(c);
-        if (octet < 0x80) {
-            utf8 += c;
-        } else {
-            utf8 += static_cast<char>(0xC0 | (octet >> 6));
-            utf8 += static_cast<char>(0x80 | (octet & 0x3F));
-        }
-    }
-    return utf8;
 }
 
 // The words with room to spare, or the error code.
@@ -94,10 +82,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     exiger(utf8.size() == static_cast<std::size_t>(code));
     exiger(utf8Valide(utf8));
 
-    lettrane_options latin1 = options;
-    latin1.drapeaux |= LETTRANE_LATIN1;
+    lettrane_options iso = options;
+    iso.drapeaux |= LETTRANE_LATIN1;
     int codeLatin1 = 0;
-    exiger(enUtf8(avecPlace(codeLatin1, sorte, texte.c_str(), latin1)) == utf8);
+    exiger(avecPlace(codeLatin1, sorte, texte.c_str(), iso) == latin1(utf8));
 
     // A plain decimal text and its value are the same call.
     char* fin = nullptr;

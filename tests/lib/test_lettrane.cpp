@@ -5,6 +5,8 @@
 
 #include "CompteAllocations.h"
 
+#include "../common/Latin1.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -156,20 +158,7 @@ TEST(Lettrane, WritesValues) {
 // library writes: the sweep meets each of the engine's words, its accents
 // and both currencies.
 TEST(Lettrane, WritesLatin1OnRequest) {
-    const auto toUtf8 = [](const char* latin1) {
-        std::string utf8;
-        for (const char* c = latin1; *c != '\0'; ++c) {
-            const auto byte = static_cast<unsigned char>(*c);
-            if (byte < 0x80) {
-                utf8 += *c;
-            } else {
-                utf8 += static_cast<char>(0xC0 | (byte >> 6));
-                utf8 += static_cast<char>(0x80 | (byte & 0x3F));
-            }
-        }
-        return utf8;
-    };
-    lettrane_options utf8 = LETTRANE_OPTIONS_INIT, latin1 = LETTRANE_OPTIONS_INIT;
+    lettrane_options utf8 = LETTRANE_OPTIONS_INIT, iso = LETTRANE_OPTIONS_INIT;
     for (const unsigned drapeaux :
          {0u, LETTRANE_FEMININ | LETTRANE_SUISSE | LETTRANE_RECTIFIEE, LETTRANE_OCTANTE})
         for (const char* devise : {"EUR", "FRF"})
@@ -177,17 +166,17 @@ TEST(Lettrane, WritesLatin1OnRequest) {
                 for (int64_t valeur = 1; valeur < INT64_MAX / 1000;
                      valeur += valeur < 1000 ? 1 : valeur / 16) {
                     utf8.drapeaux = drapeaux;
-                    latin1.drapeaux = drapeaux | LETTRANE_LATIN1;
-                    utf8.devise = latin1.devise = devise;
+                    iso.drapeaux = drapeaux | LETTRANE_LATIN1;
+                    utf8.devise = iso.devise = devise;
                     char attendu[512], mots[512];
                     const int n = lettrane_ecrire_valeur(sorte, valeur, &utf8, attendu, 512);
-                    const int m = lettrane_ecrire_valeur(sorte, valeur, &latin1, mots, 512);
+                    const int m = lettrane_ecrire_valeur(sorte, valeur, &iso, mots, 512);
                     ASSERT_GT(m, 0) << valeur;
                     EXPECT_EQ(m, static_cast<int>(std::strlen(mots))) << valeur;
                     EXPECT_EQ(n, static_cast<int>(std::strlen(attendu))) << valeur;
-                    EXPECT_EQ(toUtf8(mots), attendu) << valeur;
+                    EXPECT_EQ(mots, latin1(attendu)) << valeur;
                 }
-    EXPECT_EQ(lettrane_ecrire(LETTRANE_ORDINAL, "2", &latin1, nullptr, 0), 8); // deuxième
+    EXPECT_EQ(lettrane_ecrire(LETTRANE_ORDINAL, "2", &iso, nullptr, 0), 8); // deuxième
 }
 
 TEST(Lettrane, ReadsOnlyTheOptionsThatTheCallerHas) {
