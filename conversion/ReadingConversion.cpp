@@ -1,5 +1,6 @@
 #include "ReadingConversion.h"
 
+#include "Composition.h"
 #include "Saisie.h"
 
 #include <algorithm>
@@ -13,6 +14,12 @@ Failure ReadingConverter::append(const Request& request, std::string_view text, 
     reading_ = nullptr;
     refusal_.reset();
     // ASCII reads the same in both.
+    // Accents typed as combining marks come composed.
+    if (!ascii && hasCombiningMarks(text)) {
+        composed_.clear();
+        composeAccents(text, composed_);
+        text = composed_;
+    }
     const std::optional<std::string_view> windows1252 =
         ascii ? text : typedTextFromUtf8(text, windows1252_);
     if (!windows1252)
@@ -27,9 +34,13 @@ Failure ReadingConverter::append(const Request& request, std::string_view text, 
         refusal_ = e;
         return Failure::NotWords;
     }
-    if (request.corriger)
+    if (request.corriger) {
+        // The typographic apostrophe the text chose stays.
+        const std::size_t at = out.size();
         out += reading_->canonical;
-    else
+        if (windows1252->find('\x92') != std::string_view::npos)
+            std::replace(out.begin() + static_cast<std::ptrdiff_t>(at), out.end(), '\'', '\x92');
+    } else
         appendDigits(out, *reading_);
     return Failure::None;
 }

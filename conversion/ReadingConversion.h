@@ -7,6 +7,7 @@
 
 #include "Conversion.h"
 #include "Lecture.h"
+#include "LectureTexte.h"
 
 #include <optional>
 #include <string>
@@ -31,10 +32,10 @@ public:
 
 private:
     Converter converter_;
-    Reader reader_;
+    TextReader reader_;
     const Reading* reading_ = nullptr;
     std::optional<ReadingError> refusal_;
-    std::string windows1252_;
+    std::string windows1252_, composed_;
 };
 
 } // namespace lettrane

@@ -122,8 +122,10 @@ void compareForms(const Words& written, std::size_t i, const Words& canonical, s
         return;
     }
     bool accent = false, letterCase = false;
+    // The typographic apostrophe is as right as the straight one.
+    const auto apostrophe = [](char c) { return c == '\x92' ? '\'' : c; };
     for (std::size_t k = 0; k < x.size(); ++k) {
-        accent = accent || lowerByte(x[k]) != lowerByte(y[k]);
+        accent = accent || lowerByte(apostrophe(x[k])) != lowerByte(y[k]);
         letterCase = letterCase || (x[k] != y[k] && lowerByte(x[k]) == lowerByte(y[k]));
     }
     if (accent)

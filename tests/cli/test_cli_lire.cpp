@@ -100,3 +100,26 @@ TEST(LettraneCliLire, HelpDescribesBothOptionsWithExamples) {
 }
 
 } // namespace
+
+namespace {
+
+// Text as people write it: digits with the scale words, punctuation after
+// the words, accents as combining marks, the typographic apostrophe.
+TEST(LettraneCliLire, RunningTextAsWritten) {
+    const Resultat r = lancer({"--lire"}, "1,5 million d'euros\ncinquante cents\nvingt et un.\n"
+                                          "ze\u0301ro\ncent euros et 50 centimes\n1er\n");
+    EXPECT_EQ(r.sortie, "1500000,00 EUR\n0,50 USD\n21\n0\n100,50 EUR\n1er\n");
+    EXPECT_EQ(r.erreurs, "");
+    EXPECT_EQ(r.code, 0);
+
+    const Resultat corrige =
+        lancer({"--lire", "--corriger", "--invalid=fail"},
+               "deux millions d\u2019euros\nsoixante-et-onze\nsoixante-et-onze mille cent\n");
+    EXPECT_EQ(corrige.sortie,
+              "deux millions d\u2019euros\nsoixante-et-onze\nsoixante et onze mille cent\n");
+    EXPECT_EQ(corrige.erreurs, "lettrane-cli: ligne 3 : \u00ab soixante-et-onze \u00bb \u2192 "
+                               "\u00ab soixante et onze \u00bb (trait d'union)\n");
+    EXPECT_EQ(corrige.code, 2);
+}
+
+} // namespace
