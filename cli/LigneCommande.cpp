@@ -33,11 +33,13 @@ enum Option : int {
     optLire,
     optCorriger,
     optInvalid,
+    optVerifier,
+    optFormat,
     optHelp,
     optVersion,
 };
 
-constexpr std::array<option, 22> kOptions = {{
+constexpr std::array<option, 24> kOptions = {{
     {"euro", no_argument, nullptr, optEuro},
     {"franc", no_argument, nullptr, optFranc},
     {"devise", required_argument, nullptr, optDevise},
@@ -57,6 +59,8 @@ constexpr std::array<option, 22> kOptions = {{
     {"lire", no_argument, nullptr, optLire},
     {"corriger", no_argument, nullptr, optCorriger},
     {"invalid", required_argument, nullptr, optInvalid},
+    {"verifier", no_argument, nullptr, optVerifier},
+    {"format", required_argument, nullptr, optFormat},
     {"help", no_argument, nullptr, optHelp},
     {"version", no_argument, nullptr, optVersion},
     {nullptr, 0, nullptr, 0},
@@ -143,6 +147,7 @@ TLigneCommande LireLigneCommande(int argc, char** argv) {
         optionDevise = std::move(option);
     };
     bool decimal = false;
+    bool formatDonne = false;
     opterr = 0;
     optind = 0; // a fresh scan, also for a second call
     for (;;) {
@@ -208,6 +213,16 @@ TLigneCommande LireLigneCommande(int argc, char** argv) {
         case optInvalid:
             ligne.invalide = lireModeInvalide(optarg);
             break;
+        case optVerifier:
+            ligne.verifier = true;
+            break;
+        case optFormat:
+            if (std::string_view(optarg) != "json" && std::string_view(optarg) != "texte")
+                throw EErreurUsage("format inconnu pour --format : " + cite(optarg) +
+                                   " (texte ou json)");
+            ligne.json = std::string_view(optarg) == "json";
+            formatDonne = true;
+            break;
         case optHelp:
             ligne.aide = true;
             break;
@@ -223,10 +238,21 @@ TLigneCommande LireLigneCommande(int argc, char** argv) {
     if (ligne.aide || ligne.version)
         return ligne;
 
-    if (ligne.requete.corriger && !ligne.lire)
-        throw EErreurUsage("--corriger ne vaut qu'avec --lire");
     lettrane::Request& requete = ligne.requete;
     const lettrane::TOptionsLettres& l = requete.options;
+    if (formatDonne && !ligne.verifier)
+        throw EErreurUsage("--format ne vaut qu'avec --verifier");
+    if (ligne.verifier) {
+        if (ligne.lire || devise != nullptr || decimal || requete.sansZero || requete.ordinal ||
+            requete.abrege || requete.pluriel || l.Feminin || l.V70 || l.V80 || l.V80S || l.V90 ||
+            requete.orthographe != lettrane::TOrthographe::Traditionnelle)
+            throw EErreurUsage("--verifier ne se combine qu'avec --corriger et --format");
+        if (requete.corriger && ligne.valeurs.size() > 1)
+            throw EErreurUsage("--verifier --corriger réécrit un seul fichier");
+        return ligne;
+    }
+    if (ligne.requete.corriger && !ligne.lire)
+        throw EErreurUsage("--corriger ne vaut qu'avec --lire");
     if (ligne.lire &&
         (devise != nullptr || decimal || requete.sansZero || requete.ordinal || requete.abrege ||
          requete.pluriel || l.Feminin || l.V70 || l.V80 || l.V80S || l.V90))

@@ -28,6 +28,10 @@ struct TLigneCommande {
     }();
     bool lire = false; // French words read back (requete.kind is then Kind::Lecture)
     ModeInvalide invalide = ModeInvalide::Abort;
+    // Documents checked: the values are the files ("-" or none: standard
+    // input); with requete.corriger, the text is written back corrected.
+    bool verifier = false;
+    bool json = false; // --format=json
     bool aide = false;
     bool version = false;
     std::vector<std::string> valeurs;

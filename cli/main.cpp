@@ -9,6 +9,7 @@
 #include "LigneCommande.h"
 #include "ReadingConversion.h"
 #include "Sortie.h"
+#include "Verification.h"
 
 #include <unistd.h>
 
@@ -158,6 +159,8 @@ int executer(const TLigneCommande& ligneCommande) {
         sortie.vider();
         return 0;
     }
+    if (ligneCommande.verifier)
+        return verifierDocuments(ligneCommande);
     TTraitement traitement(ligneCommande, sortie);
     if (ligneCommande.valeurs.empty())
         lireEntreeStandard(traitement);
