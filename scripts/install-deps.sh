@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
     libcurl4-openssl-dev
+    libzip-dev libexpat1-dev zip poppler-utils
 )
 
 bash "$(dirname "$0")/install-packages.sh" "${packages[@]}"
