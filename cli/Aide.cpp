@@ -50,6 +50,21 @@ Lecture de nombres en lettres :
                         --invalid=warn ou fail, chaque correction va sur
                         l'erreur standard, et fail finit par le code 2
 
+Vérification de documents :
+      --verifier      lit chaque FICHIER (l'entrée standard sans FICHIER ou
+                        pour « - ») : texte UTF-8, Markdown, .odt, .docx ;
+                        signale les montants dont les chiffres et les lettres
+                        diffèrent (erreur), les nombres en lettres mal écrits
+                        (attention) ou illisibles (erreur), sous la forme
+                        FICHIER:LIGNE:COLONNE: ; code 3 si l'on trouve
+                        quelque chose, 2 pour un fichier illisible ;
+                        un PDF : pdftotext f.pdf - | lettrane-cli --verifier
+      --format=json   avec --verifier : un objet JSON par ligne
+      --corriger      avec --verifier : réécrit le texte ou le Markdown sur
+                        la sortie standard, l'orthographe des nombres
+                        corrigée et rien d'autre ; les constats vont sur
+                        l'erreur standard
+
 Valeurs illisibles :
       --invalid=MODE  abort (par défaut) : message, arrêt, code de sortie 2 ;
                       fail : message, la ligne telle quelle, code 2 à la fin ;
@@ -95,6 +110,8 @@ Exemples :
   lettrane-cli --lire --corriger --invalid=warn "quatre vingt"
       quatre-vingts
       lettrane-cli: argument 1 : « quatre vingt » → « quatre-vingts » (accord de vingt, trait d'union)
+  lettrane-cli --verifier contrat.txt facture.docx
+      contrat.txt:15:38: erreur: désaccord : les chiffres valent 105,00 EUR, les lettres « cent cinquante euros » valent 150,00 EUR
 )";
 
 } // namespace lettrane
