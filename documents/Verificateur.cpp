@@ -327,6 +327,7 @@ struct DocumentChecker::State {
     TextReader reader;
     const TDevise* lastCurrency = nullptr;
     std::string folded, words1252, composed, wordsBuffer;
+    std::vector<Correction> corrections;
 
     std::string_view text() const { return buf; }
 
@@ -792,20 +793,6 @@ struct DocumentChecker::State {
         }
     }
 
-    bool sentenceStart(std::size_t i) const {
-        while (i > 0) {
-            const auto c = static_cast<unsigned char>(buf[i - 1]);
-            if (c == ' ' || c == '\t' || c == 0xA0 || c == 0xC2 || c == '"' || c == '(' ||
-                c == 0xAB)
-                --i;
-            else if (i >= 3 && (at(i - 3, "\xE2\x80\x9C") || at(i - 3, "\xE2\x80\xAF")))
-                i -= 3;
-            else
-                return c == '.' || c == '!' || c == '?' || c == '\n' || c == ':' || c == '\r';
-        }
-        return true;
-    }
-
     // What the words of a span read as.
     struct Words {
         enum class Outcome { Read, Refused, Skipped } outcome = Outcome::Skipped;
@@ -826,22 +813,19 @@ struct DocumentChecker::State {
         if (!converted)
             return out;
         words1252.assign(*converted);
-        // A capital to start a sentence, and words all in capitals (a deed's
-        // amounts), are no fault.
+        // Capitals are style, not spelling: a sentence's first word, a
+        // deed's amounts all in capitals, a title («Les Quatre Cents Coups»).
+        // The correction keeps them.
         enum class Case { AsWritten, Initial, Upper } letterCase = Case::AsWritten;
         std::size_t upper = 0, lower = 0;
         for (char c : words1252) {
             upper += isUpper1252(static_cast<unsigned char>(c));
             lower += isLower1252(static_cast<unsigned char>(c));
         }
-        if (lower == 0 && upper > 1) {
+        if (lower == 0 && upper > 1)
             letterCase = Case::Upper;
-            std::transform(words1252.begin(), words1252.end(), words1252.begin(), toLower1252);
-        } else if (isUpper1252(static_cast<unsigned char>(words1252[0])) &&
-                   sentenceStart(span.begin)) {
+        else if (isUpper1252(static_cast<unsigned char>(words1252[0])))
             letterCase = Case::Initial;
-            words1252[0] = toLower1252(words1252[0]);
-        }
         const Reading* r = nullptr;
         try {
             r = &reader.read(words1252, TOrthographe::Traditionnelle, true, named);
@@ -866,7 +850,18 @@ struct DocumentChecker::State {
         out.value = utf8Of(value);
         if (r->kind == ReadingKind::Amount)
             lastCurrency = r->currency;
-        if (r->corrections.empty())
+        corrections.clear();
+        for (const Correction& c : r->corrections) {
+            std::string rule = c.rule;
+            for (const std::string_view letterCaseRule : {", casse"sv, "casse, "sv, "casse"sv})
+                if (const std::size_t at = rule.find(letterCaseRule); at != std::string::npos) {
+                    rule.erase(at, letterCaseRule.size());
+                    break;
+                }
+            if (!rule.empty())
+                corrections.push_back({c.written, c.right, rule});
+        }
+        if (corrections.empty() || customary(span))
             return out;
         std::string right = r->canonical;
         if (words1252.find('\x92') != std::string::npos)
@@ -882,7 +877,7 @@ struct DocumentChecker::State {
         f.words = std::string(std::string_view(buf).substr(span.begin, span.end - span.begin));
         f.value = out.value;
         f.correction = utf8Of(right);
-        for (const Correction& c : r->corrections) {
+        for (const Correction& c : corrections) {
             if (!f.detail.empty())
                 f.detail += "; ";
             f.detail += "\xC2\xAB " + utf8Of(c.written) + " \xC2\xBB \xE2\x86\x92 \xC2\xAB " +
@@ -892,6 +887,39 @@ struct DocumentChecker::State {
             replacements.push_back({f.offset, f.length, *f.correction});
         report(f);
         return out;
+    }
+
+    // Usage that the rules of the words alone would correct: «les Mille et
+    // Une Nuits», and «cent» and «vingt» left without their «s» where the
+    // number names a rank («page quatre-vingt», «l'an mil neuf cent»).
+    bool customary(const Span& span) {
+        std::string lowered = words1252;
+        std::transform(lowered.begin(), lowered.end(), lowered.begin(), toLower1252);
+        if (lowered == "mille et une" || lowered == "mille et un")
+            return true;
+        std::size_t b = span.begin;
+        while (b > 0 && (buf[b - 1] == ' ' || buf[b - 1] == '\t'))
+            --b;
+        std::size_t a = b;
+        while (a > 0) {
+            std::size_t start = a - 1;
+            while (start > 0 && (static_cast<unsigned char>(buf[start]) & 0xC0) == 0x80)
+                --start;
+            if (letterAt(buf, start) == 0)
+                break;
+            a = start;
+        }
+        std::string before;
+        if (a == b || !foldWord(buf, a, b, before))
+            return false;
+        constexpr std::array<std::string_view, 10> kRanks = {
+            "page",   "pages",   "an",       "mil",  "annees",
+            "numero", "article", "chapitre", "tome", "ligne"};
+        if (std::find(kRanks.begin(), kRanks.end(), before) == kRanks.end())
+            return false;
+        return std::all_of(corrections.begin(), corrections.end(), [](const Correction& c) {
+            return c.rule == "accord de vingt" || c.rule == "accord de cent";
+        });
     }
 
     // «entre cinq et dix»: two numbers joined by «et» are no fault.

@@ -72,6 +72,16 @@ TEST(DocumentChecker, Snippets) {
         {"numbers joined by et", "entre cinq et dix jours", {}},
         {"the first ones", "les deux premiers mois", {}},
         {"cents of dollars", "0,50 $ (cinquante cents)", {}},
+        {"a title in capitals", "Il a revu Les Quatre Cents Coups hier.", {}},
+        {"a tale's title", "les Mille et Une Nuits", {}},
+        {"rank, no agreement",
+         "voir page quatre-vingt ; en l'an mil neuf cent ; les "
+         "ann\u00e9es quatre-vingt",
+         {}},
+        {"prose",
+         "Il \u00e9tait une fois, vingt-quatre heures sur vingt-quatre, cent pour cent "
+         "des deux ou trois, un \u00e0 un, (voir l'article 3).",
+         {}},
         {"disagreement",
          "la somme de 1 971,80 \u20ac (mille neuf cent soixante et onze euros et huit centimes)",
          {"1:13 desaccord 1971,80 EUR|mille neuf cent soixante et onze euros et huit "
