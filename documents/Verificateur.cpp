@@ -59,7 +59,7 @@ std::size_t letterAt(std::string_view s, std::size_t i) {
     if (c < 0x80)
         return isAsciiLetter(c) ? 1 : 0;
     if (c < 0xC3)
-        return c < 0xC0 ? 1 : 0; // a stray continuation byte is skipped as a letter
+        return 0; // U+0080 to U+00BF, and continuation bytes
     if (c < 0xE0)
         return 2;
     if (c == 0xE2)
@@ -726,12 +726,15 @@ struct DocumentChecker::State {
         std::size_t begin = 0, end = 0;
         std::size_t numbers = 0; // number words in it
         bool hasEt = false;
+        // Over a line break: where the words before it end, and their count.
+        std::size_t beforeBreak = std::string::npos;
+        std::size_t numbersBeforeBreak = 0;
     };
 
     // A number in words from the word `first` on: number words, «et»,
     // «virgule», the currency's words, up to the first other word or mark.
     Span readSpan(const Word& first) {
-        Span s{first.begin, first.end, 0, false};
+        Span s{first.begin, first.end, 0, false, std::string::npos, 0};
         Word w = first;
         bool previousWasDe = false;
         for (;;) {
@@ -786,6 +789,11 @@ struct DocumentChecker::State {
                 next = separatorEnd(w.end);
                 if (next == std::string::npos)
                     return s;
+                if (s.beforeBreak == std::string::npos &&
+                    std::memchr(buf.data() + w.end, '\n', next - w.end) != nullptr) {
+                    s.beforeBreak = s.end;
+                    s.numbersBeforeBreak = s.numbers;
+                }
             }
             if (next >= buf.size())
                 return s;
@@ -801,8 +809,8 @@ struct DocumentChecker::State {
         ReadingKind kind = ReadingKind::Cardinal;
     };
 
-    Words checkWords(const Span& span, const TDevise* named) {
-        Words out;
+    // The span's words in Windows-1252, in words1252.
+    bool prepare(const Span& span) {
         std::string_view utf8 = std::string_view(buf).substr(span.begin, span.end - span.begin);
         if (hasCombiningMarks(utf8)) {
             composed.clear();
@@ -811,8 +819,48 @@ struct DocumentChecker::State {
         }
         const std::optional<std::string_view> converted = typedTextFromUtf8(utf8, wordsBuffer);
         if (!converted)
-            return out;
+            return false;
         words1252.assign(*converted);
+        return true;
+    }
+
+    // The corrections of `r` that are about spelling, in `corrections`.
+    void keepSpelling(const Reading& r) {
+        corrections.clear();
+        for (const Correction& c : r.corrections) {
+            std::string rule = c.rule;
+            for (const std::string_view letterCaseRule : {", casse"sv, "casse, "sv, "casse"sv})
+                if (const std::size_t at = rule.find(letterCaseRule); at != std::string::npos) {
+                    rule.erase(at, letterCaseRule.size());
+                    break;
+                }
+            if (!rule.empty())
+                corrections.push_back({c.written, c.right, rule});
+        }
+    }
+
+    // Words over a line break are one number only when they read as one,
+    // spelled right; a list of numbers a line each is not.
+    Span overLines(const Span& span) {
+        if (span.beforeBreak == std::string::npos || !prepare(span))
+            return span;
+        try {
+            keepSpelling(reader.read(words1252, TOrthographe::Traditionnelle, true, lastCurrency));
+            if (corrections.empty())
+                return span;
+        } catch (const ReadingError&) {
+        }
+        Span first = span;
+        first.end = span.beforeBreak;
+        first.numbers = span.numbersBeforeBreak;
+        first.beforeBreak = std::string::npos;
+        return first;
+    }
+
+    Words checkWords(const Span& span, const TDevise* named) {
+        Words out;
+        if (!prepare(span))
+            return out;
         // Capitals are style, not spelling: a sentence's first word, a
         // deed's amounts all in capitals, a title («Les Quatre Cents Coups»).
         // The correction keeps them.
@@ -850,17 +898,7 @@ struct DocumentChecker::State {
         out.value = utf8Of(value);
         if (r->kind == ReadingKind::Amount)
             lastCurrency = r->currency;
-        corrections.clear();
-        for (const Correction& c : r->corrections) {
-            std::string rule = c.rule;
-            for (const std::string_view letterCaseRule : {", casse"sv, "casse, "sv, "casse"sv})
-                if (const std::size_t at = rule.find(letterCaseRule); at != std::string::npos) {
-                    rule.erase(at, letterCaseRule.size());
-                    break;
-                }
-            if (!rule.empty())
-                corrections.push_back({c.written, c.right, rule});
-        }
+        keepSpelling(*r);
         if (corrections.empty() || customary(span))
             return out;
         std::string right = r->canonical;
@@ -987,7 +1025,7 @@ struct DocumentChecker::State {
         if (first.cls == WordClass::None || first.cls == WordClass::Et ||
             first.cls == WordClass::De || first.cls == WordClass::Virgule)
             return d.end;
-        const Span span = readSpan(first);
+        const Span span = overLines(readSpan(first));
         if (span.numbers == 0)
             return d.end;
         std::size_t k = skipSpaces(span.end);
@@ -1008,7 +1046,7 @@ struct DocumentChecker::State {
 
     // Words at `first`, perhaps with their digits in parentheses after them.
     std::size_t onWords(const Word& first) {
-        const Span span = readSpan(first);
+        const Span span = overLines(readSpan(first));
         if (span.numbers == 0)
             return first.end;
         std::size_t j = skipSpaces(span.end);

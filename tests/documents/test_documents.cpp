@@ -82,6 +82,11 @@ TEST(DocumentChecker, Snippets) {
          "Il \u00e9tait une fois, vingt-quatre heures sur vingt-quatre, cent pour cent "
          "des deux ou trois, un \u00e0 un, (voir l'article 3).",
          {}},
+        {"a number a line",
+         "    septante et un\n    huitante\n    un euro et vingt centimes\n"
+         "    vingt-et-un\n",
+         {}},
+        {"a letter after a guillemet", "\u00abz\u00e9ro virgule z\u00e9ro cinq\u00bb", {}},
         {"disagreement",
          "la somme de 1 971,80 \u20ac (mille neuf cent soixante et onze euros et huit centimes)",
          {"1:13 desaccord 1971,80 EUR|mille neuf cent soixante et onze euros et huit "
