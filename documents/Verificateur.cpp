@@ -328,6 +328,7 @@ struct DocumentChecker::State {
     const TDevise* lastCurrency = nullptr;
     std::string folded, words1252, composed, wordsBuffer;
     std::vector<Correction> corrections;
+    std::optional<TOrthographe> documentSpelling;
 
     std::string_view text() const { return buf; }
 
@@ -899,9 +900,11 @@ struct DocumentChecker::State {
         if (r->kind == ReadingKind::Amount)
             lastCurrency = r->currency;
         keepSpelling(*r);
+        std::string right = r->canonical;
+        if (corrections.empty())
+            sameSpelling(*r, right);
         if (corrections.empty() || customary(span))
             return out;
-        std::string right = r->canonical;
         if (words1252.find('\x92') != std::string::npos)
             std::replace(right.begin(), right.end(), '\'', '\x92');
         if (letterCase == Case::Upper)
@@ -925,6 +928,26 @@ struct DocumentChecker::State {
             replacements.push_back({f.offset, f.length, *f.correction});
         report(f);
         return out;
+    }
+
+    // The first number whose two spellings differ sets the document's; a
+    // later one in the other spelling is a fault, written in the first.
+    void sameSpelling(const Reading& r, std::string& right) {
+        const std::optional<TOrthographe> spelling = spellingOf(r);
+        if (!spelling)
+            return;
+        if (!documentSpelling) {
+            documentSpelling = spelling;
+            return;
+        }
+        if (*spelling == *documentSpelling)
+            return;
+        right.clear();
+        appendWordsIn(right, r, *documentSpelling);
+        corrections.push_back({words1252, right,
+                               *documentSpelling == TOrthographe::Rectifiee1990
+                                   ? "orthographe de 1990 du document"
+                                   : "orthographe traditionnelle du document"});
     }
 
     // Usage that the rules of the words alone would correct: «les Mille et

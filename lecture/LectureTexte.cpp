@@ -128,6 +128,20 @@ std::size_t ordinalEnding(std::string_view s, std::size_t i, bool& feminine, boo
 
 } // namespace
 
+void appendWordsIn(std::string& out, const Reading& reading, TOrthographe orthographe) {
+    detail::appendCanonical(out, reading, orthographe);
+}
+
+std::optional<TOrthographe> spellingOf(const Reading& reading) {
+    std::string traditional, rectified;
+    detail::appendCanonical(traditional, reading, TOrthographe::Traditionnelle);
+    detail::appendCanonical(rectified, reading, TOrthographe::Rectifiee1990);
+    if (traditional == rectified)
+        return std::nullopt;
+    return reading.canonical == rectified ? TOrthographe::Rectifiee1990
+                                          : TOrthographe::Traditionnelle;
+}
+
 std::string_view trimPunctuation(std::string_view text, std::size_t& offset) {
     offset = 0;
     while (offset < text.size() && opensAround(text[offset]))

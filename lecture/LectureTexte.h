@@ -7,6 +7,7 @@
 
 #include "Lecture.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,13 @@ private:
     std::vector<Piece> pieces_;
     const TDevise* last_ = nullptr;
 };
+
+// The canonical words of `reading` in the spelling asked for (Windows-1252).
+void appendWordsIn(std::string& out, const Reading& reading, TOrthographe orthographe);
+
+// Which spelling the canonical words of `reading` are in, or nothing when
+// both spellings write that number alike («vingt-deux», «cent»).
+std::optional<TOrthographe> spellingOf(const Reading& reading);
 
 // Removes from both ends of `text` the punctuation and spaces that stand
 // around numbers in prose: a full stop, commas, parentheses, quotes.

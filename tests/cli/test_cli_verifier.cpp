@@ -121,12 +121,12 @@ TEST(LettraneCliVerifier, ExitCodes) {
 TEST(LettraneCliVerifier, CorrectedCopy) {
     const std::string acte = lireFichier(kDossier + "/acte.txt");
     std::string attendu = acte;
-    const std::string faute = "sept mille huit cent (";
-    attendu.replace(attendu.find(faute), faute.size(), "sept mille huit cents (");
+    const std::string faute = "sept-mille-huit-cent (";
+    attendu.replace(attendu.find(faute), faute.size(), "sept-mille-huit-cents (");
     const Resultat r = lancer({"--verifier", "--corriger", kDossier + "/acte.txt"});
     EXPECT_EQ(r.sortie, attendu);
-    EXPECT_EQ(r.erreurs, kDossier + "/acte.txt:5:17: attention: orthographe : \u00ab huit cent "
-                                    "\u00bb \u2192 \u00ab huit cents \u00bb (accord de cent)\n");
+    EXPECT_EQ(r.erreurs, kDossier + "/acte.txt:5:17: attention: orthographe : \u00ab huit-cent "
+                                    "\u00bb \u2192 \u00ab huit-cents \u00bb (accord de cent)\n");
     EXPECT_EQ(r.code, 3);
 
     const std::string texte = "Pay\u00e9 : 105 \u20ac (cent cinquante euros).\r\n";

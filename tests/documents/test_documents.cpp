@@ -84,9 +84,15 @@ TEST(DocumentChecker, Snippets) {
          {}},
         {"a number a line",
          "    septante et un\n    huitante\n    un euro et vingt centimes\n"
-         "    vingt-et-un\n",
+         "    vingt-deux\n",
          {}},
         {"a letter after a guillemet", "\u00abz\u00e9ro virgule z\u00e9ro cinq\u00bb", {}},
+        {"one spelling through the document",
+         "soixante-et-onze (71) ; deux-cents (200) ; vingt-deux (22) ; cent-un (101)",
+         {}},
+        {"two spellings in one document",
+         "soixante-et-onze (71) ; deux cent un (201)",
+         {"1:25 orthographe -|deux cent un|201|deux-cent-un"}},
         {"disagreement",
          "la somme de 1 971,80 \u20ac (mille neuf cent soixante et onze euros et huit centimes)",
          {"1:13 desaccord 1971,80 EUR|mille neuf cent soixante et onze euros et huit "
@@ -129,8 +135,8 @@ TEST(DocumentChecker, DocumentsWrittenForTheTests) {
           "centimes|1971,80 EUR|mille neuf cent soixante et onze euros et quatre-vingts centimes",
           "15:38 desaccord 105,00 EUR|cent cinquante euros|150,00 EUR|-",
           "21:16 illisible -|deux mille deux mille euros|-|-"}},
-        // BOM, CRLF, capitals, the 1990 spelling.
-        {"acte.txt", {"5:17 orthographe -|sept mille huit cent|7800|sept mille huit cents"}},
+        // BOM, CRLF, capitals, the 1990 spelling throughout.
+        {"acte.txt", {"5:17 orthographe -|sept-mille-huit-cent|7800|sept-mille-huit-cents"}},
         {"facture.md",
          {"10:43 orthographe -|mille six cents vingt euros|1620,00 EUR|mille six cent vingt euros",
           "11:17 desaccord 500,00 EUR|cinq cent cinquante euros|550,00 EUR|-"}},
