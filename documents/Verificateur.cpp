@@ -1037,6 +1037,26 @@ struct DocumentChecker::State {
             disagreement(begin, end, d, digitsCurrency, span, w);
     }
 
+    // «(1 500 € HT)», «(mille euros toutes taxes comprises)»: the spaces
+    // and the words of the taxes before a closing parenthesis.
+    std::size_t skipTaxes(std::size_t i) {
+        i = skipSpaces(i);
+        std::size_t j = i;
+        for (int words = 0; words < 3; ++words) {
+            const std::size_t e = wordEnd(j);
+            if (e == j || !foldWord(buf, j, e, folded))
+                break;
+            constexpr std::array<std::string_view, 7> kTaxes = {
+                "ht", "ttc", "hors", "taxe", "taxes", "toutes", "comprises"};
+            if (std::find(kTaxes.begin(), kTaxes.end(), folded) == kTaxes.end())
+                break;
+            j = skipSpaces(e);
+            if (j < buf.size() && buf[j] == ')')
+                return j;
+        }
+        return i;
+    }
+
     // Digits at `i`, perhaps with their words in parentheses after them.
     std::size_t onDigits(std::size_t i) {
         const DigitsNumber d = readDigits(i);
@@ -1051,7 +1071,7 @@ struct DocumentChecker::State {
         const Span span = overLines(readSpan(first));
         if (span.numbers == 0)
             return d.end;
-        std::size_t k = skipSpaces(span.end);
+        std::size_t k = skipTaxes(span.end);
         if (k >= buf.size() || buf[k] != ')')
             return d.end;
         ++k;
@@ -1084,7 +1104,7 @@ struct DocumentChecker::State {
                 digitsAt += buf[digitsAt] == '-' ? 1 : 3;
             if (digitsAt < buf.size() && isDigit(static_cast<unsigned char>(buf[digitsAt]))) {
                 const DigitsNumber d = readDigits(digitsAt);
-                std::size_t m = skipSpaces(d.end);
+                std::size_t m = skipTaxes(d.end);
                 if (m < buf.size() && buf[m] == ')') {
                     ++m;
                     const TDevise* unitAfter = nullptr;
