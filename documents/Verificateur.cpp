@@ -509,9 +509,26 @@ struct DocumentChecker::State {
             return findCurrency("EUR");
         }
         if (at(i, "$")) {
-            end = i + 1;
-            return findCurrency("USD");
+            // «$ CA», «$ US».
+            const std::size_t j = skipSpaces(i + 1);
+            const bool country = wordEnd(j) == j + 2;
+            end = country && (at(j, "CA") || at(j, "US")) ? j + 2 : i + 1;
+            return findCurrency(end == j + 2 && at(j, "CA") ? "CAD" : "USD");
         }
+        // «F CFA», «FCFA», «F CFP».
+        for (const auto& [written, code] : {std::pair{"F CFA"sv, "XOF"sv},
+                                            {"FCFA"sv, "XOF"sv},
+                                            {"F CFP"sv, "XPF"sv},
+                                            {"F\xC2\xA0"
+                                             "CFA"sv,
+                                             "XOF"sv},
+                                            {"F\xC2\xA0"
+                                             "CFP"sv,
+                                             "XPF"sv}})
+            if (at(i, written) && wordEnd(i + written.size() - 1) == i + written.size()) {
+                end = i + written.size();
+                return findCurrency(code);
+            }
         if (at(i, "\xC2\xA3")) {
             end = i + 2;
             return findCurrency("GBP");

@@ -107,6 +107,13 @@ TEST(DocumentChecker, Snippets) {
         {"taxes and a disagreement",
          "1 500 \u20ac (mille cinq euros HT)",
          {"1:1 desaccord 1500,00 EUR|mille cinq euros|1005,00 EUR|-"}},
+        {"currencies abbreviated",
+         "350 $ CA (trois cent cinquante dollars canadiens), "
+         "1 250 000 F CFA (un million deux cent cinquante mille francs CFA)",
+         {}},
+        {"Canadian dollars are not American ones",
+         "350 $ US (trois cent cinquante dollars canadiens)",
+         {"1:1 desaccord 350,00 USD|trois cent cinquante dollars canadiens|350,00 CAD|-"}},
         {"another currency",
          "100 \u20ac (cent dollars canadiens)",
          {"1:1 desaccord 100,00 EUR|cent dollars canadiens|100,00 CAD|-"}},
