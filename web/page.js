@@ -460,9 +460,12 @@
         longueurs = MODES.map((m) => module.longueurMax(m.tab));
         longueurMax = longueurs[mode];
         Edit1.maxLength = longueurMax;
-        GroupBox1.removeAttribute('aria-busy');
-        if (refusEnAttente) sayTooLong();
-        else convertir();
+        // The first words, the engine's first run, in a task of their own.
+        setTimeout(() => {
+            GroupBox1.removeAttribute('aria-busy');
+            if (refusEnAttente) sayTooLong();
+            else convertir();
+        });
     }
 
     // A new version of the page, installed beside this one, waits for the
@@ -545,8 +548,13 @@
         showReading(true);
     }
 
+    // The module's start and the page's in tasks apart: together they would
+    // hold the main thread at start-up for their sum.
+    const tacheSuivante = (valeur) => new Promise((suite) => setTimeout(() => suite(valeur)));
     window.lettraneScript
+        .then(tacheSuivante)
         .then(() => (surDisque ? LettraneModule() : LettraneWasm()))
+        .then(tacheSuivante)
         .then(start, () => AfficherResultat('Lettrane ne peut pas fonctionner dans ce navigateur.', true));
 
     // Kept for use without a network once loaded; not from disk, where there
