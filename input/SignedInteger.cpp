@@ -1,7 +1,6 @@
 #include "SignedInteger.h"
 
 #include <bit>
-#include <cstring>
 
 namespace lettrane {
 
@@ -50,23 +49,6 @@ std::optional<uint64_t> readDigits(std::string_view s, uint64_t value, uint64_t 
     return value;
 }
 
-// The value of eight decimal digits read as one little-endian word, or
-// nothing when one of the bytes is not a digit. Pairs, then fours, then all
-// eight are combined in place, in three multiplications.
-std::optional<uint64_t> eightDigits(const char* text) {
-    uint64_t word;
-    std::memcpy(&word, text, 8);
-    constexpr uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0;
-    constexpr uint64_t kZeros = 0x3030303030303030;
-    // '0' to '9' are 0x30 to 0x39: the high half is 3, even once 6 is added.
-    if ((word & kHighNibbles) != kZeros || ((word + 0x0606060606060606) & kHighNibbles) != kZeros)
-        return std::nullopt;
-    word -= kZeros;
-    word = (word * 10 + (word >> 8)) & 0x00FF00FF00FF00FF;
-    word = (word * 100 + (word >> 16)) & 0x0000FFFF0000FFFF;
-    return (word * 10000 + (word >> 32)) & 0xFFFFFFFF;
-}
-
 // Decimal digits, eight at a time while they come in eights: this runs on
 // every line of a batch.
 std::optional<uint64_t> readDecimal(std::string_view s, uint64_t maximum) {
@@ -79,7 +61,7 @@ std::optional<uint64_t> readDecimal(std::string_view s, uint64_t maximum) {
     uint64_t value = 0;
     if constexpr (std::endian::native == std::endian::little) {
         while (s.size() >= 8) {
-            const std::optional<uint64_t> eight = eightDigits(s.data());
+            const std::optional<uint64_t> eight = detail::eightDigits(s.data());
             if (!eight)
                 break;
             if (*eight > maximum || value > (maximum - *eight) / kHundredMillion)
@@ -92,30 +74,6 @@ std::optional<uint64_t> readDecimal(std::string_view s, uint64_t maximum) {
 }
 
 } // namespace
-
-std::optional<uint64_t> readShortDecimal(std::string_view digits) {
-    if (digits.empty() || digits.size() > 18)
-        return std::nullopt;
-    uint64_t value = 0;
-    // Eight at a time while they come in eights: fewer turns of the loop
-    // below, whose end the processor cannot foresee on a batch of numbers.
-    if constexpr (std::endian::native == std::endian::little) {
-        while (digits.size() >= 8) {
-            const std::optional<uint64_t> eight = eightDigits(digits.data());
-            if (!eight)
-                return std::nullopt;
-            value = value * 100'000'000 + *eight;
-            digits.remove_prefix(8);
-        }
-    }
-    for (const char c : digits) {
-        const auto digit = static_cast<unsigned char>(c - '0');
-        if (digit > 9)
-            return std::nullopt;
-        value = value * 10 + digit;
-    }
-    return value;
-}
 
 std::optional<int64_t> parseSignedInteger(std::string_view s, IntegerRule rule) {
     if (rule.leadingSpaces)

@@ -9,6 +9,7 @@
     const zone = element('texteLettres');
     const chiffres = element('chiffres');
     const orthographe = element('orthographe');
+    const copier = element('copierChiffres');
     const surDisque = location.protocol === 'file:';
     let lecteur = null;
 
@@ -50,6 +51,7 @@
         chiffres.textContent = texte;
         chiffres.classList.remove('attente');
         chiffres.classList.toggle('erreur', message);
+        copier.disabled = message || texte === '';
         if (message) zone.setAttribute('aria-invalid', 'true');
         else zone.removeAttribute('aria-invalid');
     }

@@ -48,7 +48,11 @@
     }
     function FiltrerMonetaire(c) {
         if (estControle(c) || estChiffre(c)) return c;
-        return c === '.' || c === ',' ? separateur : '';
+        return c === '.' || c === ',' ? decimalSeparator() : '';
+    }
+    // A decimal number may be negative: its sign gets in too.
+    function FiltrerDecimal(c) {
+        return c === '-' ? c : FiltrerMonetaire(c);
     }
 
     // The modes, in the order of the tabs (their prompts too, in the page):
@@ -61,7 +65,7 @@
         { id: 'euro', tab: 1, entier: false, montant: true, clavier: 'decimal', filtre: FiltrerMonetaire, longueur: 19 },
         { id: 'franc', tab: 2, entier: false, montant: true, clavier: 'decimal', filtre: FiltrerMonetaire, longueur: 19 },
         { id: 'devise', tab: 1, entier: false, montant: true, devise: true, clavier: 'decimal', filtre: FiltrerMonetaire, longueur: 19 },
-        { id: 'decimal', tab: 3, entier: false, montant: false, clavier: 'decimal', filtre: FiltrerMonetaire, longueur: 39 },
+        { id: 'decimal', tab: 3, entier: false, montant: false, clavier: 'decimal', filtre: FiltrerDecimal, longueur: 39 },
     ];
     const DEVISES = [...choixDevise.options].map((choix) => choix.value);
 
@@ -102,10 +106,18 @@
 
     let module = null;
     let mode = 0;
-    // Until the module gives the locale's separator as the program reads it,
-    // the browser's, when it is one of the two that a key can give.
-    const separateurLocal = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === 'decimal')?.value ?? '.';
-    let separateur = separateurLocal === ',' ? ',' : '.';
+    // The locale's decimal separator, asked of Intl only when a text or a key
+    // needs it: Intl's first use costs tens of milliseconds of the main
+    // thread, which the first visit's "0" need not pay.
+    let separateurLocal = null;
+    let separateurModule = null;
+    function decimalSeparator() {
+        separateurLocal ??= new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === 'decimal')?.value ?? '.';
+        // The module gives it as the program reads it; until the module is
+        // there, the browser's, when it is one of the two that a key can give.
+        if (module) return (separateurModule ??= module.separateurDecimal(separateurLocal));
+        return separateurLocal === ',' ? ',' : '.';
+    }
     // The input box's limit in each mode: the page's until the module gives
     // its own.
     let longueurs = MODES.map((m) => m.longueur);
@@ -148,6 +160,8 @@
             SansZero: chkSansZero.checked,
         };
         const devise = description.devise ? choixDevise.value : '';
+        // Only a text with a separator in it reads differently with another.
+        const separateur = /[.,]/.test(Edit1.value) ? decimalSeparator() : '.';
         const resultat = module.convertir(description.tab, Edit1.value, options, separateur, devise);
         AfficherResultat(resultat, module.estMessage(description.tab, resultat));
     }
@@ -187,7 +201,7 @@
         const description = MODES[nouveau];
         ligneEntier.classList.toggle('absente', !description.entier);
         ligneMontant.classList.toggle('absente', !description.montant);
-        ligneMontant.classList.toggle('autre-devise', Boolean(description.devise));
+        element('entree').classList.toggle('autre-devise', Boolean(description.devise));
         invite.textContent = invites[nouveau].textContent;
         Edit1.inputMode = description.clavier;
         longueurMax = longueurs[nouveau];
@@ -385,19 +399,25 @@
     }
 
     // A short note beside the button, read out by screen readers too.
-    let finAnnonce = 0;
-    function announce(texte) {
-        copie.textContent = texte;
-        clearTimeout(finAnnonce);
-        finAnnonce = setTimeout(() => {
-            copie.textContent = '';
-        }, 2000);
+    const finsAnnonce = new Map();
+    function announce(statut, texte) {
+        statut.textContent = texte;
+        clearTimeout(finsAnnonce.get(statut));
+        finsAnnonce.set(statut, setTimeout(() => {
+            statut.textContent = '';
+        }, 2000));
     }
 
     // The words exactly as shown, without a final line break.
-    async function BitBtn1Click() {
-        if (BitBtn1.disabled) return;
-        const texte = Memo1.textContent;
+    function BitBtn1Click() {
+        return copyResult(Memo1, BitBtn1, copie);
+    }
+
+    // The text of `resultat` to the clipboard, unless `bouton` is disabled
+    // (no words, or a message in their place); `statut` says it is done.
+    async function copyResult(resultat, bouton, statut) {
+        if (bouton.disabled) return;
+        const texte = resultat.textContent;
         try {
             await navigator.clipboard.writeText(texte);
         } catch {
@@ -411,10 +431,10 @@
             zone.select();
             const fait = document.execCommand('copy');
             zone.remove();
-            BitBtn1.focus();
+            bouton.focus();
             if (!fait) return;
         }
-        announce('Copié');
+        announce(statut, 'Copié');
     }
 
     // "Lettres → chiffres" in place of the tabs; its script and the reader's
@@ -437,13 +457,15 @@
 
     function start(lettrane) {
         module = lettrane;
-        separateur = module.separateurDecimal(separateurLocal);
         longueurs = MODES.map((m) => module.longueurMax(m.tab));
         longueurMax = longueurs[mode];
         Edit1.maxLength = longueurMax;
-        GroupBox1.removeAttribute('aria-busy');
-        if (refusEnAttente) sayTooLong();
-        else convertir();
+        // The first words, the engine's first run, in a task of their own.
+        setTimeout(() => {
+            GroupBox1.removeAttribute('aria-busy');
+            if (refusEnAttente) sayTooLong();
+            else convertir();
+        });
     }
 
     // A new version of the page, installed beside this one, waits for the
@@ -507,6 +529,10 @@
         }
     });
     BitBtn1.addEventListener('click', BitBtn1Click);
+    // "Lettres → chiffres"'s own button: the digits, once lecture.js shows some.
+    const copierChiffres = element('copierChiffres');
+    copierChiffres.addEventListener('click', () =>
+        copyResult(element('chiffres'), copierChiffres, element('copieChiffres')));
     FormActivate();
     // "Lettres → chiffres" when the address asks for it (its text then
     // handed to lecture.js through storage), or when it was left open and the
@@ -522,8 +548,13 @@
         showReading(true);
     }
 
+    // The module's start and the page's in tasks apart: together they would
+    // hold the main thread at start-up for their sum.
+    const tacheSuivante = (valeur) => new Promise((suite) => setTimeout(() => suite(valeur)));
     window.lettraneScript
+        .then(tacheSuivante)
         .then(() => (surDisque ? LettraneModule() : LettraneWasm()))
+        .then(tacheSuivante)
         .then(start, () => AfficherResultat('Lettrane ne peut pas fonctionner dans ce navigateur.', true));
 
     // Kept for use without a network once loaded; not from disk, where there

@@ -4,6 +4,7 @@
 #include "CompareVersions.h"
 #include "IniStore.h"
 #include "Saisie.h"
+#include "SignedInteger.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 
 using namespace lettrane;
 
@@ -133,6 +135,29 @@ TEST(LectureEntiers, EachReaderKeepsItsRule) {
         EXPECT_EQ(parSettingsFile(l.texte), l.ini) << '"' << l.texte << '"';
         EXPECT_EQ(parVersionComparison(l.texte), l.version) << '"' << l.texte << '"';
     }
+}
+
+// The batch's fast reader takes 1 to 18 digits by lengths, in overlapping
+// loads: every length reads its value, and a byte that is not a digit, at any
+// place of any length, is refused. Each text sits between digits, which a
+// load that strayed outside it would read.
+TEST(ReadShortDecimal, EveryLengthAndEveryPlace) {
+    const std::string chiffres = "987654321098765432";
+    for (std::size_t n = 1; n <= 18; ++n) {
+        std::string autour = "55" + chiffres.substr(0, n) + "55";
+        const std::string_view texte(autour.data() + 2, n);
+        EXPECT_EQ(readShortDecimal(texte), std::stoull(chiffres.substr(0, n))) << n;
+        for (std::size_t i = 0; i < n; ++i)
+            for (const char intrus : {'/', ':', ' ', 'a', '\0', '\x80', '\xB9'}) {
+                const char avant = autour[2 + i];
+                autour[2 + i] = intrus;
+                EXPECT_EQ(readShortDecimal(texte), std::nullopt) << n << " at " << i;
+                autour[2 + i] = avant;
+            }
+    }
+    EXPECT_EQ(readShortDecimal(""), std::nullopt);
+    EXPECT_EQ(readShortDecimal("0000000000000000000"), std::nullopt);
+    EXPECT_EQ(readShortDecimal("000000000000000000"), 0u);
 }
 
 } // namespace

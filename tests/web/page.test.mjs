@@ -375,6 +375,9 @@ describe('other currencies and decimal numbers', () => {
         assert.equal(await c.option('Ordinal').isVisible(), false);
         assert.equal(await c.option('Sans « zéro centime »').isVisible(), false);
         assert.equal(await c.mots.textContent(), 'zéro');
+        await retype(page, '-12.5a');
+        assert.equal(await c.saisie.inputValue(), '-12,5');
+        assert.equal(await c.mots.textContent(), 'moins douze virgule cinq');
         await retype(page, '12.5a');
         assert.equal(await c.saisie.inputValue(), '12,5');
         assert.equal(await c.mots.textContent(), 'douze virgule cinq');
@@ -502,6 +505,29 @@ describe('words to digits', () => {
         await zone.fill('');
         assert.equal(await chiffres.textContent(), '');
         assert.equal(await zone.getAttribute('aria-invalid'), null);
+        await page.context().close();
+    });
+
+    test('"Copier" copies the digits as shown; with none, or a message, it cannot be pressed', async () => {
+        const page = await openPage();
+        await openReading(page);
+        const zone = page.getByRole('textbox', { name: 'Entrez un nombre écrit en lettres' });
+        const copier = page.getByRole('button', { name: 'Copier' });
+        const presse = () => page.evaluate(() => navigator.clipboard.readText());
+        for (const [texte, chiffres, copiable] of [
+            ['vingt et unième', '21e', true],
+            ['mille neuf cent soixante et onze', '1971', true],
+            ['', '', false],
+            ['cent cent', '« cent » inattendu (position 6)', false],
+        ]) {
+            await zone.fill(texte);
+            assert.equal(await page.locator('#chiffres').textContent(), chiffres);
+            assert.equal(await copier.isDisabled(), !copiable, texte);
+            await page.evaluate(() => navigator.clipboard.writeText('avant'));
+            await copier.click({ force: true });
+            if (copiable) await page.waitForFunction(() => document.getElementById('copieChiffres').textContent === 'Copié');
+            assert.equal(await presse(), copiable ? chiffres : 'avant', texte);
+        }
         await page.context().close();
     });
 
@@ -815,6 +841,41 @@ describe('layout', () => {
         await contexte.close();
     });
 
+    test('1280 by 800: the currency beside the amount, in view with its words; no empty band in the options', async () => {
+        const contexte = await newContext({ viewport: { width: 1280, height: 800 } });
+        const page = await contexte.newPage();
+        await page.goto(serveur.origine + '/index.html');
+        await waitForStart(page);
+        const c = controls(page);
+        await c.onglet('Autre devise').click();
+        const devise = await c.devise.boundingBox();
+        const saisie = await c.saisie.boundingBox();
+        const mots = await c.mots.boundingBox();
+        assert.ok(devise.y >= saisie.y - 1 && devise.y + devise.height <= mots.y, 'the currency on the amount\'s row');
+        assert.ok(mots.y + mots.height <= 800, 'the words in view');
+        // In each tab, the options' lines follow one another: no gap taller
+        // than a line between two of them, nor after the last.
+        for (const onglet of ALL_TABS) {
+            await c.onglet(onglet).click();
+            const plusGrandVide = await page.evaluate(() => {
+                const cadre = document.querySelector('.options');
+                const lignes = [...cadre.querySelectorAll('label, .aide, .hors-mode')]
+                    .filter((e) => e.checkVisibility({ visibilityProperty: true }))
+                    .map((e) => e.getBoundingClientRect())
+                    .sort((a, b) => a.top - b.top);
+                let bas = lignes[0].top;
+                let vide = 0;
+                for (const ligne of lignes) {
+                    vide = Math.max(vide, ligne.top - bas);
+                    bas = Math.max(bas, ligne.bottom);
+                }
+                return Math.max(vide, cadre.getBoundingClientRect().bottom - bas);
+            });
+            assert.ok(plusGrandVide < 30, `${onglet}: ${plusGrandVide} px empty`);
+        }
+        await contexte.close();
+    });
+
     test('the logo links to the maker\'s home page', async () => {
         const page = await openPage();
         const lien = page.getByRole('link', { name: 'Allez sur le site http://www.brevanne.fr/' });
@@ -835,8 +896,8 @@ describe('layout', () => {
                 return `${e.id || e.tagName}:${style.outlineStyle !== 'none' && style.outlineWidth !== '0px'}`;
             }));
         }
-        assert.deepEqual(ordre, ['Edit1:true', 'BitBtn1:true', 'chkFeminin:true', 'chkOrdinal:true',
-            'chkPluriel:true', 'chkAbrege:true', 'chk70:true', 'chk90:true', 'chk80S:true', 'chk80:true', 'chk1990:true', 'Image1:true']);
+        assert.deepEqual(ordre, ['Edit1:true', 'BitBtn1:true', 'chk70:true', 'chk90:true', 'chk80S:true', 'chk80:true',
+            'chk1990:true', 'chkFeminin:true', 'chkOrdinal:true', 'chkPluriel:true', 'chkAbrege:true', 'Image1:true']);
         await page.context().close();
     });
 
