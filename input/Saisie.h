@@ -1,9 +1,10 @@
 // Reading what the user put in the input box, without any widget.
 //
-// The window (and the command line) cleans the text with NettoyerSaisie, then
-// reads it with LireEntier (whole-number mode), LireMontant (money modes) or
-// LireDecimal (decimal numbers) and hands the value to the engine. Texts are Windows-1252 bytes; a
-// text that does not read throws EErreurSaisie, whose message the window shows.
+// The conversion layer (conversion/), which every front-end calls, cleans the
+// text with NettoyerSaisie, then reads it with LireEntier (whole numbers),
+// LireMontant (amounts) or LireDecimal (decimal numbers) and hands the value
+// to the engine. Texts are Windows-1252 bytes; a text that does not read
+// throws EErreurSaisie, which the conversion layer turns into its failure.
 #pragma once
 
 #include "ErreurSaisie.h"
