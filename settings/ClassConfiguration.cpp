@@ -47,12 +47,12 @@ constexpr const Key& keyOf(Setting setting) {
 class TConfiguration::Impl {
 public:
     Impl(std::string chemin, bool creerDossier)
-        : chemin_(std::move(chemin)), creerDossier_(creerDossier) {
-        if (const auto contenu = detail::loadFile(chemin_))
+        : path_(std::move(chemin)), createFolder_(creerDossier) {
+        if (const auto contenu = detail::loadFile(path_))
             store_ = detail::IniStore(*contenu);
     }
 
-    const std::string& path() const { return chemin_; }
+    const std::string& path() const { return path_; }
 
     int32_t read(Setting setting) const {
         const Key& key = keyOf(setting);
@@ -66,14 +66,14 @@ public:
     // cannot be rewritten.
     void write(Setting setting, int32_t valeur) {
         store_.setValue(kSection, keyOf(setting).name, std::to_string(valeur));
-        if (creerDossier_)
-            detail::createFolderOf(chemin_);
-        detail::replaceFile(chemin_, store_.text());
+        if (createFolder_)
+            detail::createFolderOf(path_);
+        detail::replaceFile(path_, store_.text());
     }
 
 private:
-    std::string chemin_;
-    bool creerDossier_;
+    std::string path_;
+    bool createFolder_;
     detail::IniStore store_;
 };
 
