@@ -8,9 +8,9 @@ namespace lettrane {
 
 namespace {
 
-constexpr std::string_view kOuvrant = "\xC2\xAB ";
-constexpr std::string_view kFermant = " \xC2\xBB";
-constexpr std::string_view kPoints = "\xE2\x80\xA6";
+constexpr std::string_view kOuvrant = "« ";
+constexpr std::string_view kFermant = " »";
+constexpr std::string_view kPoints = "…";
 
 bool controle(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c < 0xA0);

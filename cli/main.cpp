@@ -26,7 +26,7 @@ constexpr int kSortieInvalide = 2;
 // How much of a line over the limit its message quotes.
 constexpr std::size_t kDebutCite = 40;
 static_assert(lettrane::kLongueurLigneMax == 1024 * 1024, "the message below says 1 Mio");
-constexpr const char* kTropLongue = "d\xC3\xA9passe la longueur maximale d'une ligne (1 Mio)";
+constexpr const char* kTropLongue = "dépasse la longueur maximale d'une ligne (1 Mio)";
 
 void message(const std::string& texte) {
     const std::string ligne = "lettrane-cli: " + texte + "\n";
@@ -50,7 +50,7 @@ public:
         using lettrane::windows1252::toUtf8;
         for (const lettrane::Correction& c : lu->corrections)
             message(std::string(origine) + ' ' + std::to_string(numero) + " : " +
-                    cite(toUtf8(c.written)) + " \xE2\x86\x92 " + cite(toUtf8(c.right)) + " (" +
+                    cite(toUtf8(c.written)) + " → " + cite(toUtf8(c.right)) + " (" +
                     toUtf8(c.rule) + ")");
     }
 

@@ -8,12 +8,15 @@ function(lettrane_set_warnings target)
     endif()
 endfunction()
 
-# lettrane_add_library(name [INTERFACE] SOURCES a.cpp a.h ...)
+# lettrane_add_library(name [INTERFACE] [POSITION_INDEPENDENT] SOURCES a.cpp a.h ...)
 # The static library lettrane_<name> (header-only with INTERFACE), with its
 # alias Lettrane::<name>, the calling folder as its include folder and our
-# warnings. Links and options stay with the caller.
+# warnings. POSITION_INDEPENDENT: its objects may go into a shared object
+# (the C library and the Python module carry it); WebAssembly links no shared
+# object, so there it changes nothing. Links and other options stay with the
+# caller.
 function(lettrane_add_library name)
-    cmake_parse_arguments(ARG "INTERFACE" "" "SOURCES" ${ARGN})
+    cmake_parse_arguments(ARG "INTERFACE;POSITION_INDEPENDENT" "" "SOURCES" ${ARGN})
     if(ARG_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "lettrane_add_library: unknown arguments ${ARG_UNPARSED_ARGUMENTS}")
     endif()
@@ -25,6 +28,9 @@ function(lettrane_add_library name)
         add_library(${target} STATIC ${ARG_SOURCES})
         target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
         lettrane_set_warnings(${target})
+        if(ARG_POSITION_INDEPENDENT AND NOT EMSCRIPTEN)
+            set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+        endif()
     endif()
     add_library(Lettrane::${name} ALIAS ${target})
 endfunction()

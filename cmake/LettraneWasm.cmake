@@ -15,7 +15,7 @@ endif()
 option(LETTRANE_WERROR "Treat compiler warnings as errors" OFF)
 include(LettraneHelpers)
 
-# The input reader reports bad input by exceptions: WebAssembly's own.
+# The word reader reports a refusal by an exception: WebAssembly's own.
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
 # The engine's large tables are worked out at start-up rather than carried in

@@ -111,39 +111,31 @@ Failure Converter::append(const Request& request, std::string_view text, std::st
     const std::string_view cleaned = NettoyerSaisie(*windows1252, cleaned_);
     if (cleaned.empty())
         return Failure::None;
-    try {
-        if (request.kind == Kind::WholeNumber)
-            return appendValue(request, LireEntier(cleaned), out);
-        std::string_view amount = cleaned;
-        // Every accepted separator reads as the first one.
-        const std::string_view separators = request.decimalSeparators;
-        const char separator = separators.empty() ? ',' : separators.front();
-        if (separators.size() > 1 &&
-            cleaned.find_first_of(separators.substr(1)) != std::string_view::npos) {
-            amount_.assign(cleaned);
-            for (char& c : amount_)
-                if (separators.find(c, 1) != std::string_view::npos)
-                    c = separator;
-            amount = amount_;
-        }
-        if (request.kind == Kind::Decimal) {
-            AjouterDecimalEnLettres(out, LireDecimal(amount, separator), request.options,
-                                    request.orthographe);
-            return Failure::None;
-        }
-        return appendValue(request, LireMontant(amount, separator), out);
-    } catch (const EErreurSaisie&) {
-        switch (request.kind) {
-        case Kind::WholeNumber:
-            return Failure::NotAWholeNumber;
-        case Kind::Decimal:
-            return Failure::NotADecimal;
-        case Kind::Amount:
-        case Kind::Lecture: // read above, never here
-            break;
-        }
-        return Failure::NotAnAmount;
+    if (request.kind == Kind::WholeNumber) {
+        const std::optional<int64_t> value = LireEntier(cleaned);
+        return value ? appendValue(request, *value, out) : Failure::NotAWholeNumber;
     }
+    std::string_view amount = cleaned;
+    // Every accepted separator reads as the first one.
+    const std::string_view separators = request.decimalSeparators;
+    const char separator = separators.empty() ? ',' : separators.front();
+    if (separators.size() > 1 &&
+        cleaned.find_first_of(separators.substr(1)) != std::string_view::npos) {
+        amount_.assign(cleaned);
+        for (char& c : amount_)
+            if (separators.find(c, 1) != std::string_view::npos)
+                c = separator;
+        amount = amount_;
+    }
+    if (request.kind == Kind::Decimal) {
+        const std::optional<TDecimal> number = LireDecimal(amount, separator);
+        if (!number)
+            return Failure::NotADecimal;
+        AjouterDecimalEnLettres(out, *number, request.options, request.orthographe);
+        return Failure::None;
+    }
+    const std::optional<int64_t> value = LireMontant(amount, separator);
+    return value ? appendValue(request, *value, out) : Failure::NotAnAmount;
 }
 
 Failure appendValue(const Request& request, int64_t value, std::string& out) {

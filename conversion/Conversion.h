@@ -61,7 +61,8 @@ char decimalSeparatorOf(std::string_view localeSeparator);
 
 // Longest text the input box and the page take, in characters.
 inline constexpr int kMaxInputLength = 19;
-// The same for a decimal number: 19 digits, the separator and 18 decimals.
+// The same for a decimal number: a sign, 19 digits, the separator and 18
+// decimals.
 inline constexpr int kMaxDecimalInputLength = 39;
 
 // Appends the words of `text` (UTF-8) to `out` and gives Failure::None, or

@@ -9,8 +9,8 @@ enum class Failure {
     NotAWholeNumber, // the whole-number kind
     NotAnAmount,     // the amount kind
     NoOrdinal,       // an ordinal asked for a whole number below 1
-    TooLong,         // more than the input box takes (kMaxInputLength)
-    NotWords,        // Kind::Lecture: not one number in French words (Converter::refusal)
+    TooLong,         // more than the input box takes (kMaxInputLength, or kMaxDecimalInputLength)
+    NotWords,        // Kind::Lecture: not one number in French words (ReadingConverter::refusal)
     NotADecimal,     // the decimal kind; last, so that the values before keep their numbers
 };
 

@@ -2,6 +2,7 @@
 
 #include "Devises.h"
 #include "TablesDesMots.h"
+#include "Windows1252Bytes.h"
 
 #include <algorithm>
 #include <array>
@@ -14,6 +15,11 @@ namespace {
 
 using namespace std::string_view_literals;
 using namespace tables;
+using namespace windows1252::literals;
+
+constexpr std::string_view kZero = "zéro"_w1252;
+constexpr std::string_view kZeroEtEspace = "zéro "_w1252;
+constexpr std::string_view kPremiere = "première"_w1252;
 
 // Writes into a buffer of kCapaciteNombre bytes: each fixed-size copy may
 // write a whole table entry past the end of the text.
@@ -308,7 +314,7 @@ template <TOrthographe O, bool Regional> struct Cardinal {
         if (valeur < 0)
             t.ajouter("moins "sv);
         if (valeur == 0)
-            t.ajouter("z\xE9ro"sv);
+            t.ajouter(kZero);
         else
             ajouterTrillions<O, Regional>(t, magnitude(valeur), options);
         return t.fin();
@@ -330,7 +336,7 @@ template <TOrthographe O, bool Regional> struct Ordinal {
 template <TOrthographe O, bool Regional>
 void ajouterCardinal(Tampon& t, uint64_t valeur, TOptionsLettres options) {
     if (valeur == 0)
-        t.ajouter("z\xE9ro"sv);
+        t.ajouter(kZero);
     else if (valeur < kMille)
         ajouterDernierGroupe<O, Regional>(t, static_cast<unsigned>(valeur), options);
     else
@@ -363,7 +369,7 @@ template <TOrthographe O, bool Regional> struct Decimal {
         const int zeros =
             std::clamp(nombre.chiffresDecimaux - nombreDeChiffres(nombre.decimales), 0, 20);
         for (int i = 0; i < zeros; ++i)
-            t.ajouter("z\xE9ro "sv);
+            t.ajouter(kZeroEtEspace);
         if (nombre.decimales != 0)
             ajouterCardinal<O, Regional>(t, nombre.decimales, options);
         else
@@ -636,7 +642,7 @@ void AjouterOrdinalEnLettres(std::string& sortie, int64_t valeur, TOptionsLettre
     if (valeur < 1)
         return;
     if (valeur == 1)
-        sortie += options.Feminin ? "premi\xE8re"sv : "premier"sv;
+        sortie += options.Feminin ? kPremiere : "premier"sv;
     else
         selon(orthographe, options, [&](auto choix) {
             using Ecrivain = typename decltype(choix)::template Pour<Ordinal>;

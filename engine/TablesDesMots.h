@@ -5,6 +5,7 @@
 #pragma once
 
 #include "OutilsNombresEnLettres.h"
+#include "Windows1252Bytes.h"
 
 #include <algorithm>
 #include <array>
@@ -324,6 +325,7 @@ struct FinOrdinale {
 };
 
 constexpr std::array<FinOrdinale, 256> construireFinsOrdinales() {
+    using namespace windows1252::literals;
     std::array<FinOrdinale, 256> fins{};
     const auto fin = [](std::string_view texte, uint8_t retrait) {
         FinOrdinale f;
@@ -333,11 +335,11 @@ constexpr std::array<FinOrdinale, 256> construireFinsOrdinales() {
         return f;
     };
     for (auto& f : fins)
-        f = fin("i\xE8me"sv, 0);
-    fins['e'] = fin("i\xE8me"sv, 1);  // quatre, onze, trente, mille
-    fins['s'] = fin("i\xE8me"sv, 1);  // cents, vingts, millions; not trois (below)
-    fins['f'] = fin("vi\xE8me"sv, 1); // neuf
-    fins['q'] = fin("ui\xE8me"sv, 0); // cinq
+        f = fin("ième"_w1252, 0);
+    fins['e'] = fin("ième"_w1252, 1);  // quatre, onze, trente, mille
+    fins['s'] = fin("ième"_w1252, 1);  // cents, vingts, millions; not trois (below)
+    fins['f'] = fin("vième"_w1252, 1); // neuf
+    fins['q'] = fin("uième"_w1252, 0); // cinq
     return fins;
 }
 

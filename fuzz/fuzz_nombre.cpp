@@ -6,6 +6,7 @@
 // the digits after a decimal separator and the ordinal's plural.
 #include "Devises.h"
 #include "OutilsNombresEnLettres.h"
+#include "Windows1252Bytes.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -19,6 +20,7 @@ using namespace lettrane;
 namespace {
 
 using namespace std::string_view_literals;
+using namespace lettrane::windows1252::literals;
 
 constexpr auto k1990 = TOrthographe::Rectifiee1990;
 
@@ -145,14 +147,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (valeur < 1) {
         verifier(ordinal == "> ");
     } else if (valeur == 1) {
-        verifier(ordinal == (options.Feminin ? "> premi\xE8re" : "> premier"));
+        verifier(ordinal == (options.Feminin ? "> première"_w1252 : "> premier"));
     } else {
         verifierEspaces(ordinal);
-        verifier(ordinal.ends_with("i\xE8me"));
+        verifier(ordinal.ends_with("ième"_w1252));
         verifier(ordinal.find('\xE8') == ordinal.size() - 3); // one "ième", at the end
         verifier(ordinal.find("premi") == std::string::npos);
-        verifier(ordinal.find("si\xE8me") == std::string::npos ||
-                 ordinal.ends_with("troisi\xE8me"));
+        verifier(ordinal.find("sième"_w1252) == std::string::npos ||
+                 ordinal.ends_with("troisième"_w1252));
         verifier1990(ordinal, "> " + OrdinalEnLettres(valeur, options, k1990));
     }
 

@@ -25,15 +25,6 @@ void exiger(bool condition) {
         std::abort();
 }
 
-template <typename Lecture> bool lit(Lecture lecture) {
-    try {
-        lecture();
-        return true;
-    } catch (const EErreurSaisie&) {
-        return false;
-    }
-}
-
 bool chiffre(char c) {
     return c >= '0' && c <= '9';
 }
@@ -157,25 +148,24 @@ void verifierTexte(std::string_view texte) {
     std::string tampon = "reste";
     exiger(NettoyerSaisie(texte, tampon) == propre);
 
-    int64_t valeur = 0;
-    if (lit([&] { valeur = LireEntier(texte); })) {
+    if (const std::optional<int64_t> valeur = LireEntier(texte)) {
         exiger(entierPossible(texte));
-        exiger(LireEntier(std::to_string(valeur)) == valeur);
+        exiger(LireEntier(std::to_string(*valeur)) == valeur);
     }
     for (const char separateur : {',', '.'}) {
-        int64_t montant = 0;
-        if (lit([&] { montant = LireMontant(texte, separateur); })) {
+        if (const std::optional<int64_t> montant = LireMontant(texte, separateur)) {
             exiger(montantPossible(texte, separateur));
-            exiger(LireMontant(montantEnDecimal(montant), ',') == montant);
+            exiger(LireMontant(montantEnDecimal(*montant), ',') == montant);
         }
-        TDecimal d;
-        if (lit([&] { d = LireDecimal(texte, separateur); })) {
+        if (const std::optional<TDecimal> lu = LireDecimal(texte, separateur)) {
+            const TDecimal& d = *lu;
             exiger(decimalPossible(texte, separateur));
             exiger(d.entier <= (d.negatif ? 1ull << 63 : (1ull << 63) - 1));
             exiger(d.chiffresDecimaux >= 0 && d.chiffresDecimaux <= kMaxChiffresDecimaux);
-            const TDecimal relu = LireDecimal(decimalEnTexte(d, separateur), separateur);
-            exiger(relu.negatif == d.negatif && relu.entier == d.entier &&
-                   relu.decimales == d.decimales && relu.chiffresDecimaux == d.chiffresDecimaux);
+            const std::optional<TDecimal> relu =
+                LireDecimal(decimalEnTexte(d, separateur), separateur);
+            exiger(relu && relu->negatif == d.negatif && relu->entier == d.entier &&
+                   relu->decimales == d.decimales && relu->chiffresDecimaux == d.chiffresDecimaux);
         }
     }
 }
@@ -183,12 +173,12 @@ void verifierTexte(std::string_view texte) {
 void verifierSuite(std::string_view texte, std::string_view suite) {
     const std::string ensemble = std::string(texte) + std::string(suite);
     if (!entierPossible(texte))
-        exiger(!lit([&] { LireEntier(ensemble); }));
+        exiger(!LireEntier(ensemble));
     for (const char separateur : {',', '.'}) {
         if (!montantPossible(texte, separateur))
-            exiger(!lit([&] { LireMontant(ensemble, separateur); }));
+            exiger(!LireMontant(ensemble, separateur));
         if (!decimalPossible(texte, separateur))
-            exiger(!lit([&] { LireDecimal(ensemble, separateur); }));
+            exiger(!LireDecimal(ensemble, separateur));
     }
 }
 

@@ -37,7 +37,7 @@ constexpr std::array<uint64_t, kPuissanceMax + 1> kPuissancesDeDix = [] {
     return puissances;
 }();
 
-// Reads the text from left to right; every failure carries the amount's message.
+// Reads the text from left to right.
 class Lecteur {
 public:
     explicit Lecteur(std::string_view texte) : texte_(texte) {}
@@ -63,11 +63,6 @@ public:
         prendre('+');
         return false;
     }
-    [[noreturn]] static void echouer() { throw EErreurSaisie(MessageMonetaireIncorrect); }
-    void exigerFin() const {
-        if (!fini())
-            echouer();
-    }
 
 private:
     std::string_view texte_;
@@ -75,15 +70,15 @@ private:
 };
 
 // The exponent stops growing once it reaches 500: a digit after that point
-// makes the whole text invalid, and no digits at all mean 0.
-int lireExposant(Lecteur& lecteur) {
+// makes the whole text invalid (nothing), and no digits at all mean 0.
+std::optional<int> lireExposant(Lecteur& lecteur) {
     const bool negatif = lecteur.prendreSigne();
     int exposant = 0;
     unsigned chiffre = 0;
     while (exposant < 500 && lecteur.prendreChiffre(chiffre))
         exposant = exposant * 10 + static_cast<int>(chiffre);
     if (lecteur.prendreChiffre(chiffre))
-        lecteur.echouer();
+        return std::nullopt;
     return negatif ? -exposant : exposant;
 }
 
@@ -160,13 +155,11 @@ std::string NettoyerSaisie(std::string_view texte) {
     return std::string(NettoyerSaisie(texte, tampon));
 }
 
-int64_t LireEntier(std::string_view texte) {
-    if (const auto valeur = parseSignedInteger(texte, kRegleEntier))
-        return *valeur;
-    throw EErreurSaisie(MessageEntierIncorrect);
+std::optional<int64_t> LireEntier(std::string_view texte) {
+    return parseSignedInteger(texte, kRegleEntier);
 }
 
-int64_t LireMontant(std::string_view texte, char separateurDecimal) {
+std::optional<int64_t> LireMontant(std::string_view texte, char separateurDecimal) {
     Lecteur lecteur(texte);
     const bool negatif = lecteur.prendreSigne();
 
@@ -180,7 +173,7 @@ int64_t LireMontant(std::string_view texte, char separateurDecimal) {
         unsigned chiffre = 0;
         if (lecteur.prendreChiffre(chiffre)) {
             if (entier > (std::numeric_limits<uint64_t>::max() - chiffre) / 10)
-                lecteur.echouer();
+                return std::nullopt;
             entier = entier * 10 + chiffre;
             if (apresSeparateur)
                 ++decimales;
@@ -192,25 +185,25 @@ int64_t LireMontant(std::string_view texte, char separateurDecimal) {
         chiffreOuSeparateur = true;
     }
     if (!chiffreOuSeparateur)
-        lecteur.echouer();
-    int exposant = 0;
+        return std::nullopt;
+    std::optional<int> exposant = 0;
     if (lecteur.prendre('E') || lecteur.prendre('e'))
         exposant = lireExposant(lecteur);
-    lecteur.exigerFin();
+    if (!exposant || !lecteur.fini())
+        return std::nullopt;
 
     if (entier == 0)
         return 0;
     // Counted in ten-thousandths, the amount is entier × 10^(exposant - decimales + 4).
     uint64_t magnitude = 0;
-    if (!arrondirALEchelle(entier, exposant - decimales + 4,
+    if (!arrondirALEchelle(entier, *exposant - decimales + 4,
                            negatif ? kPlusGrandNegatif : kPlusGrandPositif, magnitude))
-        lecteur.echouer();
+        return std::nullopt;
     // Negating in unsigned arithmetic keeps 2^63 as the smallest value.
     return static_cast<int64_t>(negatif ? uint64_t{0} - magnitude : magnitude);
 }
 
-TDecimal LireDecimal(std::string_view texte, char separateurDecimal) {
-    const auto echouer = [] { throw EErreurSaisie(MessageDecimalIncorrect); };
+std::optional<TDecimal> LireDecimal(std::string_view texte, char separateurDecimal) {
     TDecimal nombre;
     if (!texte.empty() && (texte.front() == '-' || texte.front() == '+')) {
         nombre.negatif = texte.front() == '-';
@@ -222,22 +215,22 @@ TDecimal LireDecimal(std::string_view texte, char separateurDecimal) {
     for (; i < texte.size() && chiffre(texte[i]); ++i) {
         const auto c = static_cast<uint64_t>(texte[i] - '0');
         if (nombre.entier > (kPlusGrandNegatif - c) / 10)
-            echouer();
+            return std::nullopt;
         nombre.entier = nombre.entier * 10 + c;
         unChiffre = true;
     }
     if (nombre.entier > (nombre.negatif ? kPlusGrandNegatif : kPlusGrandPositif))
-        echouer();
+        return std::nullopt;
     if (i < texte.size() && texte[i] == separateurDecimal) {
         for (++i; i < texte.size() && chiffre(texte[i]); ++i) {
             if (++nombre.chiffresDecimaux > kMaxChiffresDecimaux)
-                echouer();
+                return std::nullopt;
             nombre.decimales = nombre.decimales * 10 + static_cast<uint64_t>(texte[i] - '0');
             unChiffre = true;
         }
     }
     if (!unChiffre || i != texte.size())
-        echouer();
+        return std::nullopt;
     return nombre;
 }
 

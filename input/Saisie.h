@@ -1,12 +1,12 @@
 // Reading what the user put in the input box, without any widget.
 //
-// The window (and the command line) cleans the text with NettoyerSaisie, then
-// reads it with LireEntier (whole-number mode), LireMontant (money modes) or
-// LireDecimal (decimal numbers) and hands the value to the engine. Texts are Windows-1252 bytes; a
-// text that does not read throws EErreurSaisie, whose message the window shows.
+// The conversion layer (conversion/), which every front-end calls, cleans the
+// text with NettoyerSaisie, then reads it with LireEntier (whole numbers),
+// LireMontant (amounts) or LireDecimal (decimal numbers) and hands the value
+// to the engine. Texts are Windows-1252 bytes. A text that does not read gives
+// nothing: each reader fails in one way only, whose message is below.
 #pragma once
 
-#include "ErreurSaisie.h"
 #include "OutilsNombresEnLettres.h"
 
 #include <cstdint>
@@ -16,7 +16,7 @@
 
 namespace lettrane {
 
-// The messages of the failures, in Windows-1252.
+// The messages of the readers' failures, in Windows-1252.
 extern const char* const MessageEntierIncorrect; // "Ceci n'est pas un nombre entier correct..."
 extern const char* const
     MessageMonetaireIncorrect; // "Ceci n'est pas une valeur monétaire correcte..."
@@ -41,13 +41,14 @@ std::string_view NettoyerSaisie(std::string_view texte, std::string& tampon);
 
 // A signed 64-bit whole number: an optional sign, then decimal digits or a
 // hexadecimal number ("$", "x", "X", "0x" or "0X" and at most 16 significant
-// digits, read as the bits of the value).
-int64_t LireEntier(std::string_view texte);
+// digits, read as the bits of the value). Nothing for any other text.
+std::optional<int64_t> LireEntier(std::string_view texte);
 
 // A decimal number with the given separator and an optional exponent, as a
 // count of ten-thousandths rounded once, half to even. Its digits, separator
-// left out, must form an integer below 2^64; the result is exact.
-int64_t LireMontant(std::string_view texte, char separateurDecimal);
+// left out, must form an integer below 2^64; the result is exact. Nothing for
+// any other text, or a value beyond the signed 64-bit range.
+std::optional<int64_t> LireMontant(std::string_view texte, char separateurDecimal);
 
 // The most digits a decimal number may have after its separator.
 inline constexpr int kMaxChiffresDecimaux = 18;
@@ -55,7 +56,8 @@ inline constexpr int kMaxChiffresDecimaux = 18;
 // A decimal number as written, every digit kept: an optional sign, digits,
 // then at most one separator and at most 18 digits, with at least one digit
 // in all. The integer part lies in the signed 64-bit range. No exponent and
-// no hexadecimal, which would hide the digits the user wrote.
-TDecimal LireDecimal(std::string_view texte, char separateurDecimal);
+// no hexadecimal, which would hide the digits the user wrote. Nothing for any
+// other text.
+std::optional<TDecimal> LireDecimal(std::string_view texte, char separateurDecimal);
 
 } // namespace lettrane

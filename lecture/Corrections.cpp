@@ -1,5 +1,7 @@
 #include "Corrections.h"
 
+#include "Windows1252Bytes.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <string>
@@ -9,6 +11,7 @@ namespace lettrane::detail {
 namespace {
 
 using namespace std::string_view_literals;
+using namespace windows1252::literals;
 
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
@@ -102,7 +105,7 @@ void compareForms(const Words& written, std::size_t i, const Words& canonical, s
     const Token& b = canonical.tokens[j];
     const auto add = [&](std::string_view rule) { out.push_back({i, i, j, j, rule}); };
     if (a.elided != b.elided)
-        add("\xE9lision"sv);
+        add("élision"_w1252);
     if (a.plural != b.plural) {
         // «cent» agrees with what stands around it: shown with its count.
         const bool counted = a.word == Word::Cent && j > 0 &&
@@ -110,7 +113,7 @@ void compareForms(const Words& written, std::size_t i, const Words& canonical, s
         out.push_back({i, i, counted ? j - 1 : j, j, agreementRule(a.word)});
     }
     if (a.feminine != b.feminine)
-        add("f\xE9minin"sv);
+        add("féminin"_w1252);
     if (a.elided != b.elided || a.plural != b.plural || a.feminine != b.feminine)
         return;
     const std::string_view x = text(written, i);
@@ -219,7 +222,7 @@ void listCorrections(const Words& written, const Words& canonical,
             regional = regional || isRegional(word);
         }
         if (dropped && added)
-            rule = regional ? "mot r\xE9gional"sv : "forme"sv;
+            rule = regional ? std::string_view("mot régional"_w1252) : "forme"sv;
         else
             rule = dropped ? droppedRule(word) : addedRule(word);
         // Shown with the words around them.

@@ -1,14 +1,18 @@
 #include "ErreurLecture.h"
 
+#include "Windows1252Bytes.h"
+
 #include <charconv>
 #include <utility>
 
 namespace lettrane {
 
+using namespace windows1252::literals;
+
 namespace {
 
 std::string quoted(const std::string& word) {
-    return "\xAB " + word + " \xBB";
+    return "« "_w1252 + word + " »"_w1252;
 }
 
 } // namespace
@@ -26,7 +30,7 @@ RefusalWording refusalWording(RefusalReason reason) {
     case RefusalReason::TooLarge:
         return {"nombre trop grand, ", ""};
     case RefusalReason::Incomplete:
-        return {"il manque un mot apr\xE8s ", ""};
+        return {"il manque un mot après "_w1252, ""};
     }
     return {};
 }

@@ -3,6 +3,7 @@
 #include "lettrane.h"
 
 #include "Conversion.h"
+#include "LettraneVersion.h"
 #include "Messages.h"
 #include "Options.h"
 #include "ReadingConversion.h"

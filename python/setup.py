@@ -3,20 +3,25 @@ which it carries inside (liblettrane_pic.a, the library's objects built by
 CMake). LETTRANE_ARCHIVE names that archive:
 
     LETTRANE_ARCHIVE=build/lib/liblettrane_pic.a python3 -m build --wheel --no-isolation python
+
+The version is the one that CMake wrote in the same build folder (VERSION),
+or in the file that LETTRANE_VERSION_FILE names.
 """
 
 import os
-import re
 from pathlib import Path
 
 from setuptools import Extension, setup
 
 ici = Path(__file__).resolve().parent
 racine = ici.parent
-version = re.search(
-    r"project\(Lettrane VERSION ([0-9.]+)", (racine / "CMakeLists.txt").read_text()
-).group(1)
 archive = os.environ.get("LETTRANE_ARCHIVE", str(racine / "build" / "lib" / "liblettrane_pic.a"))
+fichier_version = Path(
+    os.environ.get("LETTRANE_VERSION_FILE", Path(archive).resolve().parent.parent / "VERSION")
+)
+if not fichier_version.is_file():
+    raise SystemExit(f"{fichier_version} is missing: configure the CMake build first")
+version = fichier_version.read_text(encoding="ascii").strip()
 
 setup(
     name="lettrane",

@@ -19,7 +19,6 @@ bash scripts/install-packages.sh "${packages[@]}"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-version=$(sed -n 's/^project(Lettrane VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 # What each example prints, as the README shows it.
 check_example() { # name, output, expected
     [ "$2" = "$3" ] || fail "$1 printed:"$'\n'"$2"$'\n'"instead of:"$'\n'"$3"
@@ -31,6 +30,7 @@ check_example() { # name, output, expected
 pkgdir=${BUILD_DIR:-build-package}
 log=$(BUILD_DIR=$pkgdir bash scripts/package.sh 2>&1) || { echo "$log"; fail "packaging"; }
 cmake --build "$pkgdir" -j"$(nproc)" --target lettrane_pic >/dev/null
+version=$(<"$pkgdir/VERSION")
 arch=$(dpkg --print-architecture)
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 lib=$pkgdir/liblettrane1_${version}_$arch.deb

@@ -9,7 +9,7 @@ bash scripts/install-packages.sh lintian desktop-file-utils appstream binutils
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 log=$(BUILD_DIR=build-package bash scripts/package.sh 2>&1) || { echo "$log"; fail "packaging"; }
-version=$(sed -n 's/^project(Lettrane VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+version=$(<build-package/VERSION)
 deb=build-package/lettrane_${version}_$(dpkg --print-architecture).deb
 id=fr.brevanne.lettrane
 

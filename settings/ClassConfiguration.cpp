@@ -4,50 +4,59 @@
 #include "SettingsFile.h"
 #include "SettingsLocation.h"
 
+#include <iterator>
+
 namespace lettrane {
 
 namespace {
 
 constexpr std::string_view kSection = "GENERAL";
 
-std::string text(int32_t valeur) {
-    return std::to_string(valeur);
-}
-std::string text(bool valeur) {
-    return valeur ? "1" : "0";
-}
-
 } // namespace
 
 class TConfiguration::Impl {
 public:
+    // Each setting's key in the file and its value when the file has none,
+    // in the order of Setting.
+    struct Key {
+        std::string_view name;
+        int32_t byDefault;
+    };
+    static constexpr Key kKeys[] = {
+        {"CHECK_VERSION", 1}, {"FEMININ", 0}, {"ONGLET", 0}, {"V70", 0},
+        {"V80", 0},           {"V80S", 0},    {"V90", 0},    {"ORTHOGRAPHE_1990", 0},
+    };
+    static_assert(std::size(kKeys) == static_cast<std::size_t>(Setting::Orthographe1990) + 1);
+
+    static constexpr const Key& keyOf(Setting setting) {
+        return kKeys[static_cast<std::size_t>(setting)];
+    }
+
     Impl(std::string chemin, bool creerDossier)
-        : chemin_(std::move(chemin)), creerDossier_(creerDossier) {
-        if (const auto contenu = detail::loadFile(chemin_))
+        : path_(std::move(chemin)), createFolder_(creerDossier) {
+        if (const auto contenu = detail::loadFile(path_))
             store_ = detail::IniStore(*contenu);
     }
 
-    const std::string& path() const { return chemin_; }
+    const std::string& path() const { return path_; }
 
-    int32_t readInteger(std::string_view cle, int32_t defaut) const {
-        return detail::readInteger(store_.value(kSection, cle), defaut);
-    }
-    bool readBoolean(std::string_view cle, bool defaut) const {
-        return readInteger(cle, defaut ? 1 : 0) != 0;
+    int32_t read(Setting setting) const {
+        const Key& key = keyOf(setting);
+        return detail::readInteger(store_.value(kSection, key.name), key.byDefault);
     }
 
     // The store takes the new value first, so it is kept even when the file
     // cannot be rewritten.
-    template <typename T> void write(std::string_view cle, T valeur) {
-        store_.setValue(kSection, cle, text(valeur));
-        if (creerDossier_)
-            detail::createFolderOf(chemin_);
-        detail::replaceFile(chemin_, store_.text());
+    void write(Setting setting, int32_t valeur) {
+        store_.setValue(kSection, keyOf(setting).name, std::to_string(valeur));
+        if (createFolder_)
+            detail::createFolderOf(path_);
+        detail::replaceFile(path_, store_.text());
     }
 
 private:
-    std::string chemin_;
-    bool creerDossier_;
+    std::string path_;
+    bool createFolder_;
     detail::IniStore store_;
 };
 
@@ -65,53 +74,12 @@ const std::string& TConfiguration::Chemin() const {
     return impl_->path();
 }
 
-bool TConfiguration::CheckVersion() const {
-    return impl_->readBoolean("CHECK_VERSION", true);
+int32_t TConfiguration::read(Setting setting) const {
+    return impl_->read(setting);
 }
-void TConfiguration::SetCheckVersion(bool valeur) {
-    impl_->write("CHECK_VERSION", valeur);
-}
-bool TConfiguration::Feminin() const {
-    return impl_->readBoolean("FEMININ", false);
-}
-void TConfiguration::SetFeminin(bool valeur) {
-    impl_->write("FEMININ", valeur);
-}
-int32_t TConfiguration::Onglet() const {
-    return impl_->readInteger("ONGLET", 0);
-}
-void TConfiguration::SetOnglet(int32_t valeur) {
-    impl_->write("ONGLET", valeur);
-}
-bool TConfiguration::V70() const {
-    return impl_->readBoolean("V70", false);
-}
-void TConfiguration::SetV70(bool valeur) {
-    impl_->write("V70", valeur);
-}
-bool TConfiguration::V80() const {
-    return impl_->readBoolean("V80", false);
-}
-void TConfiguration::SetV80(bool valeur) {
-    impl_->write("V80", valeur);
-}
-bool TConfiguration::V80S() const {
-    return impl_->readBoolean("V80S", false);
-}
-void TConfiguration::SetV80S(bool valeur) {
-    impl_->write("V80S", valeur);
-}
-bool TConfiguration::V90() const {
-    return impl_->readBoolean("V90", false);
-}
-void TConfiguration::SetV90(bool valeur) {
-    impl_->write("V90", valeur);
-}
-bool TConfiguration::Orthographe1990() const {
-    return impl_->readBoolean("ORTHOGRAPHE_1990", false);
-}
-void TConfiguration::SetOrthographe1990(bool valeur) {
-    impl_->write("ORTHOGRAPHE_1990", valeur);
+
+void TConfiguration::write(Setting setting, int32_t valeur) {
+    impl_->write(setting, valeur);
 }
 
 } // namespace lettrane

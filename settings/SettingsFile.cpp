@@ -82,13 +82,13 @@ std::string folderOf(const std::string& chemin) {
 // next write; a failed write removes its own.
 class NewFile {
 public:
-    NewFile(std::string cible, mode_t mode) : cible_(std::move(cible)), fd_(openUnnamed(mode)) {
+    NewFile(std::string cible, mode_t mode) : target_(std::move(cible)), fd_(openUnnamed(mode)) {
         if (!fd_.isOpen())
             createNamed(mode);
     }
     ~NewFile() {
-        if (!nom_.empty())
-            ::unlink(nom_.c_str());
+        if (!name_.empty())
+            ::unlink(name_.c_str());
     }
     NewFile(const NewFile&) = delete;
     NewFile& operator=(const NewFile&) = delete;
@@ -96,32 +96,32 @@ public:
     int fd() const { return fd_.get(); }
 
     void putInPlace() {
-        if (nom_.empty())
+        if (name_.empty())
             linkBeside();
         if (!fd_.close())
             failWrite();
-        if (::rename(nom_.c_str(), cible_.c_str()) != 0)
-            failCreate(cible_, errno);
-        nom_.clear();
+        if (::rename(name_.c_str(), target_.c_str()) != 0)
+            failCreate(target_, errno);
+        name_.clear();
     }
 
 private:
     int openUnnamed(mode_t mode) const {
-        return ::open(folderOf(cible_).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        return ::open(folderOf(target_).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
     }
 
     // O_EXCL makes the new file honour the umask, which mkstemp would not.
     void createNamed(mode_t mode) {
         for (int essai = 0;; ++essai) {
-            std::string nom = temporaryName(cible_, ::getpid(), essai);
+            std::string nom = temporaryName(target_, ::getpid(), essai);
             const int fd = ::open(nom.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
             if (fd >= 0) {
                 fd_.reset(fd);
-                nom_ = std::move(nom);
+                name_ = std::move(nom);
                 return;
             }
             if (errno != EEXIST || essai == 99)
-                failCreate(cible_, errno);
+                failCreate(target_, errno);
         }
     }
 
@@ -130,19 +130,19 @@ private:
     void linkBeside() {
         const std::string source = "/proc/self/fd/" + std::to_string(fd_.get());
         for (int essai = 0;; ++essai) {
-            std::string nom = temporaryName(cible_, ::getpid(), essai);
+            std::string nom = temporaryName(target_, ::getpid(), essai);
             if (::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, nom.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-                nom_ = std::move(nom);
+                name_ = std::move(nom);
                 return;
             }
             if (errno != EEXIST || essai == 99)
-                failCreate(cible_, errno);
+                failCreate(target_, errno);
         }
     }
 
-    std::string cible_;
+    std::string target_;
     FileDescriptor fd_;
-    std::string nom_;
+    std::string name_;
 };
 
 void syncFolderOf(const std::string& chemin) {

@@ -31,49 +31,49 @@ class CheckAbandoned : public std::exception {};
 // ThreadSanitizer sees the whole hand-off.
 class HandOffEvent : public QEvent {
 public:
-    enum Etat { EnAttente, Fait, Abandonne };
-    struct Etape {
-        const std::function<void()>* appel = nullptr;
-        std::exception_ptr echec;
-        std::atomic<int> etat{EnAttente};
+    enum State { Waiting, Done, Abandoned };
+    struct Step {
+        const std::function<void()>* call = nullptr;
+        std::exception_ptr failure;
+        std::atomic<int> state{Waiting};
     };
 
-    static QEvent::Type typeEvenement() {
+    static QEvent::Type eventType() {
         static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
         return type;
     }
 
-    explicit HandOffEvent(std::shared_ptr<Etape> etape)
-        : QEvent(typeEvenement()), etape(std::move(etape)) {}
+    explicit HandOffEvent(std::shared_ptr<Step> step)
+        : QEvent(eventType()), step_(std::move(step)) {}
     HandOffEvent(const HandOffEvent&) = delete;
     HandOffEvent& operator=(const HandOffEvent&) = delete;
     ~HandOffEvent() override {
-        (void)publie.load(std::memory_order_acquire);
-        finish(Abandonne);
+        (void)published_.load(std::memory_order_acquire);
+        finish(Abandoned);
     }
 
     // Called by the worker once the event is complete, just before posting.
-    void publish() { publie.store(true, std::memory_order_release); }
+    void publish() { published_.store(true, std::memory_order_release); }
 
     void run() {
-        (void)publie.load(std::memory_order_acquire);
+        (void)published_.load(std::memory_order_acquire);
         try {
-            (*etape->appel)();
+            (*step_->call)();
         } catch (...) {
-            etape->echec = std::current_exception();
+            step_->failure = std::current_exception();
         }
-        finish(Fait);
+        finish(Done);
     }
 
 private:
-    void finish(int fin) {
-        int attendu = EnAttente;
-        if (etape->etat.compare_exchange_strong(attendu, fin, std::memory_order_acq_rel))
-            etape->etat.notify_one();
+    void finish(int outcome) {
+        int expected = Waiting;
+        if (step_->state.compare_exchange_strong(expected, outcome, std::memory_order_acq_rel))
+            step_->state.notify_one();
     }
 
-    std::shared_ptr<Etape> etape;
-    std::atomic<bool> publie{false};
+    std::shared_ptr<Step> step_;
+    std::atomic<bool> published_{false};
 };
 
 } // namespace
@@ -99,28 +99,28 @@ public:
     }
 
     TCompareVersionDataModule* adopt(std::unique_ptr<TCompareVersionDataModule> module) {
-        modules.push_back(std::move(module));
-        return modules.back().get();
+        modules_.push_back(std::move(module));
+        return modules_.back().get();
     }
 
     void release(TCompareVersionDataModule* module) {
-        std::erase_if(modules, [module](const auto& m) { return m.get() == module; });
+        std::erase_if(modules_, [module](const auto& m) { return m.get() == module; });
     }
 
     ~RunningChecks() override {
-        for (const auto& module : modules)
+        for (const auto& module : modules_)
             module->Abandonner();
         for (QObject* enfant : children())
             if (auto* fil = dynamic_cast<TCompareVersionThread*>(enfant)) {
                 while (!fil->wait(QDeadlineTimer(10)))
-                    QCoreApplication::removePostedEvents(this, HandOffEvent::typeEvenement());
-                (void)fil->abandoned_.load(std::memory_order_acquire);
+                    QCoreApplication::removePostedEvents(this, HandOffEvent::eventType());
+                (void)fil->FAbandonne.load(std::memory_order_acquire);
             }
     }
 
 protected:
     bool event(QEvent* e) override {
-        if (e->type() != HandOffEvent::typeEvenement())
+        if (e->type() != HandOffEvent::eventType())
             return QObject::event(e);
         static_cast<HandOffEvent*>(e)->run();
         return true;
@@ -129,7 +129,7 @@ protected:
 private:
     explicit RunningChecks(QObject* application) : QObject(application) {}
 
-    std::vector<std::unique_ptr<TCompareVersionDataModule>> modules;
+    std::vector<std::unique_ptr<TCompareVersionDataModule>> modules_;
 };
 
 } // namespace detail
@@ -153,19 +153,19 @@ void synchronize(QObject* principal, const std::function<void()>& appel) {
         appel();
         return;
     }
-    auto etape = std::make_shared<HandOffEvent::Etape>();
-    etape->appel = &appel;
+    auto etape = std::make_shared<HandOffEvent::Step>();
+    etape->call = &appel;
     auto* evenement = new HandOffEvent(etape);
     evenement->publish();
     QCoreApplication::postEvent(principal, evenement);
 
-    int etat = HandOffEvent::EnAttente;
-    while ((etat = etape->etat.load(std::memory_order_acquire)) == HandOffEvent::EnAttente)
-        etape->etat.wait(HandOffEvent::EnAttente, std::memory_order_acquire);
-    if (etat == HandOffEvent::Abandonne)
+    int etat = HandOffEvent::Waiting;
+    while ((etat = etape->state.load(std::memory_order_acquire)) == HandOffEvent::Waiting)
+        etape->state.wait(HandOffEvent::Waiting, std::memory_order_acquire);
+    if (etat == HandOffEvent::Abandoned)
         throw CheckAbandoned();
-    if (etape->echec)
-        std::rethrow_exception(etape->echec);
+    if (etape->failure)
+        std::rethrow_exception(etape->failure);
 }
 
 } // namespace
@@ -196,7 +196,7 @@ void TCompareVersionThread::run() {
         ComparerEtNotifier();
     } catch (const CheckAbandoned&) {
         // The program is ending: its end frees the data module.
-        abandoned_.store(true, std::memory_order_release);
+        FAbandonne.store(true, std::memory_order_release);
         return;
     } catch (...) {
         // A failure of the fetch ends the body; it is reported nowhere.

@@ -68,7 +68,7 @@ private:
 
     // Set by the worker once the program's end has cut its body short, after
     // its last use of the data module, which the end then frees.
-    std::atomic<bool> abandoned_{false};
+    std::atomic<bool> FAbandonne{false};
 };
 
 } // namespace lettrane

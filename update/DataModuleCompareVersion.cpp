@@ -1,6 +1,6 @@
 #include "DataModuleCompareVersion.h"
 
-#include "ReponseHttp.h"
+#include "HttpResponse.h"
 
 #include <curl/curl.h>
 
@@ -17,15 +17,13 @@ struct CurlDeleter {
 };
 
 size_t onHeaderLine(char* octets, size_t, size_t taille, void* reponse) {
-    return static_cast<TReponseHttp*>(reponse)->AjouterLigne({octets, taille})
-               ? taille
-               : CURL_WRITEFUNC_ERROR;
+    return static_cast<HttpResponse*>(reponse)->addLine({octets, taille}) ? taille
+                                                                          : CURL_WRITEFUNC_ERROR;
 }
 
 size_t onBody(char* octets, size_t, size_t taille, void* reponse) {
-    return static_cast<TReponseHttp*>(reponse)->AjouterCorps({octets, taille})
-               ? taille
-               : CURL_WRITEFUNC_ERROR;
+    return static_cast<HttpResponse*>(reponse)->addBody({octets, taille}) ? taille
+                                                                          : CURL_WRITEFUNC_ERROR;
 }
 
 // The request's lines after the request line, in this order. libcurl sends
@@ -46,8 +44,8 @@ std::unique_ptr<curl_slist, CurlDeleter> requestHeaders(const TServeurWeb& serve
     return std::unique_ptr<curl_slist, CurlDeleter>(liste);
 }
 
-bool configure(CURL* curl, const std::string& adresse, curl_slist* entetes, TReponseHttp& reponse) {
-    constexpr long kMaxBody = static_cast<long>(TReponseHttp::kMaxBodySize);
+bool configure(CURL* curl, const std::string& adresse, curl_slist* entetes, HttpResponse& reponse) {
+    constexpr long kMaxBody = static_cast<long>(HttpResponse::kMaxBodySize);
     const long delai = static_cast<long>(TCompareVersionDataModule::kTimeout.count());
     return curl_easy_setopt(curl, CURLOPT_URL, adresse.c_str()) == CURLE_OK &&
            curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http") == CURLE_OK &&
@@ -90,7 +88,7 @@ TCompareVersionDataModule::~TCompareVersionDataModule() {
 }
 
 void TCompareVersionDataModule::Abandonner() {
-    abandonne_.store(true, std::memory_order_release);
+    abandoned_.store(true, std::memory_order_release);
     if (multi_)
         curl_multi_wakeup(multi_);
 }
@@ -98,12 +96,12 @@ void TCompareVersionDataModule::Abandonner() {
 std::string TCompareVersionDataModule::LireVersionServeur() {
     const std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
     const auto entetes = requestHeaders(server_);
-    TReponseHttp reponse;
+    HttpResponse reponse;
     if (!multi_ || !curl || !entetes ||
         !configure(curl.get(), AdresseWeb(server_, kVersionFilePath), entetes.get(), reponse) ||
-        !transfer(curl.get()) || !reponse.Reussie())
+        !transfer(curl.get()) || !reponse.succeeded())
         return {};
-    return reponse.Corps();
+    return reponse.body();
 }
 
 // The transfer runs until it ends or the module is abandoned; libcurl's own

@@ -36,14 +36,14 @@ public:
     // Ends the request at once, or keeps it from starting; LireVersionServeur
     // then gives an empty text. Safe from any thread while the module lives.
     void Abandonner();
-    bool Abandonne() const { return abandonne_.load(std::memory_order_acquire); }
+    bool Abandonne() const { return abandoned_.load(std::memory_order_acquire); }
 
 private:
     bool transfer(void* curl);
 
     TServeurWeb server_;
     void* multi_ = nullptr; // the CURLM that runs the request, woken by Abandonner
-    std::atomic<bool> abandonne_{false};
+    std::atomic<bool> abandoned_{false};
 };
 
 } // namespace lettrane

@@ -2,24 +2,16 @@
 // UTF-8. Each writes its result into the script's buffer, snprintf-style: the
 // length is returned, and the text with its NUL is there when it fits.
 #include "Conversion.h"
+#include "CopyOut.h"
 #include "PageConversion.h"
 #include "Windows1252.h"
 
 #include <emscripten/emscripten.h>
 
-#include <cstring>
 #include <optional>
 #include <string>
 
-namespace {
-
-std::size_t copyOut(const std::string& texte, char* sortie, std::size_t capacite) {
-    if (texte.size() < capacite)
-        std::memcpy(sortie, texte.c_str(), texte.size() + 1);
-    return texte.size();
-}
-
-} // namespace
+using lettrane::web::copyOut;
 
 extern "C" {
 

@@ -3,22 +3,18 @@
 // own, loaded when the page's "Lettres → chiffres" is opened, so that a first
 // visit does not carry the reader.
 #include "Conversion.h"
+#include "CopyOut.h"
 #include "ReadingConversion.h"
 #include "Windows1252.h"
 
 #include <emscripten/emscripten.h>
 
-#include <cstring>
 #include <string>
 #include <string_view>
 
 namespace {
 
-std::size_t copyOut(const std::string& texte, char* sortie, std::size_t capacite) {
-    if (texte.size() < capacite)
-        std::memcpy(sortie, texte.c_str(), texte.size() + 1);
-    return texte.size();
-}
+using lettrane::web::copyOut;
 
 // A field of a line: UTF-8, with no tab or line break that would split it.
 void appendField(std::string& lignes, std::string_view windows1252) {

@@ -261,6 +261,11 @@ TEST(FailureMessage, WhatTheWindowAndThePageShow) {
     EXPECT_EQ(std::string(lettrane::failureMessage(Failure::Unreadable, Kind::Amount)),
               latin1("Ceci n'est pas une valeur monétaire correcte..."));
     EXPECT_EQ(std::string(lettrane::failureMessage(Failure::None, Kind::Amount)), "");
+    // The limits that the input box and the page apply.
+    EXPECT_EQ(std::string(lettrane::failureMessage(Failure::TooLong, Kind::WholeNumber)),
+              latin1("Ce texte dépasse les 19 caractères que la saisie accepte..."));
+    EXPECT_EQ(std::string(lettrane::failureMessage(Failure::TooLong, Kind::Decimal)),
+              latin1("Ce texte dépasse les 39 caractères que la saisie accepte..."));
 }
 
 // The table of typed texts that the input reader and the command line share.

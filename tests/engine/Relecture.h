@@ -4,6 +4,8 @@
 // sharing any of the engine's tables.
 #pragma once
 
+#include "Windows1252Bytes.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +19,8 @@
 #include <vector>
 
 namespace relecture {
+
+using namespace lettrane::windows1252::literals;
 
 inline std::vector<std::string> mots(const std::string& texte) {
     std::vector<std::string> resultat;
@@ -177,17 +181,17 @@ inline const std::vector<Monnaie> kMonnaies = {
     {"FRF", {"franc", "francs"}, false, Nom{"centime", "centimes"}},
     {"CHF", {"franc suisse", "francs suisses"}, false, Nom{"centime", "centimes"}},
     {"CAD", {"dollar canadien", "dollars canadiens"}, false, Nom{"cent", "cents"}},
-    {"USD", {"dollar am\xE9ricain", "dollars am\xE9ricains"}, false, Nom{"cent", "cents"}},
+    {"USD", {"dollar américain"_w1252, "dollars américains"_w1252}, false, Nom{"cent", "cents"}},
     {"GBP", {"livre sterling", "livres sterling"}, true, Nom{"penny", "pence"}},
     {"XOF", {"franc CFA", "francs CFA"}, false, std::nullopt},
     {"XAF", {"franc CFA", "francs CFA"}, false, std::nullopt},
     {"XPF", {"franc CFP", "francs CFP"}, false, std::nullopt},
     {"MAD", {"dirham", "dirhams"}, false, Nom{"centime", "centimes"}},
-    {"DZD", {"dinar alg\xE9rien", "dinars alg\xE9riens"}, false, Nom{"centime", "centimes"}},
+    {"DZD", {"dinar algérien"_w1252, "dinars algériens"_w1252}, false, Nom{"centime", "centimes"}},
     {"TND", {"dinar tunisien", "dinars tunisiens"}, false, Nom{"millime", "millimes"}},
     {"CDF", {"franc congolais", "francs congolais"}, false, Nom{"centime", "centimes"}},
     {"HTG", {"gourde", "gourdes"}, true, Nom{"centime", "centimes"}},
-    {"GNF", {"franc guin\xE9\x65n", "francs guin\xE9\x65ns"}, false, std::nullopt},
+    {"GNF", {"franc guinéen"_w1252, "francs guinéens"_w1252}, false, std::nullopt},
 };
 
 inline const Monnaie& monnaie(std::string_view code) {

@@ -24,11 +24,7 @@ constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
 constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
 
 Lu parInputBox(const std::string& texte) {
-    try {
-        return LireEntier(texte);
-    } catch (const EErreurSaisie&) {
-        return non;
-    }
+    return LireEntier(texte);
 }
 
 // A text that is not a number gives back whichever default it is handed.

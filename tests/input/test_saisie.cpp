@@ -93,8 +93,8 @@ TEST(LireEntier, RejectsEverythingElse) {
         "0x1FFFFFFFFFFFFFFFF",
         "$00000000000000000000000000000000000000000000000010000000000000000"};
     for (const char* texte : lignes)
-        EXPECT_THROW(LireEntier(texte), EErreurSaisie) << texte;
-    EXPECT_THROW(LireEntier(latin1("1\u00A0000")), EErreurSaisie);
+        EXPECT_EQ(LireEntier(texte), std::nullopt) << texte;
+    EXPECT_EQ(LireEntier(latin1("1\u00A0000")), std::nullopt);
 }
 
 // Decimal texts of every length, a byte sometimes spoilt, against the
@@ -127,13 +127,13 @@ TEST(LireEntier, AgreesWithFromCharsOnDecimalTexts) {
         if (valide)
             EXPECT_EQ(LireEntier(texte), attendu) << texte;
         else
-            EXPECT_THROW(LireEntier(texte), EErreurSaisie) << texte;
+            EXPECT_EQ(LireEntier(texte), std::nullopt) << texte;
     }
 }
 
 TEST(LireEntier, ReadsTheCleanedInputBox) {
     EXPECT_EQ(LireEntier(NettoyerSaisie(" 1 000 ")), 1000);
-    EXPECT_THROW(LireEntier(NettoyerSaisie(" 1 2a ")), EErreurSaisie);
+    EXPECT_EQ(LireEntier(NettoyerSaisie(" 1 2a ")), std::nullopt);
 }
 
 // With "," as the separator; every row runs again with "." and the mirrored text.
@@ -282,10 +282,10 @@ TEST(LireMontant, RejectsEverythingElse) {
         "0e49999",
     };
     for (const char* texte : lignes) {
-        EXPECT_THROW(LireMontant(texte, ','), EErreurSaisie) << texte;
-        EXPECT_THROW(LireMontant(miroir(texte), '.'), EErreurSaisie) << miroir(texte);
+        EXPECT_EQ(LireMontant(texte, ','), std::nullopt) << texte;
+        EXPECT_EQ(LireMontant(miroir(texte), '.'), std::nullopt) << miroir(texte);
     }
-    EXPECT_THROW(LireMontant(latin1("1\u00A0000,5"), ','), EErreurSaisie);
+    EXPECT_EQ(LireMontant(latin1("1\u00A0000,5"), ','), std::nullopt);
 }
 
 // A decimal text built from its parts, and the amount it stands for worked out
@@ -403,12 +403,7 @@ TEST(LireMontant, AgreesWithAnExactReference) {
         const std::optional<int64_t> attendu = t.montantExact();
         for (const char separateur : {',', '.'}) {
             const std::string texte = t.ecrire(separateur);
-            std::optional<int64_t> lu;
-            try {
-                lu = LireMontant(texte, separateur);
-            } catch (const EErreurSaisie&) {
-            }
-            ASSERT_EQ(lu, attendu) << texte;
+            ASSERT_EQ(LireMontant(texte, separateur), attendu) << texte;
         }
         acceptes += attendu.has_value();
         egalites += t.egalite && attendu.has_value();
@@ -455,13 +450,13 @@ TEST(LireDecimal, EveryDigitAsWritten) {
         {"00000000000000000000000001,1", false, 1, 1, 1},
     };
     for (const auto& l : lignes) {
-        const TDecimal d = LireDecimal(l.texte, ',');
+        const TDecimal d = LireDecimal(l.texte, ',').value();
         EXPECT_EQ(d.negatif, l.negatif) << l.texte;
         EXPECT_EQ(d.entier, l.entier) << l.texte;
         EXPECT_EQ(d.decimales, l.decimales) << l.texte;
         EXPECT_EQ(d.chiffresDecimaux, l.chiffresDecimaux) << l.texte;
     }
-    EXPECT_EQ(LireDecimal("1.25", '.').decimales, 25u);
+    EXPECT_EQ(LireDecimal("1.25", '.').value().decimales, 25u);
 }
 
 TEST(LireDecimal, RejectsEverythingElse) {
@@ -487,17 +482,14 @@ TEST(LireDecimal, RejectsEverythingElse) {
                               "-9223372036854775809",
                               "99999999999999999999,5",
                               "1\xA0"}) {
-        SCOPED_TRACE(texte);
-        EXPECT_THROW_MSG(LireDecimal(texte, ','), EErreurSaisie,
-                         latin1("Ceci n'est pas un nombre décimal correct..."));
+        EXPECT_FALSE(LireDecimal(texte, ',').has_value()) << texte;
     }
 }
 
-TEST(Saisie, FailuresCarryTheWindowsMessage) {
-    EXPECT_THROW_MSG(LireEntier("12a"), EErreurSaisie,
-                     "Ceci n'est pas un nombre entier correct...");
-    EXPECT_THROW_MSG(LireMontant("1,2,3", ','), EErreurSaisie,
-                     latin1("Ceci n'est pas une valeur monétaire correcte..."));
+TEST(Saisie, FailuresHaveTheWindowsMessages) {
+    EXPECT_EQ(MessageEntierIncorrect, std::string("Ceci n'est pas un nombre entier correct..."));
+    EXPECT_EQ(MessageMonetaireIncorrect, latin1("Ceci n'est pas une valeur monétaire correcte..."));
+    EXPECT_EQ(MessageDecimalIncorrect, latin1("Ceci n'est pas un nombre décimal correct..."));
 }
 
 // The table that the command line's test also goes through.
@@ -518,7 +510,7 @@ TEST(Saisie, CommonTableOfTypedTexts) {
         else if (s.valeur)
             EXPECT_EQ(lire(), *s.valeur) << s.mode << " \"" << s.texte << '"';
         else
-            EXPECT_THROW(lire(), EErreurSaisie) << s.mode << " \"" << s.texte << '"';
+            EXPECT_EQ(lire(), std::nullopt) << s.mode << " \"" << s.texte << '"';
     }
 }
 

@@ -12,7 +12,7 @@
 
 namespace lettrane {
 
-class TReponseHttp {
+class HttpResponse {
 public:
     // Longest status or header line, without its line ending.
     static constexpr std::size_t kMaxLineLength = 16384;
@@ -21,20 +21,20 @@ public:
 
     // One status or header line as received, line ending included. False
     // when the response fails; it then stays failed.
-    bool AjouterLigne(std::string_view ligne);
+    bool addLine(std::string_view ligne);
     // Body bytes of the final response. False when the response fails.
-    bool AjouterCorps(std::string_view octets);
+    bool addBody(std::string_view octets);
 
     // A final 2xx response without Location, whose header block has ended.
-    bool Reussie() const { return state_ == Etat::Corps; }
-    const std::string& Corps() const { return body_; }
+    bool succeeded() const { return state_ == State::Body; }
+    const std::string& body() const { return body_; }
 
 private:
-    enum class Etat { LigneStatut, EntetesInformation, Entetes, Corps, Echec };
+    enum class State { StatusLine, InterimHeaders, Headers, Body, Failed };
 
     bool fail();
 
-    Etat state_ = Etat::LigneStatut;
+    State state_ = State::StatusLine;
     std::string body_;
 };
 

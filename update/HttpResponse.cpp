@@ -1,4 +1,4 @@
-#include "ReponseHttp.h"
+#include "HttpResponse.h"
 
 #include <optional>
 
@@ -53,44 +53,44 @@ bool isLocation(std::string_view ligne) {
 
 } // namespace
 
-bool TReponseHttp::fail() {
-    state_ = Etat::Echec;
+bool HttpResponse::fail() {
+    state_ = State::Failed;
     body_.clear();
     return false;
 }
 
-bool TReponseHttp::AjouterLigne(std::string_view ligneRecue) {
+bool HttpResponse::addLine(std::string_view ligneRecue) {
     const std::string_view ligne = withoutLineEnding(ligneRecue);
     if (ligne.size() > kMaxLineLength)
         return fail();
 
     switch (state_) {
-    case Etat::LigneStatut: {
+    case State::StatusLine: {
         const std::optional<int> code = statusCode(ligne);
         // 100 Continue is skipped; every other code but a 2xx fails.
         if (!code || (*code != 100 && (*code < 200 || *code > 299)))
             return fail();
-        state_ = *code == 100 ? Etat::EntetesInformation : Etat::Entetes;
+        state_ = *code == 100 ? State::InterimHeaders : State::Headers;
         return true;
     }
-    case Etat::EntetesInformation:
-    case Etat::Entetes:
+    case State::InterimHeaders:
+    case State::Headers:
         if (isLocation(ligne))
             return fail();
         if (ligne.empty())
-            state_ = state_ == Etat::EntetesInformation ? Etat::LigneStatut : Etat::Corps;
+            state_ = state_ == State::InterimHeaders ? State::StatusLine : State::Body;
         return true;
-    case Etat::Corps:
+    case State::Body:
         // Trailer lines of a chunked body.
         return !isLocation(ligne) || fail();
-    case Etat::Echec:
+    case State::Failed:
         break;
     }
     return fail();
 }
 
-bool TReponseHttp::AjouterCorps(std::string_view octets) {
-    if (state_ != Etat::Corps || octets.size() > kMaxBodySize - body_.size())
+bool HttpResponse::addBody(std::string_view octets) {
+    if (state_ != State::Body || octets.size() > kMaxBodySize - body_.size())
         return fail();
     body_.append(octets);
     return true;
