@@ -38,6 +38,11 @@ char decimalSeparatorOf(std::string_view localeSeparator) {
     return '.';
 }
 
+bool isPlainSeparator(char c) {
+    constexpr std::string_view kPunctuation = "!\"#$%&'()*,./:;<=>?@[\\]^_`{|}~";
+    return kPunctuation.find(c) != std::string_view::npos;
+}
+
 Converter::Converter(std::size_t capacity) {
     windows1252_.reserve(capacity);
     cleaned_.reserve(capacity);
@@ -58,10 +63,18 @@ std::optional<int64_t> plainDecimal(std::string_view text) {
     return negative ? -value : value;
 }
 
+// Whether the general reader sees each of `separators` as the one-pass one
+// does.
+bool plainSeparators(std::string_view separators) {
+    return std::all_of(separators.begin(), separators.end(), isPlainSeparator);
+}
+
 // The ten-thousandths of an amount that is nothing but an optional "-", 1 to
 // 14 digits and, after one of `separators`, 1 to 4 more: the common amount,
 // exact without rounding and far from the limits. Nothing for any other text.
 std::optional<int64_t> plainAmount(std::string_view text, std::string_view separators) {
+    if (!plainSeparators(separators))
+        return std::nullopt;
     const bool negative = text.starts_with('-');
     text.remove_prefix(negative ? 1 : 0);
     // The digits on both sides make one integer, as the general reader has it.

@@ -59,6 +59,10 @@ void applyMode(Request& request, Mode mode);
 // character that the program's texts can hold, "." otherwise.
 char decimalSeparatorOf(std::string_view localeSeparator);
 
+// Whether `c` is ASCII punctuation other than a sign: a separator that no
+// step of the reading takes for anything else, as the C library requires.
+bool isPlainSeparator(char c);
+
 // Longest text the input box and the page take, in characters.
 inline constexpr int kMaxInputLength = 19;
 // The same for a decimal number: 19 digits, the separator and 18 decimals.

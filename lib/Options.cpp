@@ -30,11 +30,6 @@ const TDevise* currencyOfCode(std::string_view code) {
     return findCurrency(code);
 }
 
-bool isAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 } // namespace
 
 std::variant<Request, int> readOptions(lettrane_sorte sorte, const lettrane_options* options) {
@@ -91,8 +86,9 @@ std::variant<Request, int> readOptions(lettrane_sorte sorte, const lettrane_opti
     }
     if (LETTRANE_HOLDS(taille, separateurs) && options->separateurs != nullptr) {
         const std::string_view separators = options->separateurs;
-        if (separators.empty() || !isAscii(separators))
-            return LETTRANE_ERREUR_APPEL;
+        if (separators.empty() ||
+            !std::all_of(separators.begin(), separators.end(), isPlainSeparator))
+            return LETTRANE_ERREUR_SEPARATEUR;
         request.decimalSeparators = separators;
     }
     return request;

@@ -66,7 +66,8 @@ typedef struct lettrane_options {
     const char* devise;      /* ISO 4217 code in capitals: "EUR" (NULL), "FRF",
                               * "CHF", "CAD", "USD", "GBP", "XOF", "XAF", "XPF",
                               * "MAD", "DZD", "TND", "CDF", "HTG" or "GNF" */
-    const char* separateurs; /* amounts' decimal separators, ASCII; NULL: ",." */
+    const char* separateurs; /* decimal separators of amounts and decimal numbers,
+                              * each one ASCII punctuation but "+" and "-"; NULL: ",." */
 } lettrane_options;
 
 #define LETTRANE_OPTIONS_INIT                                                                      \
@@ -74,15 +75,16 @@ typedef struct lettrane_options {
 
 /* Error codes; lettrane_message() gives each one's message. */
 typedef enum lettrane_erreur {
-    LETTRANE_ERREUR_ENTIER = -1,    /* the text is not a whole number */
-    LETTRANE_ERREUR_MONTANT = -2,   /* the text or value is not an amount */
-    LETTRANE_ERREUR_ORDINAL = -3,   /* an ordinal below 1 */
-    LETTRANE_ERREUR_ILLISIBLE = -4, /* not UTF-8, or a character outside the words' code page */
-    LETTRANE_ERREUR_DEVISE = -5,    /* a currency code that the library does not know */
-    LETTRANE_ERREUR_APPEL = -6,     /* a NULL text, an unknown kind, flag or options size */
-    LETTRANE_ERREUR_MEMOIRE = -7,   /* memory ran out (only before a thread's first success) */
-    LETTRANE_ERREUR_DECIMAL = -8,   /* the text is not a decimal number */
-    LETTRANE_ERREUR_MOTS = -9       /* LETTRANE_LIRE: the text is not one number in words */
+    LETTRANE_ERREUR_ENTIER = -1,     /* the text is not a whole number */
+    LETTRANE_ERREUR_MONTANT = -2,    /* the text or value is not an amount */
+    LETTRANE_ERREUR_ORDINAL = -3,    /* an ordinal below 1 */
+    LETTRANE_ERREUR_ILLISIBLE = -4,  /* not UTF-8, or a character outside the words' code page */
+    LETTRANE_ERREUR_DEVISE = -5,     /* a currency code that the library does not know */
+    LETTRANE_ERREUR_APPEL = -6,      /* a NULL text, an unknown kind, flag or options size */
+    LETTRANE_ERREUR_MEMOIRE = -7,    /* memory ran out (only before a thread's first success) */
+    LETTRANE_ERREUR_DECIMAL = -8,    /* the text is not a decimal number */
+    LETTRANE_ERREUR_MOTS = -9,       /* LETTRANE_LIRE: the text is not one number in words */
+    LETTRANE_ERREUR_SEPARATEUR = -10 /* a separator that is not ASCII punctuation, or a sign */
 } lettrane_erreur;
 
 /* The words of `texte`, read as the window reads its input box: spaces

@@ -213,9 +213,19 @@ TEST(Lettrane, TakesTheSeparatorsGiven) {
     EXPECT_STREQ(mots, "un euro et cinquante centimes");
     EXPECT_EQ(lettrane_ecrire(LETTRANE_MONTANT, "1,5", &options, mots, sizeof mots),
               LETTRANE_ERREUR_MONTANT);
-    options.separateurs = "é";
-    EXPECT_EQ(lettrane_ecrire(LETTRANE_MONTANT, "1", &options, mots, sizeof mots),
-              LETTRANE_ERREUR_APPEL);
+    // A space would be cleaned away before the reading; a sign is a sign.
+    for (const char* refuses : {"é", ", ", "\t", "-", ",+", "0", "a", ""}) {
+        options.separateurs = refuses;
+        EXPECT_EQ(lettrane_ecrire(LETTRANE_MONTANT, "1", &options, mots, sizeof mots),
+                  LETTRANE_ERREUR_SEPARATEUR)
+            << refuses;
+    }
+    // The same words whether the amount reads in one pass or not.
+    options.separateurs = ";,";
+    for (const char* texte : {"1 000", " 1 000", "1000", "1000,0"}) {
+        EXPECT_GT(lettrane_ecrire(LETTRANE_MONTANT, texte, &options, mots, sizeof mots), 0);
+        EXPECT_STREQ(mots, "mille euros et zéro centime") << texte;
+    }
 }
 
 TEST(Lettrane, GivesEachCodeItsFrenchMessage) {
@@ -229,7 +239,7 @@ TEST(Lettrane, GivesEachCodeItsFrenchMessage) {
                  "Ceci n'est pas un nombre décimal correct...");
     EXPECT_STREQ(lettrane_message(LETTRANE_ERREUR_MOTS),
                  "Ce texte n'est pas un nombre écrit en lettres...");
-    for (int code = LETTRANE_ERREUR_MOTS; code < 0; ++code)
+    for (int code = LETTRANE_ERREUR_SEPARATEUR; code < 0; ++code)
         EXPECT_GT(std::strlen(lettrane_message(code)), 10u) << code;
     EXPECT_GT(std::strlen(lettrane_message(INT_MIN)), 10u);
     EXPECT_STREQ(lettrane_message(0), "");
