@@ -28,10 +28,9 @@ const DRAPEAUX = {
 // nor to read here.
 const LATIN1 = 0x40;
 
-// Buffers on the module's heap, made once: a call allocates nothing there.
-// The heap never grows, so its view stays valid.
-const heap = wasm.HEAPU8;
-const TAILLE_MOTS = 1024; // longer than any words the library writes
+// Buffers on the module's heap, made once: a call allocates nothing there
+// but for a long text or long words.
+const TAILLE_MOTS = 1024; // longer than the words of any number
 const mots = wasm._malloc(TAILLE_MOTS);
 // lettrane_options on wasm32: four 4-byte fields. Every call passes options,
 // for LATIN1: the defaults are made once, a call's own in the other struct.
@@ -40,28 +39,40 @@ const options = wasm._malloc(16);
 const devise = wasm._malloc(8);
 let tailleTexte = 256;
 let texte = wasm._malloc(tailleTexte);
-let zoneTexte = heap.subarray(texte, texte + tailleTexte - 1);
-const vue = new DataView(heap.buffer);
-vue.setUint32(optionsParDefaut, 16, true);
-vue.setUint32(optionsParDefaut + 4, LATIN1, true);
-vue.setUint32(optionsParDefaut + 8, 0, true);
-vue.setUint32(optionsParDefaut + 12, 0, true);
 const encodeur = new TextEncoder();
 // The words as a string: Node's Buffer does it in a fraction of
 // TextDecoder's time (latin1Slice, toString's own core, in less still);
 // browsers have TextDecoder, whose 'latin1' is windows-1252, the same on
 // the bytes the library writes.
-function lecteurDeMots() {
+function lecteurDeMots(tas) {
     if (typeof globalThis.Buffer !== 'function') {
         const decodeur = new TextDecoder('latin1');
-        return (n) => decodeur.decode(heap.subarray(mots, mots + n));
+        return (debut, n) => decodeur.decode(tas.subarray(debut, debut + n));
     }
-    const tampon = globalThis.Buffer.from(heap.buffer);
+    const tampon = globalThis.Buffer.from(tas.buffer);
     return typeof tampon.latin1Slice === 'function'
-        ? (n) => tampon.latin1Slice(mots, mots + n)
-        : (n) => tampon.toString('latin1', mots, mots + n);
+        ? (debut, n) => tampon.latin1Slice(debut, debut + n)
+        : (debut, n) => tampon.toString('latin1', debut, debut + n);
 }
-const lireMots = lecteurDeMots();
+// Views of the module's memory. It grows when a call needs more, as the C
+// library's heap does, and a memory that has grown leaves the old views
+// empty: they are made again after any call into the module that may
+// allocate.
+let heap, vue, zoneTexte, lireMots;
+function vues() {
+    heap = wasm.HEAPU8;
+    vue = new DataView(heap.buffer);
+    zoneTexte = heap.subarray(texte, texte + tailleTexte - 1);
+    lireMots = lecteurDeMots(heap);
+}
+function vuesAJour() {
+    if (heap.buffer !== wasm.HEAPU8.buffer) vues();
+}
+vues();
+vue.setUint32(optionsParDefaut, 16, true);
+vue.setUint32(optionsParDefaut + 4, LATIN1, true);
+vue.setUint32(optionsParDefaut + 8, 0, true);
+vue.setUint32(optionsParDefaut + 12, 0, true);
 const DEUX_PUISSANCE_32 = 4294967296;
 
 /** Thrown for a text that does not read; `code` is lettrane.h's error code. */
@@ -80,14 +91,22 @@ export const version = wasm.UTF8ToString(wasm._lettrane_version());
 // encodeInto, which is kept for the others.
 const COURT = 64;
 
-function ecrireTexte(chaine) {
+// The error of a text that is no value of its kind, as the C library gives
+// it for text that does not read.
+function erreurDeSorte(sorte) {
+    return sorte === MONTANT ? -2 : sorte === DECIMAL ? -8 : sorte === LIRE ? -9 : -1;
+}
+
+// The text, NUL-terminated, in the module's memory; a NUL inside it would
+// cut it there, so it makes the text no value of its kind, as in Python.
+function ecrireTexte(sorte, chaine) {
     const longueur = chaine.length;
     if (longueur < COURT) {
         const debut = texte;
         let i = 0;
         for (; i < longueur; i++) {
             const unite = chaine.charCodeAt(i);
-            if (unite >= 0x80) break;
+            if (unite >= 0x80 || unite === 0) break;
             heap[debut + i] = unite;
         }
         if (i === longueur) {
@@ -95,13 +114,15 @@ function ecrireTexte(chaine) {
             return;
         }
     }
+    if (chaine.indexOf('\0') >= 0) throw new ErreurLettrane(erreurDeSorte(sorte));
     let ecrit = encodeur.encodeInto(chaine, zoneTexte);
     if (ecrit.read < chaine.length) {
         // Kept for the next long text; at most three bytes a UTF-16 unit.
-        // The buffer in use stays if the heap has no room for the new one.
+        // The buffer in use stays if the memory cannot grow for the new one.
         const taille = chaine.length * 3 + 1;
         const nouveau = wasm._malloc(taille);
-        if (nouveau === 0) throw new RangeError('texte trop long');
+        vuesAJour();
+        if (nouveau === 0) throw new RangeError('texte trop long pour la mémoire du module');
         wasm._free(texte);
         tailleTexte = taille;
         texte = nouveau;
@@ -111,28 +132,38 @@ function ecrireTexte(chaine) {
     heap[texte + ecrit.written] = 0;
 }
 
-function drapeaux(sorte, choix) {
+// A call's options read whole, every getter and toString run, before any
+// byte of the call goes into the module's memory: one that calls the module
+// again cannot overwrite what this call has put there. null for the
+// defaults.
+function lireChoix(sorte, choix) {
+    if (choix === undefined || choix === null) return null;
     let bits = 0;
+    let code = null;
     for (const nom in choix) {
-        if (nom === 'devise' && sorte === MONTANT) continue;
+        if (nom === 'devise' && sorte === MONTANT) {
+            const valeur = choix.devise;
+            if (valeur !== undefined) code = String(valeur);
+            continue;
+        }
         const option = Object.hasOwn(DRAPEAUX, nom) ? DRAPEAUX[nom] : undefined;
         if (option === undefined || !option[1].includes(sorte))
             throw new TypeError(`option inconnue ici : ${nom}`);
         if (choix[nom]) bits |= option[0];
     }
-    return bits;
+    if (code !== null && !/^[A-Za-z]{1,7}$/.test(code)) throw new ErreurLettrane(-5);
+    return { bits, code };
 }
 
-// The struct to pass for a call's options: the defaults' without any.
-function pointeurOptions(sorte, choix) {
-    if (choix === undefined) return optionsParDefaut;
+// The struct to pass for options read by lireChoix: the defaults' without any.
+function pointeurOptions(lu) {
+    if (lu === null) return optionsParDefaut;
     vue.setUint32(options, 16, true);
-    vue.setUint32(options + 4, drapeaux(sorte, choix) | LATIN1, true);
+    vue.setUint32(options + 4, lu.bits | LATIN1, true);
     vue.setUint32(options + 8, 0, true);
     vue.setUint32(options + 12, 0, true);
-    if (choix.devise !== undefined) {
-        const code = String(choix.devise);
-        if (!/^[A-Za-z]{1,7}$/.test(code)) throw new ErreurLettrane(-5);
+    if (lu.code !== null) {
+        const code = lu.code;
         for (let i = 0; i < code.length; i++) heap[devise + i] = code.charCodeAt(i);
         heap[devise + code.length] = 0;
         vue.setUint32(options + 8, devise, true);
@@ -140,23 +171,42 @@ function pointeurOptions(sorte, choix) {
     return options;
 }
 
-function motsEcrits(n) {
+// The words of a call made by `appel(sortie, taille)`; words longer than
+// the kept buffer, which only reading words back may give, take a buffer of
+// their own and a second call.
+function motsEcrits(appel) {
+    const n = appel(mots, TAILLE_MOTS);
+    vuesAJour();
     if (n < 0) throw new ErreurLettrane(n);
-    return lireMots(n);
+    if (n < TAILLE_MOTS) return lireMots(mots, n);
+    const grand = wasm._malloc(n + 1);
+    vuesAJour();
+    if (grand === 0) throw new RangeError('mots trop longs pour la mémoire du module');
+    try {
+        const m = appel(grand, n + 1);
+        vuesAJour();
+        if (m < 0) throw new ErreurLettrane(m);
+        return lireMots(grand, m);
+    } finally {
+        wasm._free(grand);
+    }
 }
 
 // A safe integer goes over as a 64-bit value, in two halves.
 function ecrireEntier(sorte, entier, choix) {
-    const pointeur = pointeurOptions(sorte, choix);
+    const pointeur = pointeurOptions(lireChoix(sorte, choix));
     const haut = Math.floor(entier / DEUX_PUISSANCE_32);
-    return motsEcrits(wasm._lettrane_ecrire_valeur(sorte, entier - haut * DEUX_PUISSANCE_32, haut,
-        pointeur, mots, TAILLE_MOTS));
+    const bas = entier - haut * DEUX_PUISSANCE_32;
+    return motsEcrits((sortie, taille) =>
+        wasm._lettrane_ecrire_valeur(sorte, bas, haut, pointeur, sortie, taille));
 }
 
 function ecrireChaine(sorte, chaine, choix) {
-    ecrireTexte(chaine);
-    const pointeur = pointeurOptions(sorte, choix);
-    return motsEcrits(wasm._lettrane_ecrire(sorte, texte, pointeur, mots, TAILLE_MOTS));
+    const lu = lireChoix(sorte, choix);
+    ecrireTexte(sorte, chaine);
+    const pointeur = pointeurOptions(lu);
+    return motsEcrits((sortie, taille) =>
+        wasm._lettrane_ecrire(sorte, texte, pointeur, sortie, taille));
 }
 
 // Texts and numbers each take a path of their own, which the JavaScript
@@ -165,13 +215,17 @@ function ecrire(sorte, valeur, choix) {
     if (typeof valeur === 'string') return ecrireChaine(sorte, valeur, choix);
     if (sorte === LIRE) throw new TypeError('des mots se donnent en texte');
     if (typeof valeur === 'number') {
-        if (sorte === MONTANT ? !Number.isInteger(valeur) : !Number.isSafeInteger(valeur))
+        if (!Number.isInteger(valeur))
             throw new TypeError(sorte === MONTANT
-                ? 'un montant se donne en texte, en bigint ou en nombre entier, jamais à virgule'
+                ? `${valeur} n'est pas un nombre entier : un montant se donne en texte, ` +
+                  'en bigint ou en nombre entier, jamais à virgule'
                 : sorte === DECIMAL
-                    ? 'un nombre décimal se donne en texte, en bigint ou en nombre entier sûr, ' +
-                      'jamais à virgule'
-                    : 'un nombre entier au-delà de 2^53 se donne en bigint ou en texte');
+                    ? `${valeur} n'est pas un nombre entier : un nombre décimal se donne en ` +
+                      'texte, en bigint ou en nombre entier, jamais à virgule'
+                    : `${valeur} n'est pas un nombre entier`);
+        if (sorte !== MONTANT && !Number.isSafeInteger(valeur))
+            throw new TypeError(`${valeur} dépasse 2^53 : un nombre entier si grand se donne ` +
+                'en bigint ou en texte');
         // An amount goes over as its cents.
         const entier = sorte === MONTANT ? valeur * 100 : valeur;
         return Number.isSafeInteger(entier)

@@ -7,13 +7,13 @@
  * Texts are UTF-8 both ways, or the words in ISO 8859-1 on request (LETTRANE_LATIN1).
  * Each call writes the words and a final NUL into
  * the caller's buffer and returns their length in bytes, NUL left out, as
- * snprintf does; when the buffer is too small (or NULL with size 0) it gets
- * the empty text, if it has room for it, and the return value is still the
- * length needed. A negative return value is an error code (lettrane_erreur),
- * lettrane_message() gives its French message. Every function may be called
- * from any thread at once; none prints or exits, and once a thread has made
- * one call, none allocates memory on success (for texts up to 256 bytes),
- * but for the reading of words (LETTRANE_LIRE).
+ * snprintf does. Unlike snprintf, a buffer too small for the words and
+ * their NUL (or NULL with size 0) never gets words cut short, which could be
+ * printed as another amount: it gets the empty text, if it has room for it,
+ * and the return value is still the length needed. A negative return value is an error code
+ * (lettrane_erreur), lettrane_message() gives its French message. Every function may be called from
+ * any thread at once; none prints or exits, and once a thread has made one call, none allocates
+ * memory on success (for texts up to 256 bytes), but for the reading of words (LETTRANE_LIRE).
  */
 #ifndef LETTRANE_H
 #define LETTRANE_H

@@ -64,6 +64,10 @@ test('lève ErreurLettrane avec le message en français', () => {
         [montant, 1, { devise: 'XYZ' }, -5, 'Lettrane ne connaît pas cette devise...'],
         [decimal, '1,5e3', undefined, -8, "Ceci n'est pas un nombre décimal correct..."],
         [lire, 'vingt bonjour', undefined, -9, "Ce texte n'est pas un nombre écrit en lettres..."],
+        // A NUL would cut the text in the module: refused, as in Python.
+        [nombre, '2\u00001', undefined, -1, "Ceci n'est pas un nombre entier correct..."],
+        [nombre, ' '.repeat(80) + '2\u00001', undefined, -1, "Ceci n'est pas un nombre entier correct..."],
+        [lire, 'vingt\u0000 et un', undefined, -9, "Ce texte n'est pas un nombre écrit en lettres..."],
     ];
     for (const [fonction, valeur, options, code, message] of cas) {
         assert.throws(() => fonction(valeur, options), (erreur) =>
@@ -74,7 +78,8 @@ test('lève ErreurLettrane avec le message en français', () => {
 
 test('refuse les valeurs et les options mal formées', () => {
     assert.throws(() => montant(1.5), TypeError);
-    assert.throws(() => nombre(2 ** 60), TypeError);
+    assert.throws(() => nombre(2 ** 60), /dépasse 2\^53/);
+    assert.throws(() => nombre(12.5), { name: 'TypeError', message: "12.5 n'est pas un nombre entier" });
     assert.throws(() => nombre(null), TypeError);
     assert.throws(() => nombre(1, { inconnue: true }), TypeError);
     assert.throws(() => nombre(2, { pluriel: true }), TypeError);
@@ -89,10 +94,20 @@ test('lit un long texte après les courts', () => {
     assert.equal(nombre('81'), 'quatre-vingt-un');
 });
 
-test('lit encore après un texte trop long pour la mémoire du module', () => {
-    assert.throws(() => nombre(' '.repeat(1 << 20) + '1'), RangeError);
+test('prend les longs textes que la bibliothèque C prend, sans changer les appels suivants', () => {
+    // Beyond the module's first memory, which grows for them.
+    assert.equal(nombre(' '.repeat(1 << 20) + '1'), 'un');
+    assert.throws(() => lire(Array(8000).fill('vingt').join(' ')), ErreurLettrane);
     assert.equal(nombre('81'), 'quatre-vingt-un');
     assert.equal(montant('1,5'), 'un euro et cinquante centimes');
+});
+
+test('lit les options en entier avant le texte', () => {
+    // A getter that calls the module again leaves this call's text alone.
+    assert.equal(nombre('21', { get feminin() { nombre('99'); return false; } }), 'vingt et un');
+    const devise = { toString() { nombre(' '.repeat(300) + '7'); return 'FRF'; } };
+    assert.equal(montant('2', { devise }), 'deux francs et zéro centime');
+    assert.equal(nombre(1, null), 'un');
 });
 
 test('dit sa version', () => {

@@ -6,6 +6,7 @@
 
 #include "lettrane.h"
 
+#include <stdarg.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -25,6 +26,18 @@ static PyObject* type_decimal;
 PyAPI_FUNC(const char*) PyUnicode_AsUTF8AndSize(PyObject* unicode, Py_ssize_t* size);
 #endif
 static int utf8_direct;
+
+/* A TypeError with a message formatted in UTF-8 first: PyErr_Format takes
+ * only ASCII formats. */
+static PyObject* erreur_type(const char* format, ...) {
+    char message[256];
+    va_list arguments;
+    va_start(arguments, format);
+    vsnprintf(message, sizeof message, format, arguments);
+    va_end(arguments);
+    PyErr_SetString(PyExc_TypeError, message);
+    return NULL;
+}
 
 static PyObject* erreur(int code) {
     PyErr_SetString(PyExc_ValueError, lettrane_message(code));
@@ -151,9 +164,8 @@ static const struct {
 static int lire_appel(const fonction* f, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames,
                       PyObject** devise, lettrane_options* options) {
     if (nargs != 1) {
-        PyErr_Format(PyExc_TypeError,
-                     "%s() prend une seule valeur, donnée sans son nom (%zd données)", f->nom,
-                     nargs);
+        erreur_type("%s() prend une seule valeur, donnée sans son nom (%zd donnée%s)", f->nom,
+                    nargs, nargs > 1 ? "s" : "");
         return -1;
     }
     const Py_ssize_t nombre_options = kwnames == NULL ? 0 : PyTuple_Size(kwnames);
@@ -162,7 +174,7 @@ static int lire_appel(const fonction* f, PyObject* const* args, Py_ssize_t nargs
         PyObject* valeur = args[nargs + i];
         if (f->bit == MONTANT && PyUnicode_CompareWithASCIIString(nom, "devise") == 0) {
             if (!PyUnicode_Check(valeur)) {
-                PyErr_Format(PyExc_TypeError, "%s() : la devise se donne en str", f->nom);
+                erreur_type("%s() : la devise se donne en str", f->nom);
                 return -1;
             }
             Py_XDECREF(*devise);
@@ -176,7 +188,11 @@ static int lire_appel(const fonction* f, PyObject* const* args, Py_ssize_t nargs
                                       PyUnicode_CompareWithASCIIString(nom, OPTIONS[k].nom) != 0))
             ++k;
         if (k == NOMBRE_OPTIONS) {
-            PyErr_Format(PyExc_TypeError, "%s() ne connaît pas l'option %R", f->nom, nom);
+            PyObject* octets = PyUnicode_AsUTF8String(nom);
+            if (octets == NULL)
+                return -1;
+            erreur_type("%s() ne connaît pas l'option « %s »", f->nom, PyBytes_AsString(octets));
+            Py_DECREF(octets);
             return -1;
         }
         const int vrai = PyObject_IsTrue(valeur);
@@ -192,6 +208,42 @@ static int est_entier(PyObject* valeur) {
     return PyLong_Check(valeur) && !PyBool_Check(valeur);
 }
 
+/* Longest fixed-point text of a Decimal worth formatting: a decimal number
+ * has 19 digits before its separator and 18 after at most. */
+#define DECIMAL_MAX 64
+
+/* Whether a Decimal's fixed-point text would be at most DECIMAL_MAX long,
+ * from its digits and exponent, before any formatting: 1E+300000000 would
+ * take seconds and hundreds of megabytes. 1, 0, or -1 with the exception
+ * set; NaN and the infinities are short. */
+static int decimal_court(PyObject* valeur) {
+    PyObject* tuple = PyObject_CallMethod(valeur, "as_tuple", NULL);
+    if (tuple == NULL)
+        return -1;
+    PyObject* chiffres = PyObject_GetAttrString(tuple, "digits");
+    PyObject* exposant = PyObject_GetAttrString(tuple, "exponent");
+    Py_DECREF(tuple);
+    int court = -1;
+    if (chiffres != NULL && exposant != NULL) {
+        if (!PyLong_Check(exposant)) {
+            court = 1;
+        } else {
+            const long long e = PyLong_AsLongLong(exposant);
+            const long long n = (long long)PyObject_Length(chiffres);
+            if (!PyErr_Occurred() && n >= 0) {
+                const long long avant = n + e > 0 ? n + e : 1;
+                court = e < -DECIMAL_MAX || avant > DECIMAL_MAX ||
+                                avant + (e < 0 ? -e : 0) > DECIMAL_MAX
+                            ? 0
+                            : 1;
+            }
+        }
+    }
+    Py_XDECREF(chiffres);
+    Py_XDECREF(exposant);
+    return court;
+}
+
 /* A Decimal, by its text: str() for amounts, whose reader takes exponents;
  * fixed-point for decimal numbers, whose digits are written one by one. */
 static PyObject* ecrire_decimal(const fonction* f, PyObject* valeur,
@@ -200,6 +252,9 @@ static PyObject* ecrire_decimal(const fonction* f, PyObject* valeur,
     if (f->bit == MONTANT) {
         texte = PyObject_Str(valeur);
     } else {
+        const int court = decimal_court(valeur);
+        if (court <= 0)
+            return court < 0 ? NULL : erreur(LETTRANE_ERREUR_DECIMAL);
         PyObject* format = PyUnicode_FromString("f");
         texte = format == NULL ? NULL : PyObject_Format(valeur, format);
         Py_XDECREF(format);

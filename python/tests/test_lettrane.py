@@ -80,6 +80,9 @@ def test_ecrit_les_mots(fonction, valeur, options, attendu):
         (lettrane.montant, 1, {"devise": "XYZ"}, "Lettrane ne connaît pas cette devise..."),
         (lettrane.montant, 1, {"devise": "EUR\0"}, "Lettrane ne connaît pas cette devise..."),
         (lettrane.decimal, "1,5e3", {}, "Ceci n'est pas un nombre décimal correct..."),
+        # Refused from its exponent, before its digits are written out.
+        (lettrane.decimal, Decimal("1e+300000000"), {}, "Ceci n'est pas un nombre décimal correct..."),
+        (lettrane.decimal, Decimal("1e-999999999"), {}, "Ceci n'est pas un nombre décimal correct..."),
         (lettrane.lire, "vingt bonjour", {}, "Ce texte n'est pas un nombre écrit en lettres..."),
     ],
 )
@@ -90,25 +93,29 @@ def test_leve_valueerror_avec_le_message_francais(fonction, valeur, options, mes
 
 
 @pytest.mark.parametrize(
-    "appel",
+    "appel, message",
     [
-        lambda: lettrane.montant(1.5),
-        lambda: lettrane.nombre(True),
-        lambda: lettrane.nombre(None),
-        lambda: lettrane.nombre(valeur=1),
-        lambda: lettrane.nombre(1, True),
-        lambda: lettrane.nombre(1, inconnue=True),
-        lambda: lettrane.montant(1, feminin=True),
-        lambda: lettrane.montant(1, devise=None),
-        lambda: lettrane.decimal(0.5),
-        lambda: lettrane.decimal(1, feminin=True),
-        lambda: lettrane.lire(21),
-        lambda: lettrane.nombre(2, pluriel=True),
+        (lambda: lettrane.montant(1.5), "jamais en float"),
+        (lambda: lettrane.nombre(True), "un nombre entier se donne en int ou en str"),
+        (lambda: lettrane.nombre(None), "un nombre entier se donne en int ou en str"),
+        (lambda: lettrane.nombre(valeur=1), "nombre() prend une seule valeur"),
+        (lambda: lettrane.nombre(), "(0 donnée)"),
+        (lambda: lettrane.nombre(1, True), "(2 données)"),
+        (lambda: lettrane.nombre(1, inconnue=True), "l'option « inconnue »"),
+        (lambda: lettrane.nombre(21, feminine=True), "l'option « feminine »"),
+        (lambda: lettrane.montant(1, feminin=True), "feminin"),
+        (lambda: lettrane.montant(1, devise=None), "la devise se donne en str"),
+        (lambda: lettrane.decimal(0.5), "jamais en float"),
+        (lambda: lettrane.decimal(1, feminin=True), "feminin"),
+        (lambda: lettrane.lire(21), "des mots se donnent en str"),
+        (lambda: lettrane.lire("un", feminin=True), "feminin"),
+        (lambda: lettrane.nombre(2, pluriel=True), "pluriel"),
     ],
 )
-def test_refuse_les_appels_mal_formes(appel):
-    with pytest.raises(TypeError):
+def test_refuse_les_appels_mal_formes(appel, message):
+    with pytest.raises(TypeError) as erreur:
         appel()
+    assert message in str(erreur.value)
 
 
 def test_se_decrit_en_francais():

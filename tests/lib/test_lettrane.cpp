@@ -126,6 +126,16 @@ TEST(Lettrane, SizesLikeSnprintf) {
     EXPECT_EQ(mots[1], '#');
     EXPECT_EQ(lettrane_ecrire(LETTRANE_ORDINAL, "21", nullptr, mots, longueur + 1), longueur);
     EXPECT_STREQ(mots, attendu);
+    // The same in ISO 8859-1, where a letter is a byte, and for any size short of the words.
+    lettrane_options iso = LETTRANE_OPTIONS_INIT;
+    iso.drapeaux = LETTRANE_LATIN1;
+    for (std::size_t taille = 1; taille <= 15; ++taille) {
+        std::memset(mots, '#', sizeof mots);
+        EXPECT_EQ(lettrane_ecrire(LETTRANE_ORDINAL, "21", &iso, mots, taille), 15);
+        EXPECT_STREQ(mots, "") << taille;
+        EXPECT_EQ(lettrane_ecrire(LETTRANE_ORDINAL, "21", nullptr, mots, taille), longueur);
+        EXPECT_STREQ(mots, "") << taille;
+    }
 
     EXPECT_EQ(lettrane_ecrire(LETTRANE_NOMBRE, "21", nullptr, nullptr, 8), LETTRANE_ERREUR_APPEL);
     EXPECT_EQ(lettrane_ecrire(LETTRANE_NOMBRE, nullptr, nullptr, mots, sizeof mots),
