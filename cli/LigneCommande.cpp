@@ -78,10 +78,8 @@ std::string nomOption(int val) {
 const lettrane::TDevise& lireDevise(std::string_view code) {
     if (const lettrane::TDevise* devise = lettrane::findCurrency(code))
         return *devise;
-    std::string codes;
-    for (const lettrane::TDevise& devise : lettrane::kDevises)
-        codes += (codes.empty() ? "" : ", ") + std::string(devise.code);
-    throw EErreurUsage("devise inconnue pour --devise : " + cite(code) + " (" + codes + ")");
+    throw EErreurUsage("devise inconnue pour --devise : " + cite(code) + " (" +
+                       lettrane::currencyCodes() + ")");
 }
 
 ModeInvalide lireModeInvalide(std::string_view texte) {

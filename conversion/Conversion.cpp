@@ -38,6 +38,16 @@ char decimalSeparatorOf(std::string_view localeSeparator) {
     return '.';
 }
 
+std::string currencyCodes() {
+    std::string codes;
+    for (const TDevise& devise : kDevises) {
+        if (!codes.empty())
+            codes += ", ";
+        codes += devise.code;
+    }
+    return codes;
+}
+
 bool isPlainSeparator(char c) {
     constexpr std::string_view kPunctuation = "!\"#$%&'()*,./:;<=>?@[\\]^_`{|}~";
     return kPunctuation.find(c) != std::string_view::npos;

@@ -59,6 +59,10 @@ void applyMode(Request& request, Mode mode);
 // character that the program's texts can hold, "." otherwise.
 char decimalSeparatorOf(std::string_view localeSeparator);
 
+// The codes of the engine's currencies in its order, "EUR, FRF, ..., GNF":
+// what every front-end lists when it refuses a code.
+std::string currencyCodes();
+
 // Whether `c` is ASCII punctuation other than a sign: a separator that no
 // step of the reading takes for anything else, as the C library requires.
 bool isPlainSeparator(char c);

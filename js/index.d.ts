@@ -24,9 +24,9 @@ export interface OptionsOrdinal extends Options {
 
 export interface OptionsMontant extends Omit<Options, 'feminin'> {
     /**
-     * ISO 4217 code in capitals, one of lettrane-cli's --devise: "EUR" (the
+     * ISO 4217 code in any case, one of lettrane-cli's --devise: "EUR" (the
      * default), "FRF", "CHF", "CAD", "USD", "GBP", "XOF", "XAF", "XPF", "MAD",
-     * "DZD", "TND", "CDF", "HTG" or "GNF".
+     * "DZD", "TND", "CDF", "HTG" or "GNF" (devises() lists them).
      */
     devise?: string;
     /** Without the nil part: «mille euros», «cinquante centimes». */
@@ -65,3 +65,21 @@ export function decimal(valeur: number | bigint | string, options?: OptionsDecim
 
 /** French words back to digits: lire("vingt et unième") is "21e". */
 export function lire(mots: string, options?: OptionsLecture): string;
+
+/** A currency of montant(). */
+export interface Devise {
+    /** ISO 4217, in capitals: "TND". */
+    code: string;
+    /** "dinar tunisien" */
+    unite: string;
+    /** "dinars tunisiens" */
+    unites: string;
+    /** "millime"; "" for a currency without a subunit (XOF). */
+    sousUnite: string;
+    sousUnites: string;
+    /** Digits of the subunit: 3 (TND), 2 (EUR), 0 (XOF). */
+    chiffres: number;
+}
+
+/** The currencies of montant(), in the order of lettrane-cli's --devise. */
+export function devises(): Devise[];

@@ -1,13 +1,13 @@
 // Numbers and amounts in French words, and French words read back: the C library (lettrane.h) compiled to
 // WebAssembly. Its bytes come from wasm.mjs, so loading fetches nothing and
 // reads no file; the module is ready once this one is imported.
+import * as C from './constantes.mjs';
 import LettraneWasm from './lettrane_wasm.mjs';
 import octets from './wasm.mjs';
 
 const wasm = await LettraneWasm({ wasmBinary: octets });
 
-// lettrane.h's kinds and flags.
-const NOMBRE = 0, ORDINAL = 1, MONTANT = 2, DECIMAL = 3, LIRE = 4;
+const { NOMBRE, ORDINAL, MONTANT, DECIMAL, LIRE } = C;
 // Each option: its flags, and the kinds that take it.
 const NOMBRES = [NOMBRE, ORDINAL, MONTANT, DECIMAL];
 const DRAPEAUX = {
@@ -26,16 +26,17 @@ const DRAPEAUX = {
 };
 // The words in ISO 8859-1, a byte a character: no UTF-8 to make in the module
 // nor to read here.
-const LATIN1 = 0x40;
+const LATIN1 = C.LATIN1;
 
 // Buffers on the module's heap, made once: a call allocates nothing there
 // but for a long text or long words.
 const TAILLE_MOTS = 1024; // longer than the words of any number
 const mots = wasm._malloc(TAILLE_MOTS);
-// lettrane_options on wasm32: four 4-byte fields. Every call passes options,
-// for LATIN1: the defaults are made once, a call's own in the other struct.
-const optionsParDefaut = wasm._malloc(16);
-const options = wasm._malloc(16);
+// lettrane_options as laid out in the module. Every call passes options, for
+// LATIN1: the defaults are made once, a call's own in the other struct.
+const O = C.OPTIONS;
+const optionsParDefaut = wasm._malloc(O.taille);
+const options = wasm._malloc(O.taille);
 const devise = wasm._malloc(8);
 let tailleTexte = 256;
 let texte = wasm._malloc(tailleTexte);
@@ -69,10 +70,9 @@ function vuesAJour() {
     if (heap.buffer !== wasm.HEAPU8.buffer) vues();
 }
 vues();
-vue.setUint32(optionsParDefaut, 16, true);
-vue.setUint32(optionsParDefaut + 4, LATIN1, true);
-vue.setUint32(optionsParDefaut + 8, 0, true);
-vue.setUint32(optionsParDefaut + 12, 0, true);
+heap.fill(0, optionsParDefaut, optionsParDefaut + O.taille);
+vue.setUint32(optionsParDefaut + O.champTaille, O.taille, true);
+vue.setUint32(optionsParDefaut + O.drapeaux, LATIN1, true);
 const DEUX_PUISSANCE_32 = 4294967296;
 
 /** Thrown for a text that does not read; `code` is lettrane.h's error code. */
@@ -94,7 +94,9 @@ const COURT = 64;
 // The error of a text that is no value of its kind, as the C library gives
 // it for text that does not read.
 function erreurDeSorte(sorte) {
-    return sorte === MONTANT ? -2 : sorte === DECIMAL ? -8 : sorte === LIRE ? -9 : -1;
+    return sorte === MONTANT ? C.ERREUR_MONTANT
+        : sorte === DECIMAL ? C.ERREUR_DECIMAL
+            : sorte === LIRE ? C.ERREUR_MOTS : C.ERREUR_ENTIER;
 }
 
 // The text, NUL-terminated, in the module's memory; a NUL inside it would
@@ -151,22 +153,21 @@ function lireChoix(sorte, choix) {
             throw new TypeError(`option inconnue ici : ${nom}`);
         if (choix[nom]) bits |= option[0];
     }
-    if (code !== null && !/^[A-Za-z]{1,7}$/.test(code)) throw new ErreurLettrane(-5);
+    if (code !== null && !/^[A-Za-z]{1,7}$/.test(code)) throw new ErreurLettrane(C.ERREUR_DEVISE);
     return { bits, code };
 }
 
 // The struct to pass for options read by lireChoix: the defaults' without any.
 function pointeurOptions(lu) {
     if (lu === null) return optionsParDefaut;
-    vue.setUint32(options, 16, true);
-    vue.setUint32(options + 4, lu.bits | LATIN1, true);
-    vue.setUint32(options + 8, 0, true);
-    vue.setUint32(options + 12, 0, true);
+    heap.fill(0, options, options + O.taille);
+    vue.setUint32(options + O.champTaille, O.taille, true);
+    vue.setUint32(options + O.drapeaux, lu.bits | LATIN1, true);
     if (lu.code !== null) {
         const code = lu.code;
         for (let i = 0; i < code.length; i++) heap[devise + i] = code.charCodeAt(i);
         heap[devise + code.length] = 0;
-        vue.setUint32(options + 8, devise, true);
+        vue.setUint32(options + O.devise, devise, true);
     }
     return options;
 }
@@ -272,4 +273,27 @@ export function decimal(valeur, choix) {
  */
 export function lire(mots, choix) {
     return ecrire(LIRE, mots, choix);
+}
+
+/**
+ * The currencies of montant(), in the order of lettrane-cli's --devise: each
+ * its ISO code, its names and its subunit's (empty without one) and how many
+ * digits the subunit takes.
+ */
+export function devises() {
+    const D = C.DEVISE;
+    const liste = [];
+    for (let p = wasm._lettrane_devises(); ; p += 4) {
+        const devise = vue.getUint32(p, true);
+        if (devise === 0) return liste;
+        const texte = (champ) => wasm.UTF8ToString(vue.getUint32(devise + champ, true));
+        liste.push({
+            code: texte(D.code),
+            unite: texte(D.unite),
+            unites: texte(D.unites),
+            sousUnite: texte(D.sousUnite),
+            sousUnites: texte(D.sousUnites),
+            chiffres: vue.getInt32(devise + D.chiffres, true),
+        });
+    }
 }

@@ -9,6 +9,7 @@
 #include "Windows1252.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -216,4 +217,34 @@ LETTRANE_API const char* lettrane_message(int code) {
 
 LETTRANE_API const char* lettrane_version(void) {
     return LETTRANE_VERSION_TEXTE;
+}
+
+LETTRANE_API const lettrane_devise* const* lettrane_devises(void) {
+    // Built once, then only read: safe from any thread.
+    struct Table {
+        std::array<std::array<std::string, 5>, kDevises.size()> texts;
+        std::array<lettrane_devise, kDevises.size()> devises{};
+        std::array<const lettrane_devise*, kDevises.size() + 1> pointers{};
+        Table() {
+            using windows1252::toUtf8;
+            for (std::size_t i = 0; i < kDevises.size(); ++i) {
+                const TMonnaie& m = kDevises[i].monnaie;
+                texts[i] = {std::string(kDevises[i].code), toUtf8(std::string(m.uniteSingulier)),
+                            toUtf8(std::string(m.unitePluriel)),
+                            toUtf8(std::string(m.centimeSingulier)),
+                            toUtf8(std::string(m.centimePluriel))};
+                devises[i] = {texts[i][0].c_str(), texts[i][1].c_str(), texts[i][2].c_str(),
+                              texts[i][3].c_str(), texts[i][4].c_str(), m.chiffres};
+                pointers[i] = &devises[i];
+            }
+        }
+    };
+    try {
+        static const Table table;
+        return table.pointers.data();
+    } catch (...) {
+        // Memory ran out on the first call: no currency rather than an exception.
+        static const lettrane_devise* const none[] = {nullptr};
+        return none;
+    }
 }

@@ -25,7 +25,8 @@ Messages makeMessages() {
         toUtf8(failureMessage(Failure::NoOrdinal, Kind::WholeNumber));
     messages[-LETTRANE_ERREUR_ILLISIBLE] =
         std::string("Ce texte ") + failureReason(Failure::Unreadable) + "...";
-    messages[-LETTRANE_ERREUR_DEVISE] = "Lettrane ne conna\xC3\xAEt pas cette devise...";
+    messages[-LETTRANE_ERREUR_DEVISE] =
+        "Lettrane ne conna\xC3\xAEt pas cette devise (" + currencyCodes() + ")...";
     messages[-LETTRANE_ERREUR_APPEL] =
         "Cet appel de Lettrane a un texte manquant, une sorte ou une option inconnue...";
     messages[-LETTRANE_ERREUR_DECIMAL] =

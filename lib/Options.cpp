@@ -23,13 +23,6 @@ constexpr bool holds(std::size_t taille, std::size_t offset, std::size_t size) {
 #define LETTRANE_HOLDS(taille, field)                                                              \
     holds(taille, offsetof(lettrane_options, field), sizeof(lettrane_options::field))
 
-// A currency of the engine's table, by its code in capitals.
-const TDevise* currencyOfCode(std::string_view code) {
-    if (!std::all_of(code.begin(), code.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
-        return nullptr;
-    return findCurrency(code);
-}
-
 } // namespace
 
 std::variant<Request, int> readOptions(lettrane_sorte sorte, const lettrane_options* options) {
@@ -80,7 +73,7 @@ std::variant<Request, int> readOptions(lettrane_sorte sorte, const lettrane_opti
     request.corriger = (drapeaux & LETTRANE_CORRIGER) != 0;
 
     if (LETTRANE_HOLDS(taille, devise) && options->devise != nullptr) {
-        request.devise = currencyOfCode(options->devise);
+        request.devise = findCurrency(options->devise);
         if (request.devise == nullptr)
             return LETTRANE_ERREUR_DEVISE;
     }

@@ -63,9 +63,10 @@ typedef enum lettrane_sorte {
 typedef struct lettrane_options {
     size_t taille;           /* sizeof(lettrane_options) */
     unsigned drapeaux;       /* LETTRANE_FEMININ | ... */
-    const char* devise;      /* ISO 4217 code in capitals: "EUR" (NULL), "FRF",
+    const char* devise;      /* ISO 4217 code in any case: "EUR" (NULL), "FRF",
                               * "CHF", "CAD", "USD", "GBP", "XOF", "XAF", "XPF",
-                              * "MAD", "DZD", "TND", "CDF", "HTG" or "GNF" */
+                              * "MAD", "DZD", "TND", "CDF", "HTG" or "GNF"
+                              * (lettrane_devises() lists them) */
     const char* separateurs; /* decimal separators of amounts and decimal numbers,
                               * each one ASCII punctuation but "+" and "-"; NULL: ",." */
 } lettrane_options;
@@ -104,6 +105,22 @@ const char* lettrane_message(int code);
 
 /* The library's version, that of the program: "1.0.0.7". */
 const char* lettrane_version(void);
+
+/* A currency that amounts are written in; its texts are UTF-8 and static.
+ * Later versions add fields at the end. */
+typedef struct lettrane_devise {
+    const char* code;        /* ISO 4217, in capitals: "TND" */
+    const char* unite;       /* "dinar tunisien" */
+    const char* unites;      /* "dinars tunisiens" */
+    const char* sous_unite;  /* "millime"; "" for a currency without one (XOF) */
+    const char* sous_unites; /* "millimes" */
+    int chiffres;            /* digits of the subunit, ISO 4217's minor unit: 3 (TND),
+                              * 2 (EUR), 0 (XOF) */
+} lettrane_devise;
+
+/* The currencies, in the order of --devise's list: an array of pointers
+ * ended by NULL, so that a later, longer struct moves no caller's index. */
+const lettrane_devise* const* lettrane_devises(void);
 
 #ifdef __cplusplus
 }

@@ -5,7 +5,7 @@ import { createRequire } from 'node:module';
 import { test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
-import { decimal, ErreurLettrane, lire, montant, nombre, ordinal, version } from 'lettrane';
+import { decimal, devises, ErreurLettrane, lire, montant, nombre, ordinal, version } from 'lettrane';
 
 const CAS = [
     [nombre, 1971, undefined, 'mille neuf cent soixante et onze'],
@@ -40,6 +40,7 @@ const CAS = [
     [ordinal, 1, { abrege: true, feminin: true }, '1re'],
     [montant, 1000, { sansZero: true }, 'mille euros'],
     [montant, '21,5', { devise: 'GBP' }, 'vingt et une livres sterling et cinquante pence'],
+    [montant, '21,5', { devise: 'gbp' }, 'vingt et une livres sterling et cinquante pence'],
     [decimal, '0,05', undefined, 'zéro virgule zéro cinq'],
     [decimal, '-71.10', { belgique: true }, 'moins septante et un virgule dix'],
     [decimal, 7, undefined, 'sept'],
@@ -61,7 +62,8 @@ test('lève ErreurLettrane avec le message en français', () => {
         [nombre, '一', undefined, -4, 'Ce texte contient un caractère que Lettrane ne sait pas lire...'],
         [ordinal, 0, undefined, -3, 'Seuls les nombres entiers de 1 ou plus ont un ordinal...'],
         [montant, '1,2,3', undefined, -2, "Ceci n'est pas une valeur monétaire correcte..."],
-        [montant, 1, { devise: 'XYZ' }, -5, 'Lettrane ne connaît pas cette devise...'],
+        [montant, 1, { devise: 'XYZ' }, -5, 'Lettrane ne connaît pas cette devise ' +
+            '(EUR, FRF, CHF, CAD, USD, GBP, XOF, XAF, XPF, MAD, DZD, TND, CDF, HTG, GNF)...'],
         [decimal, '1,5e3', undefined, -8, "Ceci n'est pas un nombre décimal correct..."],
         [lire, 'vingt bonjour', undefined, -9, "Ce texte n'est pas un nombre écrit en lettres..."],
         // A NUL would cut the text in the module: refused, as in Python.
@@ -108,6 +110,17 @@ test('lit les options en entier avant le texte', () => {
     const devise = { toString() { nombre(' '.repeat(300) + '7'); return 'FRF'; } };
     assert.equal(montant('2', { devise }), 'deux francs et zéro centime');
     assert.equal(nombre(1, null), 'un');
+});
+
+test('liste les devises', () => {
+    const liste = devises();
+    assert.deepEqual(liste.slice(0, 3).map((d) => d.code), ['EUR', 'FRF', 'CHF']);
+    assert.deepEqual(liste[11], {
+        code: 'TND', unite: 'dinar tunisien', unites: 'dinars tunisiens',
+        sousUnite: 'millime', sousUnites: 'millimes', chiffres: 3,
+    });
+    assert.equal(liste[6].sousUnite, '');
+    assert.equal(liste[6].chiffres, 0);
 });
 
 test('dit sa version', () => {

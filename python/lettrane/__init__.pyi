@@ -1,4 +1,5 @@
 from decimal import Decimal
+from typing import List, NamedTuple
 
 __version__: str
 
@@ -66,3 +67,14 @@ def decimal(
 
 def lire(mots: str, /, *, corriger: bool = False, rectifiee: bool = False) -> str:
     """Des mots en français relus en chiffres (ou corrigés)."""
+
+class Devise(NamedTuple):
+    code: str
+    unite: str
+    unites: str
+    sous_unite: str
+    sous_unites: str
+    chiffres: int
+
+def devises() -> List[Devise]:
+    """Les devises que montant() écrit, dans l'ordre de lettrane-cli --devise."""

@@ -315,6 +315,27 @@ static PyObject* appeler(const fonction* f, PyObject* const* args, Py_ssize_t na
     return resultat;
 }
 
+/* The library's currencies as tuples (code, unite, unites, sous_unite,
+ * sous_unites, chiffres); the package makes them named tuples. */
+static PyObject* devises(PyObject* module, PyObject* inutile) {
+    (void)module;
+    (void)inutile;
+    PyObject* liste = PyList_New(0);
+    if (liste == NULL)
+        return NULL;
+    for (const lettrane_devise* const* d = lettrane_devises(); *d != NULL; ++d) {
+        PyObject* devise = Py_BuildValue("(sssssi)", (*d)->code, (*d)->unite, (*d)->unites,
+                                         (*d)->sous_unite, (*d)->sous_unites, (*d)->chiffres);
+        if (devise == NULL || PyList_Append(liste, devise) < 0) {
+            Py_XDECREF(devise);
+            Py_DECREF(liste);
+            return NULL;
+        }
+        Py_DECREF(devise);
+    }
+    return liste;
+}
+
 #define FONCTION(nom_c, descripteur)                                                               \
     static PyObject* nom_c(PyObject* module, PyObject* const* args, Py_ssize_t nargs,              \
                            PyObject* kwnames) {                                                    \
@@ -423,6 +444,9 @@ static PyMethodDef fonctions[] = {
     {"montant", (PyCFunction)(void (*)(void))montant, METH_FASTCALL | METH_KEYWORDS, doc_montant},
     {"decimal", (PyCFunction)(void (*)(void))decimal, METH_FASTCALL | METH_KEYWORDS, doc_decimal},
     {"lire", (PyCFunction)(void (*)(void))lire, METH_FASTCALL | METH_KEYWORDS, doc_lire},
+    {"devises", devises, METH_NOARGS,
+     "devises($module, /)\n--\n\nLes devises des montants, en tuples (code, unite, unites, "
+     "sous_unite, sous_unites, chiffres)."},
     {NULL, NULL, 0, NULL},
 };
 

@@ -38,6 +38,7 @@ CAS = [
     (lettrane.ordinal, "1", {"abrege": True, "feminin": True}, "1re"),
     (lettrane.montant, 1000, {"sans_zero": True}, "mille euros"),
     (lettrane.montant, "21,5", {"devise": "GBP"}, "vingt et une livres sterling et cinquante pence"),
+    (lettrane.montant, "21,5", {"devise": "gbp"}, "vingt et une livres sterling et cinquante pence"),
     (lettrane.montant, Decimal("1.015"), {"devise": "TND"}, "un dinar tunisien et quinze millimes"),
     (lettrane.decimal, "0,05", {}, "zéro virgule zéro cinq"),
     (lettrane.decimal, Decimal("1E+3"), {}, "mille"),
@@ -62,6 +63,12 @@ def test_ecrit_les_mots(fonction, valeur, options, attendu):
         assert mots == attendu
 
 
+DEVISE_INCONNUE = (
+    "Lettrane ne connaît pas cette devise "
+    "(EUR, FRF, CHF, CAD, USD, GBP, XOF, XAF, XPF, MAD, DZD, TND, CDF, HTG, GNF)..."
+)
+
+
 @pytest.mark.parametrize(
     "fonction, valeur, options, message",
     [
@@ -77,8 +84,8 @@ def test_ecrit_les_mots(fonction, valeur, options, attendu):
         (lettrane.montant, "1,2,3", {}, "Ceci n'est pas une valeur monétaire correcte..."),
         (lettrane.montant, Decimal("NaN"), {}, "Ceci n'est pas une valeur monétaire correcte..."),
         (lettrane.montant, 10**17, {}, "Ceci n'est pas une valeur monétaire correcte..."),
-        (lettrane.montant, 1, {"devise": "XYZ"}, "Lettrane ne connaît pas cette devise..."),
-        (lettrane.montant, 1, {"devise": "EUR\0"}, "Lettrane ne connaît pas cette devise..."),
+        (lettrane.montant, 1, {"devise": "XYZ"}, DEVISE_INCONNUE),
+        (lettrane.montant, 1, {"devise": "EUR\0"}, DEVISE_INCONNUE),
         (lettrane.decimal, "1,5e3", {}, "Ceci n'est pas un nombre décimal correct..."),
         # Refused from its exponent, before its digits are written out.
         (lettrane.decimal, Decimal("1e+300000000"), {}, "Ceci n'est pas un nombre décimal correct..."),
@@ -122,8 +129,19 @@ def test_se_decrit_en_francais():
     assert lettrane.__version__.count(".") == 3
     assert "toutes lettres" in lettrane.nombre.__doc__
     assert "rectifiee" in str(inspect.signature(lettrane.montant))
-    assert set(lettrane.__all__) == {"nombre", "montant", "ordinal", "decimal", "lire", "__version__"}
+    assert set(lettrane.__all__) == {
+        "nombre", "montant", "ordinal", "decimal", "lire", "devises", "Devise", "__version__"
+    }
     assert "corriger" in str(inspect.signature(lettrane.lire))
+
+
+def test_liste_les_devises():
+    devises = lettrane.devises()
+    assert [d.code for d in devises][:3] == ["EUR", "FRF", "CHF"]
+    tnd = devises[11]
+    assert tnd == ("TND", "dinar tunisien", "dinars tunisiens", "millime", "millimes", 3)
+    assert devises[6].sous_unite == "" and devises[6].chiffres == 0
+    assert all(lettrane.montant(1, devise=d.code.lower()).startswith("un") for d in devises)
 
 
 def test_donne_les_memes_mots_sur_plusieurs_fils():

@@ -64,7 +64,9 @@ const Case kCases[] = {
     {LETTRANE_NOMBRE, "一", 0, nullptr, nullptr, LETTRANE_ERREUR_ILLISIBLE},
     {LETTRANE_MONTANT, "", 0, nullptr, nullptr, LETTRANE_ERREUR_MONTANT},
     {LETTRANE_MONTANT, "1,2,3", 0, nullptr, nullptr, LETTRANE_ERREUR_MONTANT},
-    {LETTRANE_MONTANT, "1", 0, "eur", nullptr, LETTRANE_ERREUR_DEVISE},
+    {LETTRANE_MONTANT, "1", 0, "eur", "un euro et zéro centime"},
+    {LETTRANE_MONTANT, "1", 0, "Chf", "un franc suisse et zéro centime"},
+    {LETTRANE_MONTANT, "1", 0, "EU", nullptr, LETTRANE_ERREUR_DEVISE},
     {LETTRANE_ORDINAL, "0", 0, nullptr, nullptr, LETTRANE_ERREUR_ORDINAL},
     {LETTRANE_ORDINAL, "-3", 0, nullptr, nullptr, LETTRANE_ERREUR_ORDINAL},
     {LETTRANE_ORDINAL, "2", LETTRANE_PLURIEL, nullptr, "deuxièmes"},
@@ -84,7 +86,7 @@ const Case kCases[] = {
      "mille-neuf-cent-un"},
     {LETTRANE_LIRE, "vingt bonjour", 0, nullptr, nullptr, LETTRANE_ERREUR_MOTS},
     {LETTRANE_LIRE, " ", 0, nullptr, nullptr, LETTRANE_ERREUR_MOTS},
-    {LETTRANE_MONTANT, "1", 0, "gbp", nullptr, LETTRANE_ERREUR_DEVISE},
+    {LETTRANE_MONTANT, "1", 0, "gbp", "une livre sterling et zéro penny"},
     {LETTRANE_NOMBRE, "1", 0x800u, nullptr, nullptr, LETTRANE_ERREUR_APPEL},
     {static_cast<lettrane_sorte>(5), "1", 0, nullptr, nullptr, LETTRANE_ERREUR_APPEL},
 };
@@ -252,8 +254,26 @@ TEST(Lettrane, GivesEachCodeItsFrenchMessage) {
     for (int code = LETTRANE_ERREUR_SEPARATEUR; code < 0; ++code)
         EXPECT_GT(std::strlen(lettrane_message(code)), 10u) << code;
     EXPECT_GT(std::strlen(lettrane_message(INT_MIN)), 10u);
+    EXPECT_STREQ(lettrane_message(LETTRANE_ERREUR_DEVISE),
+                 "Lettrane ne connaît pas cette devise (EUR, FRF, CHF, CAD, USD, GBP, XOF, XAF, "
+                 "XPF, MAD, DZD, TND, CDF, HTG, GNF)...");
     EXPECT_STREQ(lettrane_message(0), "");
     EXPECT_STREQ(lettrane_version(), LETTRANE_VERSION);
+}
+
+TEST(Lettrane, ListsItsCurrencies) {
+    const lettrane_devise* const* devises = lettrane_devises();
+    std::string codes;
+    for (const lettrane_devise* const* d = devises; *d != nullptr; ++d)
+        codes += std::string(codes.empty() ? "" : " ") + (*d)->code;
+    EXPECT_EQ(codes, "EUR FRF CHF CAD USD GBP XOF XAF XPF MAD DZD TND CDF HTG GNF");
+    EXPECT_STREQ(devises[4]->unites, "dollars américains");
+    EXPECT_STREQ(devises[5]->sous_unites, "pence");
+    EXPECT_EQ(devises[11]->chiffres, 3);
+    EXPECT_STREQ(devises[11]->sous_unite, "millime");
+    EXPECT_EQ(devises[6]->chiffres, 0);
+    EXPECT_STREQ(devises[6]->sous_unite, "");
+    EXPECT_EQ(lettrane_devises(), devises);
 }
 
 // Success only: a text that does not read throws inside, which allocates.
