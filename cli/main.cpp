@@ -53,6 +53,25 @@ public:
                     toUtf8(c.rule) + ")");
     }
 
+    // An amount under --invalid=warn or fail that had digits below its
+    // currency's subunit, which its words leave out, on standard error; under
+    // fail, the run ends in exit code 2.
+    void signalerPerte(std::string_view texte, const char* origine, long numero) {
+        const std::string_view perdu = conversion_.dropped();
+        if (requete_.kind != lettrane::Kind::Amount || perdu.empty() ||
+            (mode_ != ModeInvalide::Warn && mode_ != ModeInvalide::Fail))
+            return;
+        invalide_ = invalide_ || mode_ == ModeInvalide::Fail;
+        // The smallest unit: the subunit, or the unit of a currency without one.
+        const lettrane::TMonnaie& m = requete_.devise->monnaie;
+        const bool sousUnite = m.chiffres > 0;
+        const std::string_view nom = sousUnite ? m.centimeSingulier : m.uniteSingulier;
+        const bool feminin = sousUnite ? m.femininCentimes : m.femininUnites;
+        message(std::string(origine) + ' ' + std::to_string(numero) + " : " + cite(texte) +
+                " perd " + std::string(perdu) + " : rien ne s'\xC3\xA9" + "crit sous " +
+                (feminin ? "la " : "le ") + lettrane::windows1252::toUtf8(std::string(nom)));
+    }
+
     // False when the run must stop here. `ascii`: the text is known to be
     // plain ASCII.
     bool traiter(std::string_view texte, const char* origine, long numero, bool ascii = false) {
@@ -68,6 +87,7 @@ public:
             sortie_.ajouterTelQuel(texte);
         } else {
             signalerCorrections(origine, numero);
+            signalerPerte(texte, origine, numero);
         }
         sortie_.finLigne();
         return true;

@@ -36,6 +36,10 @@ const char* failureMessage(Failure failure, Kind kind) {
     case Failure::NotWords:
         return "Ce texte n'est pas un nombre \xE9"
                "crit en lettres...";
+    case Failure::BelowSubunit:
+        return "Ce montant a des chiffres sous la plus petite unit\xE9 de sa devise, "
+               "qui ne s'\xE9"
+               "crivent pas...";
     }
     return "";
 }
@@ -58,6 +62,8 @@ const char* failureReason(Failure failure) {
         return "d\xC3\xA9passe la longueur d'un nombre";
     case Failure::NotWords:
         return "n'est pas un nombre en lettres";
+    case Failure::BelowSubunit:
+        return "a des chiffres sous la plus petite unit\xC3\xA9 de sa devise";
     }
     return "";
 }

@@ -4,7 +4,7 @@
 // then the text. Properties beyond "no crash":
 // - append(t), append(" " + t + " "), which no one-pass reader takes, and
 //   the text read step by step by the input readers give the same words or
-//   the same failure;
+//   the same failure, and drop the same digits below the currency's subunit;
 // - a reading in words is the same with spaces around the text.
 #include "Conversion.h"
 #include "ReadingConversion.h"
@@ -87,12 +87,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     ReadingConverter converter;
     std::string seul, entoure;
+    request.refuseDropped = (choix & 0x40) != 0;
     const Failure echec = converter.append(request, texte, seul);
+    const std::string perdu(converter.dropped());
     const Failure echecEntoure = converter.append(request, " " + texte + " ", entoure);
-    exiger(echec == echecEntoure && seul == entoure);
+    exiger(echec == echecEntoure && seul == entoure && perdu == converter.dropped());
+    // What is dropped is a fraction below the subunit, never zero.
+    if (!perdu.empty())
+        exiger(request.kind == Kind::Amount && perdu.starts_with("0,") && perdu.back() != '0' &&
+               perdu.size() > 2 + static_cast<std::size_t>(request.devise->monnaie.chiffres));
     if (request.kind == Kind::Lecture)
         return 0;
     std::string parLecteurs;
-    exiger(parLesLecteurs(request, texte, parLecteurs) == echec && parLecteurs == seul);
+    const Failure reference = parLesLecteurs(request, texte, parLecteurs);
+    // The readers write every amount; the layer refuses what it would drop.
+    if (echec == Failure::BelowSubunit)
+        exiger(reference == Failure::None && request.refuseDropped && !perdu.empty() &&
+               seul.empty());
+    else
+        exiger(reference == echec && parLecteurs == seul);
     return 0;
 }

@@ -31,6 +31,11 @@ export interface OptionsMontant extends Omit<Options, 'feminin'> {
     devise?: string;
     /** Without the nil part: «mille euros», «cinquante centimes». */
     sansZero?: boolean;
+    /**
+     * Digits below the currency's smallest unit (1,019 €, 0,5 franc CFA) left
+     * out of the words instead of an ErreurLettrane.
+     */
+    tronquer?: boolean;
 }
 
 export type OptionsDecimal = Omit<Options, 'feminin'>;

@@ -23,6 +23,7 @@ const DRAPEAUX = {
     abrege: [0x100, [ORDINAL]],
     sansZero: [0x200, [MONTANT]],
     corriger: [0x400, [LIRE]],
+    tronquer: [0x800, [MONTANT]],
 };
 // The words in ISO 8859-1, a byte a character: no UTF-8 to make in the module
 // nor to read here.

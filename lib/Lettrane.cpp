@@ -114,6 +114,8 @@ int codeOfFailure(Failure failure, Kind kind) {
         return LETTRANE_ERREUR_ILLISIBLE;
     case Failure::NoOrdinal:
         return LETTRANE_ERREUR_ORDINAL;
+    case Failure::BelowSubunit:
+        return LETTRANE_ERREUR_SOUS_UNITE;
     case Failure::NotAWholeNumber:
     case Failure::NotAnAmount:
     case Failure::NotADecimal:

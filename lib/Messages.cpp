@@ -12,7 +12,7 @@ namespace lettrane::detail {
 namespace {
 
 // One message a code down to the last, indexed by the code's opposite.
-using Messages = std::array<std::string, 1 - LETTRANE_ERREUR_SEPARATEUR>;
+using Messages = std::array<std::string, 1 - LETTRANE_ERREUR_SOUS_UNITE>;
 
 // The conversion's failures say what every front-end says.
 Messages makeMessages() {
@@ -37,6 +37,8 @@ Messages makeMessages() {
     messages[-LETTRANE_ERREUR_SEPARATEUR] = "Les s\xC3\xA9parateurs d\xC3\xA9"
                                             "cimaux se choisissent dans la ponctuation ASCII, "
                                             "hors + et -...";
+    messages[-LETTRANE_ERREUR_SOUS_UNITE] =
+        toUtf8(failureMessage(Failure::BelowSubunit, Kind::Amount));
     return messages;
 }
 

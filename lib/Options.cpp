@@ -11,7 +11,7 @@ namespace {
 constexpr unsigned kKnownFlags = LETTRANE_FEMININ | LETTRANE_SEPTANTE | LETTRANE_OCTANTE |
                                  LETTRANE_HUITANTE | LETTRANE_NONANTE | LETTRANE_RECTIFIEE |
                                  LETTRANE_LATIN1 | LETTRANE_PLURIEL | LETTRANE_ABREGE |
-                                 LETTRANE_SANS_ZERO | LETTRANE_CORRIGER;
+                                 LETTRANE_SANS_ZERO | LETTRANE_CORRIGER | LETTRANE_TRONQUER;
 
 // Both separators that the command line takes.
 constexpr std::string_view kDefaultSeparators = ",.";
@@ -28,6 +28,7 @@ constexpr bool holds(std::size_t taille, std::size_t offset, std::size_t size) {
 std::variant<Request, int> readOptions(lettrane_sorte sorte, const lettrane_options* options) {
     Request request;
     request.decimalSeparators = kDefaultSeparators;
+    request.refuseDropped = true;
     switch (sorte) {
     case LETTRANE_NOMBRE:
         break;
@@ -71,6 +72,7 @@ std::variant<Request, int> readOptions(lettrane_sorte sorte, const lettrane_opti
     request.abrege = (drapeaux & LETTRANE_ABREGE) != 0;
     request.sansZero = (drapeaux & LETTRANE_SANS_ZERO) != 0;
     request.corriger = (drapeaux & LETTRANE_CORRIGER) != 0;
+    request.refuseDropped = (drapeaux & LETTRANE_TRONQUER) == 0;
 
     if (LETTRANE_HOLDS(taille, devise) && options->devise != nullptr) {
         request.devise = findCurrency(options->devise);

@@ -54,6 +54,10 @@ typedef enum lettrane_sorte {
 #define LETTRANE_ABREGE 0x100u    /* ordinals abbreviated: "1er", "1re", "2e" */
 #define LETTRANE_SANS_ZERO 0x200u /* amounts without their nil part: "mille euros" */
 #define LETTRANE_CORRIGER 0x400u  /* LETTRANE_LIRE: the right words, not the digits */
+/* Amounts: digits below the currency's subunit ("1,019" in euros, "0,5" in
+ * XOF) left out of the words, as the window leaves them, instead of
+ * LETTRANE_ERREUR_SOUS_UNITE. */
+#define LETTRANE_TRONQUER 0x800u
 #define LETTRANE_BELGIQUE (LETTRANE_SEPTANTE | LETTRANE_NONANTE)
 #define LETTRANE_SUISSE (LETTRANE_SEPTANTE | LETTRANE_HUITANTE | LETTRANE_NONANTE)
 
@@ -76,16 +80,18 @@ typedef struct lettrane_options {
 
 /* Error codes; lettrane_message() gives each one's message. */
 typedef enum lettrane_erreur {
-    LETTRANE_ERREUR_ENTIER = -1,     /* the text is not a whole number */
-    LETTRANE_ERREUR_MONTANT = -2,    /* the text or value is not an amount */
-    LETTRANE_ERREUR_ORDINAL = -3,    /* an ordinal below 1 */
-    LETTRANE_ERREUR_ILLISIBLE = -4,  /* not UTF-8, or a character outside the words' code page */
-    LETTRANE_ERREUR_DEVISE = -5,     /* a currency code that the library does not know */
-    LETTRANE_ERREUR_APPEL = -6,      /* a NULL text, an unknown kind, flag or options size */
-    LETTRANE_ERREUR_MEMOIRE = -7,    /* memory ran out (only before a thread's first success) */
-    LETTRANE_ERREUR_DECIMAL = -8,    /* the text is not a decimal number */
-    LETTRANE_ERREUR_MOTS = -9,       /* LETTRANE_LIRE: the text is not one number in words */
-    LETTRANE_ERREUR_SEPARATEUR = -10 /* a separator that is not ASCII punctuation, or a sign */
+    LETTRANE_ERREUR_ENTIER = -1,      /* the text is not a whole number */
+    LETTRANE_ERREUR_MONTANT = -2,     /* the text or value is not an amount */
+    LETTRANE_ERREUR_ORDINAL = -3,     /* an ordinal below 1 */
+    LETTRANE_ERREUR_ILLISIBLE = -4,   /* not UTF-8, or a character outside the words' code page */
+    LETTRANE_ERREUR_DEVISE = -5,      /* a currency code that the library does not know */
+    LETTRANE_ERREUR_APPEL = -6,       /* a NULL text, an unknown kind, flag or options size */
+    LETTRANE_ERREUR_MEMOIRE = -7,     /* memory ran out (only before a thread's first success) */
+    LETTRANE_ERREUR_DECIMAL = -8,     /* the text is not a decimal number */
+    LETTRANE_ERREUR_MOTS = -9,        /* LETTRANE_LIRE: the text is not one number in words */
+    LETTRANE_ERREUR_SEPARATEUR = -10, /* a separator that is not ASCII punctuation, or a sign */
+    LETTRANE_ERREUR_SOUS_UNITE = -11  /* digits below the currency's subunit, which the words
+                                       * would leave out (see LETTRANE_TRONQUER) */
 } lettrane_erreur;
 
 /* The words of `texte`, read as the window reads its input box: spaces

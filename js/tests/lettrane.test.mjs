@@ -31,7 +31,8 @@ const CAS = [
     [ordinal, 21, undefined, 'vingt et unième'],
     [ordinal, 80, undefined, 'quatre-vingtième'],
     [montant, '2000000,5', undefined, "deux millions d'euros et cinquante centimes"],
-    [montant, '1.40995', undefined, 'un euro et quarante et un centimes'],
+    [montant, '1.40995', { tronquer: true }, 'un euro et quarante et un centimes'],
+    [montant, '1000000,99', { devise: 'XOF', tronquer: true }, 'un million de francs CFA'],
     [montant, 1000000, undefined, "un million d'euros et zéro centime"],
     [montant, -3, undefined, 'moins trois euros et zéro centime'],
     [montant, 10n ** 14n, undefined, "cent mille milliards d'euros et zéro centime"],
@@ -65,6 +66,8 @@ test('lève ErreurLettrane avec le message en français', () => {
         [montant, 1, { devise: 'XYZ' }, -5, 'Lettrane ne connaît pas cette devise ' +
             '(EUR, FRF, CHF, CAD, USD, GBP, XOF, XAF, XPF, MAD, DZD, TND, CDF, HTG, GNF)...'],
         [decimal, '1,5e3', undefined, -8, "Ceci n'est pas un nombre décimal correct..."],
+        [montant, '1000000,99', { devise: 'XOF' }, -11,
+            "Ce montant a des chiffres sous la plus petite unité de sa devise, qui ne s'écrivent pas..."],
         [lire, 'vingt bonjour', undefined, -9, "Ce texte n'est pas un nombre écrit en lettres..."],
         // A NUL would cut the text in the module: refused, as in Python.
         [nombre, '2\u00001', undefined, -1, "Ceci n'est pas un nombre entier correct..."],

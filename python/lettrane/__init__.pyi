@@ -48,6 +48,7 @@ def montant(
     suisse: bool = False,
     rectifiee: bool = False,
     sans_zero: bool = False,
+    tronquer: bool = False,
 ) -> str:
     """Le montant en toutes lettres, avec ses centimes."""
 

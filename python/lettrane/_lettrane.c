@@ -155,6 +155,7 @@ static const struct {
     {"abrege", LETTRANE_ABREGE, ORDINAL},
     {"sans_zero", LETTRANE_SANS_ZERO, MONTANT},
     {"corriger", LETTRANE_CORRIGER, LIRE},
+    {"tronquer", LETTRANE_TRONQUER, MONTANT},
 };
 #define NOMBRE_OPTIONS (sizeof OPTIONS / sizeof OPTIONS[0])
 
@@ -388,7 +389,7 @@ PyDoc_STRVAR(
     doc_montant,
     "montant($module, valeur, /, *, devise='EUR', septante=False, octante=False,\n"
     "        huitante=False, nonante=False, belgique=False, suisse=False, rectifiee=False,\n"
-    "        sans_zero=False)\n"
+    "        sans_zero=False, tronquer=False)\n"
     "--\n"
     "\n"
     "Le montant en toutes lettres, avec ses centimes : un int (des unités), un\n"
@@ -400,7 +401,9 @@ PyDoc_STRVAR(
     "\n"
     "devise : le code ISO 4217 en capitales, 'EUR', 'FRF', 'CHF', 'CAD', 'USD',\n"
     "'GBP', 'XOF', 'XAF', 'XPF', 'MAD', 'DZD', 'TND', 'CDF', 'HTG' ou 'GNF' ;\n"
-    "sans_zero : sans la partie nulle (« mille euros », « cinquante centimes »).\n"
+    "sans_zero : sans la partie nulle (« mille euros », « cinquante centimes ») ;\n"
+    "tronquer : les chiffres sous la plus petite unité de la devise (1,019 €,\n"
+    "0,5 franc CFA) laissés de côté, plutôt que ValueError.\n"
     "Les autres options sont celles de nombre(), sauf feminin : le genre vient\n"
     "de la devise. Lève ValueError pour un texte qui ne se lit pas ou une\n"
     "devise inconnue.");

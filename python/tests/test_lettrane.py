@@ -28,7 +28,8 @@ CAS = [
     (lettrane.ordinal, 21, {}, "vingt et unième"),
     (lettrane.ordinal, 80, {}, "quatre-vingtième"),
     (lettrane.montant, "2000000,5", {}, "deux millions d'euros et cinquante centimes"),
-    (lettrane.montant, "1.40995", {}, "un euro et quarante et un centimes"),
+    (lettrane.montant, "1.40995", {"tronquer": True}, "un euro et quarante et un centimes"),
+    (lettrane.montant, Decimal("1000000.99"), {"devise": "XOF", "tronquer": True}, "un million de francs CFA"),
     (lettrane.montant, 1000000, {}, "un million d'euros et zéro centime"),
     (lettrane.montant, Decimal("71.80"), {"devise": "FRF", "suisse": True},
      "septante et un francs et huitante centimes"),
@@ -63,6 +64,7 @@ def test_ecrit_les_mots(fonction, valeur, options, attendu):
         assert mots == attendu
 
 
+SOUS_UNITE = "Ce montant a des chiffres sous la plus petite unité de sa devise, qui ne s'écrivent pas..."
 DEVISE_INCONNUE = (
     "Lettrane ne connaît pas cette devise "
     "(EUR, FRF, CHF, CAD, USD, GBP, XOF, XAF, XPF, MAD, DZD, TND, CDF, HTG, GNF)..."
@@ -84,6 +86,8 @@ DEVISE_INCONNUE = (
         (lettrane.montant, "1,2,3", {}, "Ceci n'est pas une valeur monétaire correcte..."),
         (lettrane.montant, Decimal("NaN"), {}, "Ceci n'est pas une valeur monétaire correcte..."),
         (lettrane.montant, 10**17, {}, "Ceci n'est pas une valeur monétaire correcte..."),
+        (lettrane.montant, "1.40995", {}, SOUS_UNITE),
+        (lettrane.montant, Decimal("1000000.99"), {"devise": "XOF"}, SOUS_UNITE),
         (lettrane.montant, 1, {"devise": "XYZ"}, DEVISE_INCONNUE),
         (lettrane.montant, 1, {"devise": "EUR\0"}, DEVISE_INCONNUE),
         (lettrane.decimal, "1,5e3", {}, "Ceci n'est pas un nombre décimal correct..."),

@@ -254,6 +254,35 @@ TEST(LettraneCli, InvalidInputModes) {
               "d\u00e9"
               "cimal correct\n");
     EXPECT_EQ(decimal.code, 0);
+
+    // What lies below a currency's smallest unit is written without, and
+    // named under warn and fail.
+    const std::string xof = "1000000,99\n5,00\n";
+    const std::string perte = "lettrane-cli: ligne 1 : \u00ab 1000000,99 \u00bb perd 0,99 : rien "
+                              "ne s'\u00e9"
+                              "crit sous le franc CFA\n";
+    const struct {
+        Arguments arguments;
+        std::string erreurs;
+        int code;
+    } pertes[] = {
+        {{"--devise=XOF"}, "", 0},
+        {{"--devise=XOF", "--invalid=ignore"}, "", 0},
+        {{"--devise=XOF", "--invalid=warn"}, perte, 0},
+        {{"--devise=XOF", "--invalid=fail"}, perte, 2},
+    };
+    for (const auto& p : pertes) {
+        const Resultat r = lancer(p.arguments, xof);
+        EXPECT_EQ(r.sortie, "un million de francs CFA\ncinq francs CFA\n") << p.arguments.back();
+        EXPECT_EQ(r.erreurs, p.erreurs) << p.arguments.back();
+        EXPECT_EQ(r.code, p.code) << p.arguments.back();
+    }
+    const Resultat centimes = lancer({"--euro", "--invalid=warn", "1,019", "1e-3", "1,010"});
+    EXPECT_EQ(centimes.erreurs,
+              "lettrane-cli: argument 1 : \u00ab 1,019 \u00bb perd 0,009 : rien ne s'\u00e9"
+              "crit sous le centime\n"
+              "lettrane-cli: argument 2 : \u00ab 1e-3 \u00bb perd 0,001 : rien ne s'\u00e9"
+              "crit sous le centime\n");
 }
 
 TEST(LettraneCli, Utf8WhateverTheLocale) {

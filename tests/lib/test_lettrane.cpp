@@ -50,7 +50,17 @@ const Case kCases[] = {
     {LETTRANE_ORDINAL, "21", 0, nullptr, "vingt et unième"},
     {LETTRANE_ORDINAL, "80", 0, nullptr, "quatre-vingtième"},
     {LETTRANE_MONTANT, "2000000,5", 0, nullptr, "deux millions d'euros et cinquante centimes"},
-    {LETTRANE_MONTANT, "1.40995", 0, nullptr, "un euro et quarante et un centimes"},
+    // Below the subunit: refused, or left out as the window leaves it.
+    {LETTRANE_MONTANT, "1.40995", 0, nullptr, nullptr, LETTRANE_ERREUR_SOUS_UNITE},
+    {LETTRANE_MONTANT, "1.40995", LETTRANE_TRONQUER, nullptr, "un euro et quarante et un centimes"},
+    {LETTRANE_MONTANT, "1,019", 0, nullptr, nullptr, LETTRANE_ERREUR_SOUS_UNITE},
+    {LETTRANE_MONTANT, "1,00001", 0, nullptr, nullptr, LETTRANE_ERREUR_SOUS_UNITE},
+    {LETTRANE_MONTANT, "1e-3", 0, nullptr, nullptr, LETTRANE_ERREUR_SOUS_UNITE},
+    {LETTRANE_MONTANT, "1,2500", 0, nullptr, "un euro et vingt-cinq centimes"},
+    {LETTRANE_MONTANT, "0,0125e2", 0, nullptr, "un euro et vingt-cinq centimes"},
+    {LETTRANE_MONTANT, "1,0155", 0, "TND", nullptr, LETTRANE_ERREUR_SOUS_UNITE},
+    {LETTRANE_MONTANT, "0,99", 0, "GNF", nullptr, LETTRANE_ERREUR_SOUS_UNITE},
+    {LETTRANE_MONTANT, "0,99", LETTRANE_TRONQUER, "GNF", "zéro franc guinéen"},
     {LETTRANE_MONTANT, "1 000 000", 0, "EUR", "un million d'euros et zéro centime"},
     {LETTRANE_MONTANT, "80", 0, "FRF", "quatre-vingts francs et zéro centime"},
     {LETTRANE_MONTANT, "71,71", LETTRANE_BELGIQUE, nullptr,
@@ -73,7 +83,9 @@ const Case kCases[] = {
     {LETTRANE_ORDINAL, "1", LETTRANE_ABREGE | LETTRANE_FEMININ | LETTRANE_PLURIEL, nullptr, "1res"},
     {LETTRANE_MONTANT, "1000", LETTRANE_SANS_ZERO, nullptr, "mille euros"},
     {LETTRANE_MONTANT, "21,5", 0, "GBP", "vingt et une livres sterling et cinquante pence"},
-    {LETTRANE_MONTANT, "1500,5", 0, "XOF", "mille cinq cents francs CFA"},
+    {LETTRANE_MONTANT, "1500,5", 0, "XOF", nullptr, LETTRANE_ERREUR_SOUS_UNITE},
+    {LETTRANE_MONTANT, "1500,5", LETTRANE_TRONQUER, "XOF", "mille cinq cents francs CFA"},
+    {LETTRANE_MONTANT, "1500,00", 0, "XOF", "mille cinq cents francs CFA"},
     {LETTRANE_MONTANT, "1,015", 0, "TND", "un dinar tunisien et quinze millimes"},
     {LETTRANE_DECIMAL, "0,05", 0, nullptr, "zéro virgule zéro cinq"},
     {LETTRANE_DECIMAL, "3.14", 0, nullptr, "trois virgule quatorze"},
@@ -87,7 +99,7 @@ const Case kCases[] = {
     {LETTRANE_LIRE, "vingt bonjour", 0, nullptr, nullptr, LETTRANE_ERREUR_MOTS},
     {LETTRANE_LIRE, " ", 0, nullptr, nullptr, LETTRANE_ERREUR_MOTS},
     {LETTRANE_MONTANT, "1", 0, "gbp", "une livre sterling et zéro penny"},
-    {LETTRANE_NOMBRE, "1", 0x800u, nullptr, nullptr, LETTRANE_ERREUR_APPEL},
+    {LETTRANE_NOMBRE, "1", 0x80000000u, nullptr, nullptr, LETTRANE_ERREUR_APPEL},
     {static_cast<lettrane_sorte>(5), "1", 0, nullptr, nullptr, LETTRANE_ERREUR_APPEL},
 };
 
@@ -251,7 +263,7 @@ TEST(Lettrane, GivesEachCodeItsFrenchMessage) {
                  "Ceci n'est pas un nombre décimal correct...");
     EXPECT_STREQ(lettrane_message(LETTRANE_ERREUR_MOTS),
                  "Ce texte n'est pas un nombre écrit en lettres...");
-    for (int code = LETTRANE_ERREUR_SEPARATEUR; code < 0; ++code)
+    for (int code = LETTRANE_ERREUR_SOUS_UNITE; code < 0; ++code)
         EXPECT_GT(std::strlen(lettrane_message(code)), 10u) << code;
     EXPECT_GT(std::strlen(lettrane_message(INT_MIN)), 10u);
     EXPECT_STREQ(lettrane_message(LETTRANE_ERREUR_DEVISE),
