@@ -18,14 +18,22 @@ struct Constante {
     { #nom, static_cast < long>(LETTRANE_##nom) }
 
 constexpr Constante kConstantes[] = {
-    CONSTANTE(NOMBRE),         CONSTANTE(ORDINAL),
-    CONSTANTE(MONTANT),        CONSTANTE(DECIMAL),
-    CONSTANTE(LIRE),           CONSTANTE(LATIN1),
-    CONSTANTE(ERREUR_ENTIER),  CONSTANTE(ERREUR_MONTANT),
-    CONSTANTE(ERREUR_ORDINAL), CONSTANTE(ERREUR_ILLISIBLE),
-    CONSTANTE(ERREUR_DEVISE),  CONSTANTE(ERREUR_APPEL),
-    CONSTANTE(ERREUR_MEMOIRE), CONSTANTE(ERREUR_DECIMAL),
-    CONSTANTE(ERREUR_MOTS),    CONSTANTE(ERREUR_SEPARATEUR),
+    CONSTANTE(NOMBRE),
+    CONSTANTE(ORDINAL),
+    CONSTANTE(MONTANT),
+    CONSTANTE(DECIMAL),
+    CONSTANTE(LIRE),
+    CONSTANTE(LATIN1),
+    CONSTANTE(ERREUR_ENTIER),
+    CONSTANTE(ERREUR_MONTANT),
+    CONSTANTE(ERREUR_ORDINAL),
+    CONSTANTE(ERREUR_ILLISIBLE),
+    CONSTANTE(ERREUR_DEVISE),
+    CONSTANTE(ERREUR_APPEL),
+    CONSTANTE(ERREUR_MEMOIRE),
+    CONSTANTE(ERREUR_DECIMAL),
+    CONSTANTE(ERREUR_MOTS),
+    CONSTANTE(ERREUR_SEPARATEUR),
     CONSTANTE(ERREUR_SOUS_UNITE),
 };
 
@@ -47,5 +55,11 @@ int main() {
                 offsetof(lettrane_devise, code), offsetof(lettrane_devise, unite),
                 offsetof(lettrane_devise, unites), offsetof(lettrane_devise, sous_unite),
                 offsetof(lettrane_devise, sous_unites), offsetof(lettrane_devise, chiffres));
+    std::printf("// lettrane_refus: its size and each field's offset.\n"
+                "export const REFUS = { taille: %zu, champTaille: %zu, mot: %zu, position: %zu, "
+                "message: %zu };\n",
+                sizeof(lettrane_refus), offsetof(lettrane_refus, taille),
+                offsetof(lettrane_refus, mot), offsetof(lettrane_refus, position),
+                offsetof(lettrane_refus, message));
     return 0;
 }

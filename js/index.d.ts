@@ -51,6 +51,10 @@ export interface OptionsLecture {
 export class ErreurLettrane extends Error {
     /** lettrane.h's error code, negative. */
     readonly code: number;
+    /** The word that stopped a reading of words ("" for a text without any); null otherwise. */
+    readonly mot: string | null;
+    /** Where that word starts, in characters from 1 (0 without a word); null otherwise. */
+    readonly position: number | null;
 }
 
 /** The library's version, "1.0.0.7". */

@@ -76,12 +76,36 @@ vue.setUint32(optionsParDefaut + O.champTaille, O.taille, true);
 vue.setUint32(optionsParDefaut + O.drapeaux, LATIN1, true);
 const DEUX_PUISSANCE_32 = 4294967296;
 
-/** Thrown for a text that does not read; `code` is lettrane.h's error code. */
+// The module's own struct for lettrane_refus_lecture.
+const refus = wasm._malloc(C.REFUS.taille);
+
+/**
+ * Thrown for a text that does not read; `code` is lettrane.h's error code,
+ * `mot` and `position` the word that stopped a reading of words and where it
+ * starts (in characters from 1), null otherwise.
+ */
 export class ErreurLettrane extends Error {
-    constructor(code) {
-        super(wasm.UTF8ToString(wasm._lettrane_message(code)));
+    // `appel`: the code is the one the module's last call has just returned,
+    // whose refusal is there to read.
+    constructor(code, appel = false) {
+        const R = C.REFUS;
+        let message = null;
+        let mot = null;
+        let position = null;
+        if (appel && code === C.ERREUR_MOTS) {
+            const tas = new DataView(wasm.HEAPU8.buffer);
+            tas.setUint32(refus + R.champTaille, R.taille, true);
+            if (wasm._lettrane_refus_lecture(refus) === 0) {
+                message = wasm.UTF8ToString(tas.getUint32(refus + R.message, true));
+                mot = wasm.UTF8ToString(tas.getUint32(refus + R.mot, true));
+                position = tas.getUint32(refus + R.position, true);
+            }
+        }
+        super(message ?? wasm.UTF8ToString(wasm._lettrane_message(code)));
         this.name = 'ErreurLettrane';
         this.code = code;
+        this.mot = mot;
+        this.position = position;
     }
 }
 
@@ -179,7 +203,7 @@ function pointeurOptions(lu) {
 function motsEcrits(appel) {
     const n = appel(mots, TAILLE_MOTS);
     vuesAJour();
-    if (n < 0) throw new ErreurLettrane(n);
+    if (n < 0) throw new ErreurLettrane(n, true);
     if (n < TAILLE_MOTS) return lireMots(mots, n);
     const grand = wasm._malloc(n + 1);
     vuesAJour();
@@ -187,7 +211,7 @@ function motsEcrits(appel) {
     try {
         const m = appel(grand, n + 1);
         vuesAJour();
-        if (m < 0) throw new ErreurLettrane(m);
+        if (m < 0) throw new ErreurLettrane(m, true);
         return lireMots(grand, m);
     } finally {
         wasm._free(grand);

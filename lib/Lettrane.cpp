@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -29,11 +30,36 @@ using namespace lettrane;
 constexpr std::size_t kKeptText = 256;
 constexpr std::size_t kKeptWords = 1024;
 
+// The last refused reading of words, in UTF-8.
+struct Refusal {
+    bool present = false;
+    std::string word;
+    std::size_t position = 0;
+    std::string message;
+};
+
 struct ThreadBuffers {
     ReadingConverter converter{kKeptText};
     std::string words;
+    Refusal refusal;
     ThreadBuffers() { words.reserve(kKeptWords); }
 };
+
+// Keeps why a reading refused its words, for lettrane_refus_lecture: the
+// converter's refusal, or nullptr for a blank text, which has no word.
+void keepRefusal(const ReadingError* e, Refusal& refusal) {
+    const bool word = e != nullptr && e->reason() != RefusalReason::Empty;
+    using windows1252::toUtf8;
+    refusal.present = true;
+    refusal.word = word ? toUtf8(e->word()) : std::string();
+    refusal.position = word ? e->position() : 0;
+    // The code's message without its dots, then the clause that says why.
+    std::string message = toUtf8(failureMessage(Failure::NotWords, Kind::Lecture));
+    while (message.ends_with('.'))
+        message.pop_back();
+    refusal.message = message + " : " +
+                      toUtf8(e != nullptr ? e->what() : refusalDetail(RefusalReason::Empty, {}, 0));
+}
 
 ThreadBuffers& threadBuffers() {
     thread_local ThreadBuffers buffers;
@@ -151,6 +177,7 @@ int convert(lettrane_sorte sorte, const lettrane_options* options, char* mots, s
         // readOptions has checked that the caller's struct holds its flags.
         const bool latin1 = options != nullptr && (options->drapeaux & LETTRANE_LATIN1) != 0;
         ThreadBuffers& buffers = threadBuffers();
+        buffers.refusal.present = false;
         std::string& words = buffers.words;
         words.clear();
         const int code = write(request, buffers);
@@ -180,14 +207,21 @@ LETTRANE_API int lettrane_ecrire(lettrane_sorte sorte, const char* texte,
                        Failure failure;
                        if (text.size() <= kKeptText) {
                            failure = buffers.converter.append(request, text, words);
+                           if (failure == Failure::NotWords)
+                               keepRefusal(buffers.converter.refusal(), buffers.refusal);
                        } else {
                            ReadingConverter converter;
                            failure = converter.append(request, text, words);
+                           if (failure == Failure::NotWords)
+                               keepRefusal(converter.refusal(), buffers.refusal);
                        }
                        // The layer lets a blank text through for live typing; a caller
                        // that hands one over has lost its value.
-                       if (failure == Failure::None && words.empty())
+                       if (failure == Failure::None && words.empty()) {
+                           if (request.kind == Kind::Lecture)
+                               keepRefusal(nullptr, buffers.refusal);
                            return codeOfFailure(Failure::NotAWholeNumber, request.kind);
+                       }
                        return codeOfFailure(failure, request.kind);
                    });
 }
@@ -248,5 +282,21 @@ LETTRANE_API const lettrane_devise* const* lettrane_devises(void) {
         // Memory ran out on the first call: no currency rather than an exception.
         static const lettrane_devise* const none[] = {nullptr};
         return none;
+    }
+}
+
+LETTRANE_API int lettrane_refus_lecture(lettrane_refus* refus) {
+    if (refus == nullptr || refus->taille < offsetof(lettrane_refus, message) + sizeof(char*))
+        return LETTRANE_ERREUR_APPEL;
+    try {
+        const Refusal& refusal = threadBuffers().refusal;
+        if (!refusal.present)
+            return LETTRANE_ERREUR_APPEL;
+        refus->mot = refusal.word.c_str();
+        refus->position = refusal.position;
+        refus->message = refusal.message.c_str();
+        return 0;
+    } catch (...) {
+        return LETTRANE_ERREUR_MEMOIRE;
     }
 }

@@ -112,6 +112,26 @@ const char* lettrane_message(int code);
 /* The library's version, that of the program: "1.0.0.7". */
 const char* lettrane_version(void);
 
+/* Why a reading of words (LETTRANE_LIRE) was refused. Start from
+ * LETTRANE_REFUS_INIT, which sets taille: later versions add fields at the end. */
+typedef struct lettrane_refus {
+    size_t taille;       /* sizeof(lettrane_refus) */
+    const char* mot;     /* the word at fault, UTF-8; "" when the text has no word */
+    size_t position;     /* where it starts, in characters from 1; 0 without a word */
+    const char* message; /* the French sentence: "Ce texte n'est pas un nombre écrit
+                          * en lettres : « cent » inattendu (position 6)" */
+} lettrane_refus;
+
+#define LETTRANE_REFUS_INIT                                                                        \
+    { sizeof(lettrane_refus), NULL, 0, NULL }
+
+/* Fills `refus` with why the calling thread's last call, one that returned
+ * LETTRANE_ERREUR_MOTS, refused its text, and returns 0; its texts stay
+ * valid until the thread's next call to lettrane_ecrire. Returns
+ * LETTRANE_ERREUR_APPEL when the thread's last call was not such a refusal,
+ * or for a NULL or too small struct. */
+int lettrane_refus_lecture(lettrane_refus* refus);
+
 /* A currency that amounts are written in; its texts are UTF-8 and static.
  * Later versions add fields at the end. */
 typedef struct lettrane_devise {

@@ -68,7 +68,8 @@ test('lève ErreurLettrane avec le message en français', () => {
         [decimal, '1,5e3', undefined, -8, "Ceci n'est pas un nombre décimal correct..."],
         [montant, '1000000,99', { devise: 'XOF' }, -11,
             "Ce montant a des chiffres sous la plus petite unité de sa devise, qui ne s'écrivent pas..."],
-        [lire, 'vingt bonjour', undefined, -9, "Ce texte n'est pas un nombre écrit en lettres..."],
+        [lire, 'vingt bonjour', undefined, -9,
+            "Ce texte n'est pas un nombre écrit en lettres : mot inconnu « bonjour » (position 7)"],
         // A NUL would cut the text in the module: refused, as in Python.
         [nombre, '2\u00001', undefined, -1, "Ceci n'est pas un nombre entier correct..."],
         [nombre, ' '.repeat(80) + '2\u00001', undefined, -1, "Ceci n'est pas un nombre entier correct..."],
@@ -78,6 +79,22 @@ test('lève ErreurLettrane avec le message en français', () => {
         assert.throws(() => fonction(valeur, options), (erreur) =>
             erreur instanceof ErreurLettrane && erreur.code === code && erreur.message === message,
         `${fonction.name}(${String(valeur)})`);
+    }
+});
+
+test('dit le mot et sa position', () => {
+    const cas = [
+        [() => lire('cent cent'), 'cent', 6],
+        [() => lire('vingt et bonjour'), 'bonjour', 10],
+        [() => lire('  '), '', 0],
+        // Refused before the module reads it: no word, not the last call's.
+        [() => lire('vingt\u0000 et un'), null, null],
+        [() => nombre('12a'), null, null],
+    ];
+    for (const [appel, mot, position] of cas) {
+        assert.throws(appel, (erreur) =>
+            erreur instanceof ErreurLettrane && erreur.mot === mot && erreur.position === position,
+        String(appel));
     }
 });
 

@@ -13,12 +13,13 @@
     '21e'
 
 Les options portent les noms de celles de lettrane-cli ; un texte qui ne se
-lit pas lève ValueError avec le message en français.
+lit pas lève ErreurLettrane, une ValueError, avec le message en français, son
+code et, pour des mots refusés, le mot fautif et sa position.
 """
 
 from typing import List, NamedTuple
 
-from ._lettrane import __version__, decimal, lire, montant, nombre, ordinal
+from ._lettrane import ErreurLettrane, __version__, decimal, lire, montant, nombre, ordinal
 from ._lettrane import devises as _devises
 
 
@@ -42,4 +43,14 @@ def devises() -> List[Devise]:
     return [Devise(*devise) for devise in _devises()]
 
 
-__all__ = ["nombre", "montant", "ordinal", "decimal", "lire", "devises", "Devise", "__version__"]
+__all__ = [
+    "nombre",
+    "montant",
+    "ordinal",
+    "decimal",
+    "lire",
+    "devises",
+    "Devise",
+    "ErreurLettrane",
+    "__version__",
+]

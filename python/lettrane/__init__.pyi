@@ -3,6 +3,11 @@ from typing import List, NamedTuple
 
 __version__: str
 
+class ErreurLettrane(ValueError):
+    code: int
+    mot: str | None
+    position: int | None
+
 def nombre(
     valeur: int | str,
     /,

@@ -39,9 +39,51 @@ static PyObject* erreur_type(const char* format, ...) {
     return NULL;
 }
 
-static PyObject* erreur(int code) {
-    PyErr_SetString(PyExc_ValueError, lettrane_message(code));
+/* lettrane.ErreurLettrane, a ValueError, made at import. */
+static PyObject* type_erreur;
+
+/* Raises ErreurLettrane for the error `code`: its message, and its
+ * attributes code, mot and position (the word that stopped a reading of
+ * words and where it starts, None otherwise). `appel`: the code is that of
+ * the thread's last call to the library, whose refusal it may read. */
+static PyObject* erreur_de(int code, int appel) {
+    lettrane_refus refus = LETTRANE_REFUS_INIT;
+    const int lu = appel && code == LETTRANE_ERREUR_MOTS ? lettrane_refus_lecture(&refus) : -1;
+    PyObject* exception =
+        PyObject_CallFunction(type_erreur, "s", lu == 0 ? refus.message : lettrane_message(code));
+    if (exception == NULL)
+        return NULL;
+    PyObject* valeurs[3] = {PyLong_FromLong(code), NULL, NULL};
+    if (lu == 0) {
+        valeurs[1] = PyUnicode_FromString(refus.mot);
+        valeurs[2] = PyLong_FromSize_t(refus.position);
+    } else {
+        valeurs[1] = Py_None;
+        valeurs[2] = Py_None;
+        Py_INCREF(Py_None);
+        Py_INCREF(Py_None);
+    }
+    static const char* const noms[3] = {"code", "mot", "position"};
+    int echec = 0;
+    for (int i = 0; i < 3; ++i) {
+        echec = echec || valeurs[i] == NULL ||
+                PyObject_SetAttrString(exception, noms[i], valeurs[i]) < 0;
+        Py_XDECREF(valeurs[i]);
+    }
+    if (!echec)
+        PyErr_SetObject(type_erreur, exception);
+    Py_DECREF(exception);
     return NULL;
+}
+
+/* An error found here, before any call. */
+static PyObject* erreur(int code) {
+    return erreur_de(code, 0);
+}
+
+/* The error that a call to the library has just returned. */
+static PyObject* erreur_appel(int code) {
+    return erreur_de(code, 1);
 }
 
 /* The library writes ISO 8859-1 for us: one byte a character, Python's
@@ -57,14 +99,14 @@ static PyObject* ecrire_utf8(lettrane_sorte sorte, const char* utf8,
     char mots[512];
     int n = lettrane_ecrire(sorte, utf8, options, mots, sizeof mots);
     if (n < 0)
-        return erreur(n);
+        return erreur_appel(n);
     if ((size_t)n < sizeof mots)
         return mots_de(n, mots);
     char* grand = PyMem_Malloc((size_t)n + 1);
     if (grand == NULL)
         return PyErr_NoMemory();
     n = lettrane_ecrire(sorte, utf8, options, grand, (size_t)n + 1);
-    PyObject* resultat = n < 0 ? erreur(n) : mots_de(n, grand);
+    PyObject* resultat = n < 0 ? erreur_appel(n) : mots_de(n, grand);
     PyMem_Free(grand);
     return resultat;
 }
@@ -116,7 +158,7 @@ static PyObject* ecrire_valeur(lettrane_sorte sorte, long long valeur,
                                const lettrane_options* options) {
     char mots[512];
     const int n = lettrane_ecrire_valeur(sorte, valeur, options, mots, sizeof mots);
-    return n < 0 ? erreur(n) : mots_de(n, mots);
+    return n < 0 ? erreur_appel(n) : mots_de(n, mots);
 }
 
 /* The module's functions, each a kind of the library; a bit each, for the
@@ -287,13 +329,20 @@ static PyObject* ecrire(const fonction* f, PyObject* valeur, const lettrane_opti
         return ecrire_texte(f->sorte, valeur, options);
     if ((f->bit & (MONTANT | DECIMAL)) != 0 && PyObject_IsInstance(valeur, type_decimal) == 1)
         return ecrire_decimal(f, valeur, options);
-    PyErr_SetString(PyExc_TypeError,
-                    f->bit == LIRE      ? "des mots se donnent en str"
-                    : f->bit == MONTANT ? "un montant se donne en int, en str ou en "
-                                          "decimal.Decimal, jamais en float"
-                    : f->bit == DECIMAL ? "un nombre décimal se donne en str, en int ou en "
-                                          "decimal.Decimal, jamais en float"
-                                        : "un nombre entier se donne en int ou en str");
+    /* The type refused, named: a float is no integer, a bool no number. */
+    PyObject* nom = PyObject_GetAttrString((PyObject*)Py_TYPE(valeur), "__name__");
+    PyObject* octets = nom == NULL ? NULL : PyUnicode_AsUTF8String(nom);
+    Py_XDECREF(nom);
+    if (octets == NULL)
+        return NULL;
+    erreur_type("%s() ne prend pas un %s : %s", f->nom, PyBytes_AsString(octets),
+                f->bit == LIRE      ? "des mots se donnent en str"
+                : f->bit == MONTANT ? "un montant se donne en int, en str ou en "
+                                      "decimal.Decimal, jamais en float"
+                : f->bit == DECIMAL ? "un nombre décimal se donne en str, en int ou en "
+                                      "decimal.Decimal, jamais en float"
+                                    : "un nombre entier se donne en int ou en str");
+    Py_DECREF(octets);
     return NULL;
 }
 
@@ -476,9 +525,21 @@ PyMODINIT_FUNC PyInit__lettrane(void) {
     Py_DECREF(module_decimal);
     if (type_decimal == NULL)
         return NULL;
+    type_erreur = PyErr_NewExceptionWithDoc(
+        "lettrane.ErreurLettrane",
+        "Un texte ou une valeur qui ne s'écrit pas : son message en français, et\n"
+        "code (celui de lettrane.h), mot et position (le mot qui arrête une lecture\n"
+        "de mots et sa place, en caractères depuis 1 ; None sinon).",
+        PyExc_ValueError, NULL);
+    if (type_erreur == NULL)
+        return NULL;
     PyObject* module = PyModule_Create(&definition);
-    if (module != NULL &&
-        PyModule_AddStringConstant(module, "__version__", lettrane_version()) < 0) {
+    if (module == NULL)
+        return NULL;
+    Py_INCREF(type_erreur);
+    if (PyModule_AddStringConstant(module, "__version__", lettrane_version()) < 0 ||
+        PyModule_AddObject(module, "ErreurLettrane", type_erreur) < 0) {
+        Py_DECREF(type_erreur);
         Py_DECREF(module);
         return NULL;
     }

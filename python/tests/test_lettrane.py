@@ -94,7 +94,8 @@ DEVISE_INCONNUE = (
         # Refused from its exponent, before its digits are written out.
         (lettrane.decimal, Decimal("1e+300000000"), {}, "Ceci n'est pas un nombre décimal correct..."),
         (lettrane.decimal, Decimal("1e-999999999"), {}, "Ceci n'est pas un nombre décimal correct..."),
-        (lettrane.lire, "vingt bonjour", {}, "Ce texte n'est pas un nombre écrit en lettres..."),
+        (lettrane.lire, "vingt bonjour", {},
+         "Ce texte n'est pas un nombre écrit en lettres : mot inconnu « bonjour » (position 7)"),
     ],
 )
 def test_leve_valueerror_avec_le_message_francais(fonction, valeur, options, message):
@@ -106,8 +107,9 @@ def test_leve_valueerror_avec_le_message_francais(fonction, valeur, options, mes
 @pytest.mark.parametrize(
     "appel, message",
     [
-        (lambda: lettrane.montant(1.5), "jamais en float"),
-        (lambda: lettrane.nombre(True), "un nombre entier se donne en int ou en str"),
+        (lambda: lettrane.montant(1.5), "montant() ne prend pas un float"),
+        (lambda: lettrane.nombre(12.5), "nombre() ne prend pas un float : un nombre entier"),
+        (lambda: lettrane.nombre(True), "nombre() ne prend pas un bool"),
         (lambda: lettrane.nombre(None), "un nombre entier se donne en int ou en str"),
         (lambda: lettrane.nombre(valeur=1), "nombre() prend une seule valeur"),
         (lambda: lettrane.nombre(), "(0 donnée)"),
@@ -134,9 +136,29 @@ def test_se_decrit_en_francais():
     assert "toutes lettres" in lettrane.nombre.__doc__
     assert "rectifiee" in str(inspect.signature(lettrane.montant))
     assert set(lettrane.__all__) == {
-        "nombre", "montant", "ordinal", "decimal", "lire", "devises", "Devise", "__version__"
+        "nombre", "montant", "ordinal", "decimal", "lire", "devises", "Devise", "ErreurLettrane",
+        "__version__",
     }
     assert "corriger" in str(inspect.signature(lettrane.lire))
+
+
+@pytest.mark.parametrize(
+    "appel, code, mot, position",
+    [
+        (lambda: lettrane.lire("cent cent"), -9, "cent", 6),
+        (lambda: lettrane.lire("vingt et bonjour"), -9, "bonjour", 10),
+        (lambda: lettrane.lire("  "), -9, "", 0),
+        # Refused before the library reads it: no word, not the last call's.
+        (lambda: lettrane.lire("vingt\0 et un"), -9, None, None),
+        (lambda: lettrane.nombre("12a"), -1, None, None),
+        (lambda: lettrane.montant(1, devise="XYZ"), -5, None, None),
+    ],
+)
+def test_dit_le_mot_et_sa_position(appel, code, mot, position):
+    with pytest.raises(lettrane.ErreurLettrane) as erreur:
+        appel()
+    assert (erreur.value.code, erreur.value.mot, erreur.value.position) == (code, mot, position)
+    assert isinstance(erreur.value, ValueError)
 
 
 def test_liste_les_devises():

@@ -273,6 +273,37 @@ TEST(Lettrane, GivesEachCodeItsFrenchMessage) {
     EXPECT_STREQ(lettrane_version(), LETTRANE_VERSION);
 }
 
+TEST(Lettrane, SaysWhichWordStoppedAReading) {
+    char mots[64];
+    lettrane_refus refus = LETTRANE_REFUS_INIT;
+    const struct {
+        const char* texte;
+        const char* mot;
+        std::size_t position;
+        const char* message;
+    } refus_attendus[] = {
+        {"cent cent", "cent", 6,
+         "Ce texte n'est pas un nombre écrit en lettres : « cent » inattendu (position 6)"},
+        {"vingt et bonjour", "bonjour", 10,
+         "Ce texte n'est pas un nombre écrit en lettres : mot inconnu « bonjour » (position 10)"},
+        {"   ", "", 0, "Ce texte n'est pas un nombre écrit en lettres : aucun mot"},
+    };
+    for (const auto& r : refus_attendus) {
+        SCOPED_TRACE(r.texte);
+        EXPECT_EQ(lettrane_ecrire(LETTRANE_LIRE, r.texte, nullptr, mots, sizeof mots),
+                  LETTRANE_ERREUR_MOTS);
+        ASSERT_EQ(lettrane_refus_lecture(&refus), 0);
+        EXPECT_STREQ(refus.mot, r.mot);
+        EXPECT_EQ(refus.position, r.position);
+        EXPECT_STREQ(refus.message, r.message);
+    }
+    // Only the thread's last call counts: a success or another kind of error leaves none.
+    EXPECT_EQ(lettrane_ecrire(LETTRANE_NOMBRE, "12a", nullptr, mots, sizeof mots),
+              LETTRANE_ERREUR_ENTIER);
+    EXPECT_EQ(lettrane_refus_lecture(&refus), LETTRANE_ERREUR_APPEL);
+    EXPECT_EQ(lettrane_refus_lecture(nullptr), LETTRANE_ERREUR_APPEL);
+}
+
 TEST(Lettrane, ListsItsCurrencies) {
     const lettrane_devise* const* devises = lettrane_devises();
     std::string codes;
