@@ -219,26 +219,35 @@ function motsEcrits(appel) {
 }
 
 // A safe integer goes over as a 64-bit value, in two halves.
-function ecrireEntier(sorte, entier, choix) {
-    const pointeur = pointeurOptions(lireChoix(sorte, choix));
+function ecrireEntier(sorte, entier, lu) {
+    const pointeur = pointeurOptions(lu);
     const haut = Math.floor(entier / DEUX_PUISSANCE_32);
     const bas = entier - haut * DEUX_PUISSANCE_32;
     return motsEcrits((sortie, taille) =>
         wasm._lettrane_ecrire_valeur(sorte, bas, haut, pointeur, sortie, taille));
 }
 
-function ecrireChaine(sorte, chaine, choix) {
-    const lu = lireChoix(sorte, choix);
+function ecrireChaine(sorte, chaine, lu) {
     ecrireTexte(sorte, chaine);
     const pointeur = pointeurOptions(lu);
     return motsEcrits((sortie, taille) =>
         wasm._lettrane_ecrire(sorte, texte, pointeur, sortie, taille));
 }
 
+// How many of its smallest unit the unit of a call's currency holds: 100
+// for the euro, the default, 1000 for TND, 1 for XOF; 1 for a code that the
+// library will refuse.
+let parCode = null;
+function sousUnites(lu) {
+    if (lu === null || lu.code === null) return 100;
+    parCode ??= new Map(devises().map((d) => [d.code, 10 ** d.chiffres]));
+    return parCode.get(lu.code.toUpperCase()) ?? 1;
+}
+
 // Texts and numbers each take a path of their own, which the JavaScript
 // engine optimises for that type alone.
 function ecrire(sorte, valeur, choix) {
-    if (typeof valeur === 'string') return ecrireChaine(sorte, valeur, choix);
+    if (typeof valeur === 'string') return ecrireChaine(sorte, valeur, lireChoix(sorte, choix));
     if (sorte === LIRE) throw new TypeError('des mots se donnent en texte');
     if (typeof valeur === 'number') {
         if (!Number.isInteger(valeur))
@@ -252,13 +261,15 @@ function ecrire(sorte, valeur, choix) {
         if (sorte !== MONTANT && !Number.isSafeInteger(valeur))
             throw new TypeError(`${valeur} dépasse 2^53 : un nombre entier si grand se donne ` +
                 'en bigint ou en texte');
-        // An amount goes over as its cents.
-        const entier = sorte === MONTANT ? valeur * 100 : valeur;
+        const lu = lireChoix(sorte, choix);
+        // An amount counts whole units; the library, its currency's smallest.
+        const entier = sorte === MONTANT ? valeur * sousUnites(lu) : valeur;
         return Number.isSafeInteger(entier)
-            ? ecrireEntier(sorte, entier, choix)
-            : ecrireChaine(sorte, valeur.toFixed(0), choix);
+            ? ecrireEntier(sorte, entier, lu)
+            : ecrireChaine(sorte, valeur.toFixed(0), lu);
     }
-    if (typeof valeur === 'bigint') return ecrireChaine(sorte, valeur.toString(), choix);
+    if (typeof valeur === 'bigint')
+        return ecrireChaine(sorte, valeur.toString(), lireChoix(sorte, choix));
     throw new TypeError('la valeur se donne en texte, en bigint ou en nombre entier');
 }
 

@@ -235,10 +235,15 @@ LETTRANE_API int lettrane_ecrire_valeur(lettrane_sorte sorte, int64_t valeur,
             if (request.kind == Kind::Lecture)
                 return static_cast<int>(LETTRANE_ERREUR_APPEL);
             int64_t value = valeur;
-            // Cents to the engine's ten-thousandths.
-            if (request.kind == Kind::Amount &&
-                __builtin_mul_overflow(valeur, int64_t{100}, &value))
-                return static_cast<int>(LETTRANE_ERREUR_MONTANT);
+            // The currency's smallest unit (cents, millimes, or the franc CFA
+            // itself) to the engine's ten-thousandths.
+            if (request.kind == Kind::Amount) {
+                int64_t perUnit = 1;
+                for (int i = request.devise->monnaie.chiffres; i < 4; ++i)
+                    perUnit *= 10;
+                if (__builtin_mul_overflow(valeur, perUnit, &value))
+                    return static_cast<int>(LETTRANE_ERREUR_MONTANT);
+            }
             return codeOfFailure(appendValue(request, value, buffers.words), request.kind);
         });
 }

@@ -101,7 +101,10 @@ int lettrane_ecrire(lettrane_sorte sorte, const char* texte, const lettrane_opti
                     char* mots, size_t taille);
 
 /* The words of a value: a whole number, or for LETTRANE_MONTANT a count of
- * cents (150 is "un euro et cinquante centimes"). LETTRANE_LIRE reads text
+ * the currency's smallest unit, ISO 4217's minor unit, as programs that keep
+ * money in integers count it: cents for EUR (150 is "un euro et cinquante
+ * centimes"), millimes for TND (1015 is "un dinar tunisien et quinze
+ * millimes"), francs for XOF, which has no subunit. LETTRANE_LIRE reads text
  * only. */
 int lettrane_ecrire_valeur(lettrane_sorte sorte, int64_t valeur, const lettrane_options* options,
                            char* mots, size_t taille);

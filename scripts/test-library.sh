@@ -54,6 +54,7 @@ dpkg -x "$dev" "$root"
 bash tests/lib/test_symboles.sh "$root/usr/lib/$multiarch/liblettrane.so.1" lib/lettrane.h
 python3 tests/lib/dans_readme.py README.md lib/exemple.c
 expected_c="mille neuf cent septante et un euros et huitante centimes
+un dinar tunisien et quinze millimes
 -3 Seuls les nombres entiers de 1 ou plus ont un ordinal..."
 # shellcheck disable=SC2046 # pkg-config's flags are words
 cc -std=c99 -Wall -Wextra -Werror -pedantic lib/exemple.c \

@@ -35,6 +35,9 @@ const CAS = [
     [montant, '1000000,99', { devise: 'XOF', tronquer: true }, 'un million de francs CFA'],
     [montant, 1000000, undefined, "un million d'euros et zéro centime"],
     [montant, -3, undefined, 'moins trois euros et zéro centime'],
+    // A number counts whole units in every currency.
+    [montant, 1, { devise: 'tnd' }, 'un dinar tunisien et zéro millime'],
+    [montant, 1500, { devise: 'XOF' }, 'mille cinq cents francs CFA'],
     [montant, 10n ** 14n, undefined, "cent mille milliards d'euros et zéro centime"],
     [montant, '71,80', { devise: 'FRF', suisse: true }, 'septante et un francs et huitante centimes'],
     [ordinal, 2, { pluriel: true }, 'deuxièmes'],

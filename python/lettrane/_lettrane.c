@@ -247,6 +247,29 @@ static int lire_appel(const fonction* f, PyObject* const* args, Py_ssize_t nargs
     return 0;
 }
 
+/* How many of its smallest unit a currency's unit holds, by its code in any
+ * case (NULL: the euro's): 100 for EUR, 1000 for TND, 1 for XOF. An unknown
+ * code gives 1, and the library refuses the code. */
+static long long sous_unites(const char* code) {
+    if (code == NULL)
+        code = "EUR";
+    for (const lettrane_devise* const* d = lettrane_devises(); *d != NULL; ++d) {
+        const char* a = (*d)->code;
+        const char* b = code;
+        while (*a != '\0' && (*b == *a || *b == *a - 'A' + 'a')) {
+            ++a;
+            ++b;
+        }
+        if (*a == '\0' && *b == '\0') {
+            long long n = 1;
+            for (int i = 0; i < (*d)->chiffres; ++i)
+                n *= 10;
+            return n;
+        }
+    }
+    return 1;
+}
+
 static int est_entier(PyObject* valeur) {
     return PyLong_Check(valeur) && !PyBool_Check(valeur);
 }
@@ -320,10 +343,12 @@ static PyObject* ecrire(const fonction* f, PyObject* valeur, const lettrane_opti
         if (f->bit != MONTANT)
             return depasse != 0 ? erreur(erreur_de_sorte(f->sorte))
                                 : ecrire_valeur(f->sorte, n, options);
-        /* Units, as the cents the library counts. */
-        if (depasse != 0 || n > INT64_MAX / 100 || n < INT64_MIN / 100)
+        /* Whole units, as a person writes them, to the currency's smallest
+         * unit, which the library counts. */
+        const long long par_unite = sous_unites(options->devise);
+        if (depasse != 0 || n > INT64_MAX / par_unite || n < INT64_MIN / par_unite)
             return erreur(LETTRANE_ERREUR_MONTANT);
-        return ecrire_valeur(LETTRANE_MONTANT, n * 100, options);
+        return ecrire_valeur(LETTRANE_MONTANT, n * par_unite, options);
     }
     if (PyUnicode_Check(valeur))
         return ecrire_texte(f->sorte, valeur, options);

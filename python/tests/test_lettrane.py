@@ -31,6 +31,9 @@ CAS = [
     (lettrane.montant, "1.40995", {"tronquer": True}, "un euro et quarante et un centimes"),
     (lettrane.montant, Decimal("1000000.99"), {"devise": "XOF", "tronquer": True}, "un million de francs CFA"),
     (lettrane.montant, 1000000, {}, "un million d'euros et zéro centime"),
+    # An int counts whole units in every currency.
+    (lettrane.montant, 1, {"devise": "tnd"}, "un dinar tunisien et zéro millime"),
+    (lettrane.montant, 1500, {"devise": "XOF"}, "mille cinq cents francs CFA"),
     (lettrane.montant, Decimal("71.80"), {"devise": "FRF", "suisse": True},
      "septante et un francs et huitante centimes"),
     (lettrane.montant, Decimal("-0.01"), {}, "moins zéro euro et un centime"),

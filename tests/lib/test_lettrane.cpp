@@ -166,6 +166,24 @@ TEST(Lettrane, WritesValues) {
     EXPECT_STREQ(mots, "moins zéro euro et un centime");
     EXPECT_EQ(lettrane_ecrire_valeur(LETTRANE_MONTANT, INT64_MAX, nullptr, mots, sizeof mots),
               LETTRANE_ERREUR_MONTANT);
+    // An amount counts its currency's smallest unit.
+    const struct {
+        const char* devise;
+        int64_t valeur;
+        const char* mots;
+    } unites[] = {
+        {"EUR", 150, "un euro et cinquante centimes"},
+        {"TND", 1015, "un dinar tunisien et quinze millimes"},
+        {"XOF", 1500, "mille cinq cents francs CFA"},
+        {"gnf", -3, "moins trois francs guinéens"},
+    };
+    for (const auto& u : unites) {
+        lettrane_options devise = LETTRANE_OPTIONS_INIT;
+        devise.devise = u.devise;
+        EXPECT_GT(lettrane_ecrire_valeur(LETTRANE_MONTANT, u.valeur, &devise, mots, sizeof mots),
+                  0);
+        EXPECT_STREQ(mots, u.mots) << u.devise;
+    }
     EXPECT_EQ(lettrane_ecrire_valeur(LETTRANE_ORDINAL, 0, nullptr, mots, sizeof mots),
               LETTRANE_ERREUR_ORDINAL);
     EXPECT_EQ(lettrane_ecrire_valeur(LETTRANE_LIRE, 1, nullptr, mots, sizeof mots),
