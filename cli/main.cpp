@@ -36,7 +36,8 @@ void message(const std::string& texte) {
 class TTraitement {
 public:
     TTraitement(const TLigneCommande& ligneCommande, TSortie& sortie)
-        : requete_(ligneCommande.requete), sortie_(sortie), mode_(ligneCommande.invalide) {}
+        : requete_(ligneCommande.requete), sortie_(sortie), mode_(ligneCommande.invalide),
+          tronquer_(ligneCommande.tronquer) {}
 
     // --lire --corriger under --invalid=warn or fail: each correction on
     // standard error; under fail, a text that needed one ends in exit code 2.
@@ -58,7 +59,7 @@ public:
     // fail, the run ends in exit code 2.
     void signalerPerte(std::string_view texte, const char* origine, long numero) {
         const std::string_view perdu = conversion_.dropped();
-        if (requete_.kind != lettrane::Kind::Amount || perdu.empty() ||
+        if (requete_.kind != lettrane::Kind::Amount || perdu.empty() || tronquer_ ||
             (mode_ != ModeInvalide::Warn && mode_ != ModeInvalide::Fail))
             return;
         invalide_ = invalide_ || mode_ == ModeInvalide::Fail;
@@ -134,6 +135,7 @@ private:
     lettrane::ReadingConverter conversion_;
     TSortie& sortie_;
     ModeInvalide mode_;
+    bool tronquer_;
     bool invalide_ = false;
 };
 

@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<char> mots(taille);
     const int code = lettrane_ecrire(sorte, texte.c_str(), &options,
                                      taille == 0 ? nullptr : mots.data(), taille);
-    exiger(code >= LETTRANE_ERREUR_SOUS_UNITE);
+    exiger(code >= LETTRANE_ERREUR_OPTION);
     if (options.separateurs != nullptr) {
         const std::string choisis = options.separateurs;
         const bool permis = std::all_of(choisis.begin(), choisis.end(), [](char c) {

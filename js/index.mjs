@@ -8,23 +8,8 @@ import octets from './wasm.mjs';
 const wasm = await LettraneWasm({ wasmBinary: octets });
 
 const { NOMBRE, ORDINAL, MONTANT, DECIMAL, LIRE } = C;
-// Each option: its flags, and the kinds that take it.
-const NOMBRES = [NOMBRE, ORDINAL, MONTANT, DECIMAL];
-const DRAPEAUX = {
-    feminin: [0x01, [NOMBRE, ORDINAL]],
-    septante: [0x02, NOMBRES],
-    octante: [0x04, NOMBRES],
-    huitante: [0x08, NOMBRES],
-    nonante: [0x10, NOMBRES],
-    belgique: [0x02 | 0x10, NOMBRES],
-    suisse: [0x02 | 0x08 | 0x10, NOMBRES],
-    rectifiee: [0x20, [...NOMBRES, LIRE]],
-    pluriel: [0x80, [ORDINAL]],
-    abrege: [0x100, [ORDINAL]],
-    sansZero: [0x200, [MONTANT]],
-    corriger: [0x400, [LIRE]],
-    tronquer: [0x800, [MONTANT]],
-};
+// The functions, by kind, for the messages.
+const FONCTIONS = ['nombre', 'ordinal', 'montant', 'decimal', 'lire'];
 // The words in ISO 8859-1, a byte a character: no UTF-8 to make in the module
 // nor to read here.
 const LATIN1 = C.LATIN1;
@@ -74,6 +59,7 @@ vues();
 heap.fill(0, optionsParDefaut, optionsParDefaut + O.taille);
 vue.setUint32(optionsParDefaut + O.champTaille, O.taille, true);
 vue.setUint32(optionsParDefaut + O.drapeaux, LATIN1, true);
+vue.setUint32(optionsParDefaut + O.version, C.VERSION_OPTIONS, true);
 const DEUX_PUISSANCE_32 = 4294967296;
 
 // The module's own struct for lettrane_refus_lecture.
@@ -173,11 +159,15 @@ function lireChoix(sorte, choix) {
             if (valeur !== undefined) code = String(valeur);
             continue;
         }
-        const option = Object.hasOwn(DRAPEAUX, nom) ? DRAPEAUX[nom] : undefined;
-        if (option === undefined || !option[1].includes(sorte))
-            throw new TypeError(`option inconnue ici : ${nom}`);
+        // The option table's answer, in every front-end's words.
+        const option = Object.hasOwn(C.TABLE_OPTIONS, nom) ? C.TABLE_OPTIONS[nom] : undefined;
+        if (option === undefined)
+            throw new TypeError(`${FONCTIONS[sorte]}() ne connaît pas l'option « ${nom} »`);
+        if (!option[1].includes(sorte)) throw new TypeError(`${FONCTIONS[sorte]}() : ${option[2]}`);
         if (choix[nom]) bits |= option[0];
     }
+    for (const [a, b, message] of C.EXCLUSIONS)
+        if ((bits & a) === a && (bits & b) !== 0) throw new TypeError(`${FONCTIONS[sorte]}() : ${message}`);
     if (code !== null && !/^[A-Za-z]{1,7}$/.test(code)) throw new ErreurLettrane(C.ERREUR_DEVISE);
     return { bits, code };
 }
@@ -188,6 +178,7 @@ function pointeurOptions(lu) {
     heap.fill(0, options, options + O.taille);
     vue.setUint32(options + O.champTaille, O.taille, true);
     vue.setUint32(options + O.drapeaux, lu.bits | LATIN1, true);
+    vue.setUint32(options + O.version, C.VERSION_OPTIONS, true);
     if (lu.code !== null) {
         const code = lu.code;
         for (let i = 0; i < code.length; i++) heap[devise + i] = code.charCodeAt(i);

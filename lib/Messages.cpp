@@ -12,7 +12,7 @@ namespace lettrane::detail {
 namespace {
 
 // One message a code down to the last, indexed by the code's opposite.
-using Messages = std::array<std::string, 1 - LETTRANE_ERREUR_SOUS_UNITE>;
+using Messages = std::array<std::string, 1 - LETTRANE_ERREUR_OPTION>;
 
 // The conversion's failures say what every front-end says.
 Messages makeMessages() {
@@ -39,6 +39,8 @@ Messages makeMessages() {
                                             "hors + et -...";
     messages[-LETTRANE_ERREUR_SOUS_UNITE] =
         toUtf8(failureMessage(Failure::BelowSubunit, Kind::Amount));
+    messages[-LETTRANE_ERREUR_OPTION] =
+        "Une option ne vaut pas pour cette sorte, ou deux options s'excluent...";
     return messages;
 }
 

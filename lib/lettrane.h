@@ -73,10 +73,17 @@ typedef struct lettrane_options {
                               * (lettrane_devises() lists them) */
     const char* separateurs; /* decimal separators of amounts and decimal numbers,
                               * each one ASCII punctuation but "+" and "-"; NULL: ",." */
+    unsigned version;        /* the rules the caller was written for: LETTRANE_VERSION_OPTIONS
+                              * refuses a flag that cannot apply to the kind, or two that
+                              * exclude each other (LETTRANE_ERREUR_OPTION); 1, or a struct
+                              * without this field, keeps the first version's rules, which
+                              * ignored such a flag (octante won over huitante) */
 } lettrane_options;
 
+#define LETTRANE_VERSION_OPTIONS 2u
+
 #define LETTRANE_OPTIONS_INIT                                                                      \
-    { sizeof(lettrane_options), 0u, NULL, NULL }
+    { sizeof(lettrane_options), 0u, NULL, NULL, LETTRANE_VERSION_OPTIONS }
 
 /* Error codes; lettrane_message() gives each one's message. */
 typedef enum lettrane_erreur {
@@ -90,8 +97,10 @@ typedef enum lettrane_erreur {
     LETTRANE_ERREUR_DECIMAL = -8,     /* the text is not a decimal number */
     LETTRANE_ERREUR_MOTS = -9,        /* LETTRANE_LIRE: the text is not one number in words */
     LETTRANE_ERREUR_SEPARATEUR = -10, /* a separator that is not ASCII punctuation, or a sign */
-    LETTRANE_ERREUR_SOUS_UNITE = -11  /* digits below the currency's subunit, which the words
+    LETTRANE_ERREUR_SOUS_UNITE = -11, /* digits below the currency's subunit, which the words
                                        * would leave out (see LETTRANE_TRONQUER) */
+    LETTRANE_ERREUR_OPTION = -12      /* a flag that cannot apply to the kind, or two that
+                                       * exclude each other (see lettrane_options.version) */
 } lettrane_erreur;
 
 /* The words of `texte`, read as the window reads its input box: spaces

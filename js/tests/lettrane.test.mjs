@@ -21,7 +21,6 @@ const CAS = [
     [nombre, 21, { feminin: true }, 'vingt et une'],
     [nombre, 80, {}, 'quatre-vingts'],
     [nombre, 71, { septante: true }, 'septante et un'],
-    [nombre, 80, { octante: true, huitante: true }, 'octante'],
     [nombre, 80, { huitante: true }, 'huitante'],
     [nombre, 97, { belgique: true }, 'nonante-sept'],
     [nombre, 80, { suisse: true }, 'huitante'],
@@ -108,7 +107,13 @@ test('refuse les valeurs et les options mal formées', () => {
     assert.throws(() => nombre(null), TypeError);
     assert.throws(() => nombre(1, { inconnue: true }), TypeError);
     assert.throws(() => nombre(2, { pluriel: true }), TypeError);
-    assert.throws(() => montant(1, { feminin: true }), TypeError);
+    assert.throws(() => montant(1, { feminin: true }), { name: 'TypeError', message:
+        "montant() : l'option « feminin » ne vaut que pour les nombres entiers et les ordinaux" });
+    assert.throws(() => nombre(1, { sansZero: true }),
+        { message: "nombre() : l'option « sansZero » ne vaut que pour les montants" });
+    assert.throws(() => nombre(80, { octante: true, huitante: true }),
+        { message: "nombre() : les options « octante » et « huitante » s'excluent" });
+    assert.throws(() => nombre(1, { foo: true }), { message: "nombre() ne connaît pas l'option « foo »" });
     assert.throws(() => decimal(0.5), TypeError);
     assert.throws(() => lire(21), TypeError);
 });

@@ -4,6 +4,7 @@
 #define PY_SSIZE_T_CLEAN
 #include <Python.h>
 
+#include "TableOptions.h"
 #include "lettrane.h"
 
 #include <stdarg.h>
@@ -177,30 +178,6 @@ static const fonction F_MONTANT = {"montant", LETTRANE_MONTANT, MONTANT};
 static const fonction F_DECIMAL = {"decimal", LETTRANE_DECIMAL, DECIMAL};
 static const fonction F_LIRE = {"lire", LETTRANE_LIRE, LIRE};
 
-/* The keyword options, named as the command line's, and the functions that
- * take each one. */
-#define NOMBRES (NOMBRE | ORDINAL | MONTANT | DECIMAL)
-static const struct {
-    const char* nom;
-    unsigned drapeaux;
-    unsigned fonctions;
-} OPTIONS[] = {
-    {"feminin", LETTRANE_FEMININ, NOMBRE | ORDINAL},
-    {"septante", LETTRANE_SEPTANTE, NOMBRES},
-    {"octante", LETTRANE_OCTANTE, NOMBRES},
-    {"huitante", LETTRANE_HUITANTE, NOMBRES},
-    {"nonante", LETTRANE_NONANTE, NOMBRES},
-    {"belgique", LETTRANE_BELGIQUE, NOMBRES},
-    {"suisse", LETTRANE_SUISSE, NOMBRES},
-    {"rectifiee", LETTRANE_RECTIFIEE, NOMBRES | LIRE},
-    {"pluriel", LETTRANE_PLURIEL, ORDINAL},
-    {"abrege", LETTRANE_ABREGE, ORDINAL},
-    {"sans_zero", LETTRANE_SANS_ZERO, MONTANT},
-    {"corriger", LETTRANE_CORRIGER, LIRE},
-    {"tronquer", LETTRANE_TRONQUER, MONTANT},
-};
-#define NOMBRE_OPTIONS (sizeof OPTIONS / sizeof OPTIONS[0])
-
 /* Reads one value given without its name and the keyword options into
  * `options`; for montant(), `devise` keeps the currency code's bytes alive
  * until the call ends. 0, or -1 with the exception set. */
@@ -226,23 +203,33 @@ static int lire_appel(const fonction* f, PyObject* const* args, Py_ssize_t nargs
                 return -1;
             continue;
         }
-        size_t k = 0;
-        while (k < NOMBRE_OPTIONS && ((OPTIONS[k].fonctions & f->bit) == 0 ||
-                                      PyUnicode_CompareWithASCIIString(nom, OPTIONS[k].nom) != 0))
-            ++k;
-        if (k == NOMBRE_OPTIONS) {
-            PyObject* octets = PyUnicode_AsUTF8String(nom);
-            if (octets == NULL)
-                return -1;
-            erreur_type("%s() ne connaît pas l'option « %s »", f->nom, PyBytes_AsString(octets));
+        /* The option table's answer, in every front-end's words. */
+        PyObject* octets = PyUnicode_AsUTF8String(nom);
+        if (octets == NULL)
+            return -1;
+        const char* refus = NULL;
+        const unsigned drapeaux = lettrane_option_nommee(f->sorte, PyBytes_AsString(octets),
+                                                         LETTRANE_NOMS_PYTHON, &refus);
+        if (drapeaux == 0) {
+            if (refus != NULL)
+                erreur_type("%s() : %s", f->nom, refus);
+            else
+                erreur_type("%s() ne connaît pas l'option « %s »", f->nom,
+                            PyBytes_AsString(octets));
             Py_DECREF(octets);
             return -1;
         }
+        Py_DECREF(octets);
         const int vrai = PyObject_IsTrue(valeur);
         if (vrai < 0)
             return -1;
         if (vrai)
-            options->drapeaux |= OPTIONS[k].drapeaux;
+            options->drapeaux |= drapeaux;
+    }
+    const char* exclues = lettrane_options_exclues(options->drapeaux, LETTRANE_NOMS_PYTHON);
+    if (exclues != NULL) {
+        erreur_type("%s() : %s", f->nom, exclues);
+        return -1;
     }
     return 0;
 }

@@ -139,16 +139,18 @@ TEST(LettraneCli, ModesAndWordingFlags) {
 }
 
 TEST(LettraneCli, UsageErrorsExitOneWithAHint) {
+    const std::string kFeminin = "l'option \u00ab --feminin \u00bb ne vaut que pour les nombres "
+                                 "entiers et les ordinaux";
     const struct {
         Arguments arguments;
         std::string message;
     } lignes[] = {
         {{"--octante", "--huitante", "80"},
-         "--octante et --huitante s'excluent (--suisse comprend --huitante)"},
+         "les options \u00ab --octante \u00bb et \u00ab --huitante \u00bb s'excluent"},
         {{"--suisse", "--octante", "80"},
-         "--octante et --huitante s'excluent (--suisse comprend --huitante)"},
+         "les options \u00ab --octante \u00bb et \u00ab --huitante \u00bb s'excluent"},
         {{"--euro", "--franc", "1"}, "--euro et --franc s'excluent"},
-        {{"--euro", "--feminin", "1"}, "--feminin ne vaut que pour les nombres entiers"},
+        {{"--euro", "--feminin", "1"}, kFeminin},
         {{"--ordinal", "--euro", "1"}, "--ordinal ne vaut que pour les nombres entiers"},
         {{"--franc", "--ordinal", "1"}, "--ordinal ne vaut que pour les nombres entiers"},
         {{"--bidule", "1"}, "option non reconnue ou ambigu\u00eb \u00ab --bidule \u00bb"},
@@ -167,12 +169,14 @@ TEST(LettraneCli, UsageErrorsExitOneWithAHint) {
         {{"--euro", "--devise=gbp", "1"}, "--euro et --devise=gbp s'excluent"},
         {{"--devise=CHF", "--franc", "1"}, "--devise=CHF et --franc s'excluent"},
         {{"--decimal", "--devise=USD", "1"}, "--decimal et --devise=USD s'excluent"},
-        {{"--decimal", "--feminin", "1"}, "--feminin ne vaut que pour les nombres entiers"},
+        {{"--decimal", "--feminin", "1"}, kFeminin},
         {{"--decimal", "--ordinal", "1"}, "--ordinal ne vaut que pour les nombres entiers"},
-        {{"--abrege", "1"}, "--abrege ne vaut qu'avec --ordinal"},
-        {{"--pluriel", "1"}, "--pluriel ne vaut qu'avec --ordinal"},
-        {{"--sans-zero", "1"}, "--sans-zero ne vaut que pour les montants"},
-        {{"--decimal", "--sans-zero", "1"}, "--sans-zero ne vaut que pour les montants"},
+        {{"--abrege", "1"}, "l'option \u00ab --abrege \u00bb ne vaut que pour les ordinaux"},
+        {{"--pluriel", "1"}, "l'option \u00ab --pluriel \u00bb ne vaut que pour les ordinaux"},
+        {{"--sans-zero", "1"}, "l'option \u00ab --sans-zero \u00bb ne vaut que pour les montants"},
+        {{"--decimal", "--sans-zero", "1"},
+         "l'option \u00ab --sans-zero \u00bb ne vaut que pour les montants"},
+        {{"--tronquer", "1"}, "l'option \u00ab --tronquer \u00bb ne vaut que pour les montants"},
         {{"--decimal=1", "1"}, "l'option \u00ab --decimal \u00bb ne prend pas d'argument"},
         {{"--de", "1"}, "option non reconnue ou ambigu\u00eb \u00ab --de \u00bb"},
     };

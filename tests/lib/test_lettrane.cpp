@@ -42,7 +42,18 @@ const Case kCases[] = {
     {LETTRANE_NOMBRE, "80", 0, nullptr, "quatre-vingts"},
     {LETTRANE_NOMBRE, "71", LETTRANE_SUISSE, nullptr, "septante et un"},
     {LETTRANE_NOMBRE, "80", LETTRANE_SUISSE, nullptr, "huitante"},
-    {LETTRANE_NOMBRE, "80", LETTRANE_OCTANTE | LETTRANE_HUITANTE, nullptr, "octante"},
+    // Options that cannot apply, or that exclude each other.
+    {LETTRANE_NOMBRE, "80", LETTRANE_OCTANTE | LETTRANE_HUITANTE, nullptr, nullptr,
+     LETTRANE_ERREUR_OPTION},
+    {LETTRANE_NOMBRE, "80", LETTRANE_OCTANTE | LETTRANE_SUISSE, nullptr, nullptr,
+     LETTRANE_ERREUR_OPTION},
+    {LETTRANE_MONTANT, "1", LETTRANE_PLURIEL, nullptr, nullptr, LETTRANE_ERREUR_OPTION},
+    {LETTRANE_MONTANT, "1", LETTRANE_ABREGE, nullptr, nullptr, LETTRANE_ERREUR_OPTION},
+    {LETTRANE_DECIMAL, "1", LETTRANE_FEMININ, nullptr, nullptr, LETTRANE_ERREUR_OPTION},
+    {LETTRANE_NOMBRE, "1", LETTRANE_SANS_ZERO, nullptr, nullptr, LETTRANE_ERREUR_OPTION},
+    {LETTRANE_NOMBRE, "1", LETTRANE_TRONQUER, nullptr, nullptr, LETTRANE_ERREUR_OPTION},
+    {LETTRANE_LIRE, "un", LETTRANE_FEMININ, nullptr, nullptr, LETTRANE_ERREUR_OPTION},
+    {LETTRANE_ORDINAL, "1", LETTRANE_CORRIGER, nullptr, nullptr, LETTRANE_ERREUR_OPTION},
     {LETTRANE_NOMBRE, "97", LETTRANE_BELGIQUE, nullptr, "nonante-sept"},
     {LETTRANE_NOMBRE, "1971", LETTRANE_RECTIFIEE, nullptr, "mille-neuf-cent-soixante-et-onze"},
     {LETTRANE_ORDINAL, "1", 0, nullptr, "premier"},
@@ -201,6 +212,8 @@ TEST(Lettrane, WritesValues) {
 // and both currencies.
 TEST(Lettrane, WritesLatin1OnRequest) {
     lettrane_options utf8 = LETTRANE_OPTIONS_INIT, iso = LETTRANE_OPTIONS_INIT;
+    // The first rules, which let the sweep pass the feminine to amounts too.
+    utf8.version = iso.version = 1;
     for (const unsigned drapeaux :
          {0u, LETTRANE_FEMININ | LETTRANE_SUISSE | LETTRANE_RECTIFIEE, LETTRANE_OCTANTE})
         for (const char* devise : {"EUR", "FRF"})
@@ -247,6 +260,35 @@ TEST(Lettrane, ReadsOnlyTheOptionsThatTheCallerHas) {
               LETTRANE_ERREUR_APPEL);
 }
 
+// A caller of the first version's rules, without `version` in its struct
+// or with 1 there, keeps the words it had for flags that cannot apply.
+TEST(Lettrane, KeepsTheFirstRulesForOlderCallers) {
+    const struct {
+        lettrane_sorte sorte;
+        unsigned drapeaux;
+        const char* attendu;
+    } anciens[] = {
+        {LETTRANE_NOMBRE, LETTRANE_OCTANTE | LETTRANE_HUITANTE, "octante"},
+        {LETTRANE_MONTANT, LETTRANE_PLURIEL | LETTRANE_ABREGE,
+         "quatre-vingts euros et zéro centime"},
+        {LETTRANE_DECIMAL, LETTRANE_FEMININ, "quatre-vingts"},
+    };
+    for (const auto& a : anciens) {
+        lettrane_options options = LETTRANE_OPTIONS_INIT;
+        options.drapeaux = a.drapeaux;
+        char mots[64];
+        EXPECT_EQ(lettrane_ecrire(a.sorte, "80", &options, mots, sizeof mots),
+                  LETTRANE_ERREUR_OPTION);
+        options.version = 1;
+        EXPECT_GT(lettrane_ecrire(a.sorte, "80", &options, mots, sizeof mots), 0);
+        EXPECT_STREQ(mots, a.attendu);
+        options.version = LETTRANE_VERSION_OPTIONS;
+        options.taille = offsetof(lettrane_options, version);
+        EXPECT_GT(lettrane_ecrire(a.sorte, "80", &options, mots, sizeof mots), 0);
+        EXPECT_STREQ(mots, a.attendu);
+    }
+}
+
 TEST(Lettrane, TakesTheSeparatorsGiven) {
     lettrane_options options = LETTRANE_OPTIONS_INIT;
     options.separateurs = ";";
@@ -281,7 +323,7 @@ TEST(Lettrane, GivesEachCodeItsFrenchMessage) {
                  "Ceci n'est pas un nombre décimal correct...");
     EXPECT_STREQ(lettrane_message(LETTRANE_ERREUR_MOTS),
                  "Ce texte n'est pas un nombre écrit en lettres...");
-    for (int code = LETTRANE_ERREUR_SOUS_UNITE; code < 0; ++code)
+    for (int code = LETTRANE_ERREUR_OPTION; code < 0; ++code)
         EXPECT_GT(std::strlen(lettrane_message(code)), 10u) << code;
     EXPECT_GT(std::strlen(lettrane_message(INT_MIN)), 10u);
     EXPECT_STREQ(lettrane_message(LETTRANE_ERREUR_DEVISE),
