@@ -73,7 +73,7 @@ rm -rf build-python python/build
 log=$(LETTRANE_ARCHIVE="$PWD/$pkgdir/lib/liblettrane_pic.a" \
     /usr/bin/python3 -m build --wheel --no-isolation --outdir build-python python 2>&1) ||
     { echo "$log"; fail "the wheel"; }
-wheel=$(echo build-python/lettrane-"$version"-cp38-abi3-*.whl)
+wheel=$(echo build-python/lettrane-"$version"-cp310-abi3-*.whl)
 /usr/bin/python3 -m venv --system-site-packages "$work/venv"
 "$work/venv/bin/pip" install --quiet --no-index --no-cache-dir "$wheel"
 mkdir "$work/python"

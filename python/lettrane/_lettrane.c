@@ -1,6 +1,7 @@
 /* The Python module over the C library, in the stable ABI: one wheel for
- * every CPython from 3.8 on. */
-#define Py_LIMITED_API 0x03080000
+ * every CPython from 3.10 on, the first whose stable ABI has the fast
+ * calling convention and a str's UTF-8 without a copy. */
+#define Py_LIMITED_API 0x030A0000
 #define PY_SSIZE_T_CLEAN
 #include <Python.h>
 
@@ -11,22 +12,17 @@
 #include <stdio.h>
 #include <string.h>
 
-/* The fast calling convention, as it has stood since 3.7: the stable ABI
- * took it in at 3.10 without a change, and the 3.8 headers keep its flag
- * out of sight only. It spares each call a tuple of its arguments. */
-#ifndef METH_FASTCALL
-#define METH_FASTCALL 0x0080
-#endif
+/* What the module keeps, one per module object (multi-phase
+ * initialisation): decimal.Decimal, taken at import, and the module's
+ * exception class. */
+typedef struct etat {
+    PyObject* type_decimal;
+    PyObject* type_erreur;
+} etat;
 
-/* decimal.Decimal, taken at import. */
-static PyObject* type_decimal;
-
-/* PyUnicode_AsUTF8AndSize, a str's UTF-8 without a copy, joined the stable
- * ABI at 3.10: called only where the running Python is 3.10 or later. */
-#if Py_LIMITED_API + 0 < 0x030A0000
-PyAPI_FUNC(const char*) PyUnicode_AsUTF8AndSize(PyObject* unicode, Py_ssize_t* size);
-#endif
-static int utf8_direct;
+static etat* etat_de(PyObject* module) {
+    return (etat*)PyModule_GetState(module);
+}
 
 /* A TypeError with a message formatted in UTF-8 first: PyErr_Format takes
  * only ASCII formats. */
@@ -40,18 +36,15 @@ static PyObject* erreur_type(const char* format, ...) {
     return NULL;
 }
 
-/* lettrane.ErreurLettrane, a ValueError, made at import. */
-static PyObject* type_erreur;
-
 /* Raises ErreurLettrane for the error `code`: its message, and its
  * attributes code, mot and position (the word that stopped a reading of
  * words and where it starts, None otherwise). `appel`: the code is that of
  * the thread's last call to the library, whose refusal it may read. */
-static PyObject* erreur_de(int code, int appel) {
+static PyObject* erreur_de(const etat* e, int code, int appel) {
     lettrane_refus refus = LETTRANE_REFUS_INIT;
     const int lu = appel && code == LETTRANE_ERREUR_MOTS ? lettrane_refus_lecture(&refus) : -1;
-    PyObject* exception =
-        PyObject_CallFunction(type_erreur, "s", lu == 0 ? refus.message : lettrane_message(code));
+    PyObject* exception = PyObject_CallFunction(e->type_erreur, "s",
+                                                lu == 0 ? refus.message : lettrane_message(code));
     if (exception == NULL)
         return NULL;
     PyObject* valeurs[3] = {PyLong_FromLong(code), NULL, NULL};
@@ -72,19 +65,19 @@ static PyObject* erreur_de(int code, int appel) {
         Py_XDECREF(valeurs[i]);
     }
     if (!echec)
-        PyErr_SetObject(type_erreur, exception);
+        PyErr_SetObject(e->type_erreur, exception);
     Py_DECREF(exception);
     return NULL;
 }
 
 /* An error found here, before any call. */
-static PyObject* erreur(int code) {
-    return erreur_de(code, 0);
+static PyObject* erreur(const etat* e, int code) {
+    return erreur_de(e, code, 0);
 }
 
 /* The error that a call to the library has just returned. */
-static PyObject* erreur_appel(int code) {
-    return erreur_de(code, 1);
+static PyObject* erreur_appel(const etat* e, int code) {
+    return erreur_de(e, code, 1);
 }
 
 /* The library writes ISO 8859-1 for us: one byte a character, Python's
@@ -95,19 +88,19 @@ static PyObject* mots_de(int n, const char* mots) {
 
 /* The words of UTF-8 text, NUL-terminated, with a buffer of the right size
  * when the stack's is short. */
-static PyObject* ecrire_utf8(lettrane_sorte sorte, const char* utf8,
+static PyObject* ecrire_utf8(const etat* e, lettrane_sorte sorte, const char* utf8,
                              const lettrane_options* options) {
     char mots[512];
     int n = lettrane_ecrire(sorte, utf8, options, mots, sizeof mots);
     if (n < 0)
-        return erreur_appel(n);
+        return erreur_appel(e, n);
     if ((size_t)n < sizeof mots)
         return mots_de(n, mots);
     char* grand = PyMem_Malloc((size_t)n + 1);
     if (grand == NULL)
         return PyErr_NoMemory();
     n = lettrane_ecrire(sorte, utf8, options, grand, (size_t)n + 1);
-    PyObject* resultat = n < 0 ? erreur_appel(n) : mots_de(n, grand);
+    PyObject* resultat = n < 0 ? erreur_appel(e, n) : mots_de(n, grand);
     PyMem_Free(grand);
     return resultat;
 }
@@ -128,38 +121,23 @@ static int erreur_de_sorte(lettrane_sorte sorte) {
 
 /* The words of a str; a NUL in it makes it no number, a lone surrogate
  * unreadable. From 3.10, the str's own UTF-8: no bytes object to make. */
-static PyObject* ecrire_texte(lettrane_sorte sorte, PyObject* texte,
+static PyObject* ecrire_texte(const etat* e, lettrane_sorte sorte, PyObject* texte,
                               const lettrane_options* options) {
-    if (utf8_direct) {
-        Py_ssize_t taille;
-        const char* utf8 = PyUnicode_AsUTF8AndSize(texte, &taille);
-        if (utf8 == NULL) {
-            PyErr_Clear();
-            return erreur(LETTRANE_ERREUR_ILLISIBLE);
-        }
-        return (size_t)taille != strlen(utf8) ? erreur(erreur_de_sorte(sorte))
-                                              : ecrire_utf8(sorte, utf8, options);
-    }
-    PyObject* octets = PyUnicode_AsUTF8String(texte);
-    if (octets == NULL) {
-        PyErr_Clear();
-        return erreur(LETTRANE_ERREUR_ILLISIBLE);
-    }
-    char* utf8;
     Py_ssize_t taille;
-    PyObject* resultat = NULL;
-    if (PyBytes_AsStringAndSize(octets, &utf8, &taille) == 0)
-        resultat = (size_t)taille != strlen(utf8) ? erreur(erreur_de_sorte(sorte))
-                                                  : ecrire_utf8(sorte, utf8, options);
-    Py_DECREF(octets);
-    return resultat;
+    const char* utf8 = PyUnicode_AsUTF8AndSize(texte, &taille);
+    if (utf8 == NULL) {
+        PyErr_Clear();
+        return erreur(e, LETTRANE_ERREUR_ILLISIBLE);
+    }
+    return (size_t)taille != strlen(utf8) ? erreur(e, erreur_de_sorte(sorte))
+                                          : ecrire_utf8(e, sorte, utf8, options);
 }
 
-static PyObject* ecrire_valeur(lettrane_sorte sorte, long long valeur,
+static PyObject* ecrire_valeur(const etat* e, lettrane_sorte sorte, long long valeur,
                                const lettrane_options* options) {
     char mots[512];
     const int n = lettrane_ecrire_valeur(sorte, valeur, options, mots, sizeof mots);
-    return n < 0 ? erreur_appel(n) : mots_de(n, mots);
+    return n < 0 ? erreur_appel(e, n) : mots_de(n, mots);
 }
 
 /* The module's functions, each a kind of the library; a bit each, for the
@@ -299,7 +277,7 @@ static int decimal_court(PyObject* valeur) {
 
 /* A Decimal, by its text: str() for amounts, whose reader takes exponents;
  * fixed-point for decimal numbers, whose digits are written one by one. */
-static PyObject* ecrire_decimal(const fonction* f, PyObject* valeur,
+static PyObject* ecrire_decimal(const etat* e, const fonction* f, PyObject* valeur,
                                 const lettrane_options* options) {
     PyObject* texte;
     if (f->bit == MONTANT) {
@@ -307,40 +285,41 @@ static PyObject* ecrire_decimal(const fonction* f, PyObject* valeur,
     } else {
         const int court = decimal_court(valeur);
         if (court <= 0)
-            return court < 0 ? NULL : erreur(LETTRANE_ERREUR_DECIMAL);
+            return court < 0 ? NULL : erreur(e, LETTRANE_ERREUR_DECIMAL);
         PyObject* format = PyUnicode_FromString("f");
         texte = format == NULL ? NULL : PyObject_Format(valeur, format);
         Py_XDECREF(format);
     }
     if (texte == NULL)
         return NULL;
-    PyObject* resultat = ecrire_texte(f->sorte, texte, options);
+    PyObject* resultat = ecrire_texte(e, f->sorte, texte, options);
     Py_DECREF(texte);
     return resultat;
 }
 
 /* The words of the one value of a call, by its type. */
-static PyObject* ecrire(const fonction* f, PyObject* valeur, const lettrane_options* options) {
+static PyObject* ecrire(const etat* e, const fonction* f, PyObject* valeur,
+                        const lettrane_options* options) {
     /* The exact type first: the common one for amounts, and the quickest test. */
-    if ((f->bit & (MONTANT | DECIMAL)) != 0 && Py_TYPE(valeur) == (PyTypeObject*)type_decimal)
-        return ecrire_decimal(f, valeur, options);
+    if ((f->bit & (MONTANT | DECIMAL)) != 0 && Py_TYPE(valeur) == (PyTypeObject*)e->type_decimal)
+        return ecrire_decimal(e, f, valeur, options);
     if (f->bit != LIRE && est_entier(valeur)) {
         int depasse = 0;
         const long long n = PyLong_AsLongLongAndOverflow(valeur, &depasse);
         if (f->bit != MONTANT)
-            return depasse != 0 ? erreur(erreur_de_sorte(f->sorte))
-                                : ecrire_valeur(f->sorte, n, options);
+            return depasse != 0 ? erreur(e, erreur_de_sorte(f->sorte))
+                                : ecrire_valeur(e, f->sorte, n, options);
         /* Whole units, as a person writes them, to the currency's smallest
          * unit, which the library counts. */
         const long long par_unite = sous_unites(options->devise);
         if (depasse != 0 || n > INT64_MAX / par_unite || n < INT64_MIN / par_unite)
-            return erreur(LETTRANE_ERREUR_MONTANT);
-        return ecrire_valeur(LETTRANE_MONTANT, n * par_unite, options);
+            return erreur(e, LETTRANE_ERREUR_MONTANT);
+        return ecrire_valeur(e, LETTRANE_MONTANT, n * par_unite, options);
     }
     if (PyUnicode_Check(valeur))
-        return ecrire_texte(f->sorte, valeur, options);
-    if ((f->bit & (MONTANT | DECIMAL)) != 0 && PyObject_IsInstance(valeur, type_decimal) == 1)
-        return ecrire_decimal(f, valeur, options);
+        return ecrire_texte(e, f->sorte, valeur, options);
+    if ((f->bit & (MONTANT | DECIMAL)) != 0 && PyObject_IsInstance(valeur, e->type_decimal) == 1)
+        return ecrire_decimal(e, f, valeur, options);
     /* The type refused, named: a float is no integer, a bool no number. */
     PyObject* nom = PyObject_GetAttrString((PyObject*)Py_TYPE(valeur), "__name__");
     PyObject* octets = nom == NULL ? NULL : PyUnicode_AsUTF8String(nom);
@@ -358,7 +337,7 @@ static PyObject* ecrire(const fonction* f, PyObject* valeur, const lettrane_opti
     return NULL;
 }
 
-static PyObject* appeler(const fonction* f, PyObject* const* args, Py_ssize_t nargs,
+static PyObject* appeler(const etat* e, const fonction* f, PyObject* const* args, Py_ssize_t nargs,
                          PyObject* kwnames) {
     lettrane_options options = LETTRANE_OPTIONS_INIT;
     options.drapeaux = LETTRANE_LATIN1;
@@ -371,7 +350,7 @@ static PyObject* appeler(const fonction* f, PyObject* const* args, Py_ssize_t na
             if ((size_t)PyBytes_Size(devise) != strlen(options.devise))
                 options.devise = "";
         }
-        resultat = ecrire(f, args[0], &options);
+        resultat = ecrire(e, f, args[0], &options);
     }
     Py_XDECREF(devise);
     return resultat;
@@ -401,8 +380,7 @@ static PyObject* devises(PyObject* module, PyObject* inutile) {
 #define FONCTION(nom_c, descripteur)                                                               \
     static PyObject* nom_c(PyObject* module, PyObject* const* args, Py_ssize_t nargs,              \
                            PyObject* kwnames) {                                                    \
-        (void)module;                                                                              \
-        return appeler(&descripteur, args, nargs, kwnames);                                        \
+        return appeler(etat_de(module), &descripteur, args, nargs, kwnames);                       \
     }
 FONCTION(nombre, F_NOMBRE)
 FONCTION(ordinal, F_ORDINAL)
@@ -514,46 +492,63 @@ static PyMethodDef fonctions[] = {
     {NULL, NULL, 0, NULL},
 };
 
-static struct PyModuleDef definition = {
-    PyModuleDef_HEAD_INIT,
-    "lettrane._lettrane",
-    "Les nombres et les montants en toutes lettres, en français, et relus.",
-    -1,
-    fonctions,
-    NULL,
-    NULL,
-    NULL,
-    NULL,
-};
-
-PyMODINIT_FUNC PyInit__lettrane(void) {
-    int majeure = 0, mineure = 0;
-    if (sscanf(Py_GetVersion(), "%d.%d", &majeure, &mineure) == 2)
-        utf8_direct = majeure > 3 || (majeure == 3 && mineure >= 10);
+static int executer(PyObject* module) {
+    etat* e = etat_de(module);
     PyObject* module_decimal = PyImport_ImportModule("decimal");
     if (module_decimal == NULL)
-        return NULL;
-    type_decimal = PyObject_GetAttrString(module_decimal, "Decimal");
+        return -1;
+    e->type_decimal = PyObject_GetAttrString(module_decimal, "Decimal");
     Py_DECREF(module_decimal);
-    if (type_decimal == NULL)
-        return NULL;
-    type_erreur = PyErr_NewExceptionWithDoc(
+    if (e->type_decimal == NULL)
+        return -1;
+    e->type_erreur = PyErr_NewExceptionWithDoc(
         "lettrane.ErreurLettrane",
         "Un texte ou une valeur qui ne s'écrit pas : son message en français, et\n"
         "code (celui de lettrane.h), mot et position (le mot qui arrête une lecture\n"
         "de mots et sa place, en caractères depuis 1 ; None sinon).",
         PyExc_ValueError, NULL);
-    if (type_erreur == NULL)
-        return NULL;
-    PyObject* module = PyModule_Create(&definition);
-    if (module == NULL)
-        return NULL;
-    Py_INCREF(type_erreur);
-    if (PyModule_AddStringConstant(module, "__version__", lettrane_version()) < 0 ||
-        PyModule_AddObject(module, "ErreurLettrane", type_erreur) < 0) {
-        Py_DECREF(type_erreur);
-        Py_DECREF(module);
-        return NULL;
-    }
-    return module;
+    if (e->type_erreur == NULL)
+        return -1;
+    if (PyModule_AddObjectRef(module, "ErreurLettrane", e->type_erreur) < 0)
+        return -1;
+    return PyModule_AddStringConstant(module, "__version__", lettrane_version());
+}
+
+static int parcourir(PyObject* module, visitproc visit, void* arg) {
+    etat* e = etat_de(module);
+    Py_VISIT(e->type_decimal);
+    Py_VISIT(e->type_erreur);
+    return 0;
+}
+
+static int vider(PyObject* module) {
+    etat* e = etat_de(module);
+    Py_CLEAR(e->type_decimal);
+    Py_CLEAR(e->type_erreur);
+    return 0;
+}
+
+static void liberer(void* module) {
+    vider((PyObject*)module);
+}
+
+static PyModuleDef_Slot etapes[] = {
+    {Py_mod_exec, (void*)executer},
+    {0, NULL},
+};
+
+static struct PyModuleDef definition = {
+    PyModuleDef_HEAD_INIT,
+    "lettrane._lettrane",
+    "Les nombres et les montants en toutes lettres, en français, et relus.",
+    sizeof(etat),
+    fonctions,
+    etapes,
+    parcourir,
+    vider,
+    liberer,
+};
+
+PyMODINIT_FUNC PyInit__lettrane(void) {
+    return PyModuleDef_Init(&definition);
 }
