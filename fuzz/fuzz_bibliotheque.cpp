@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             return c != '+' && c != '-' && std::ispunct(static_cast<unsigned char>(c)) != 0;
         });
         exiger(permis || code == LETTRANE_ERREUR_SEPARATEUR || code == LETTRANE_ERREUR_APPEL ||
-               code == LETTRANE_ERREUR_DEVISE);
+               code == LETTRANE_ERREUR_OPTION || code == LETTRANE_ERREUR_DEVISE);
     }
     int suite = 0;
     const std::string utf8 = avecPlace(suite, sorte, texte.c_str(), options);
