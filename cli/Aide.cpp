@@ -19,6 +19,9 @@ Montants :
                         DZD, TND, CDF, HTG, GNF (--euro vaut EUR, --franc FRF)
       --sans-zero     sans la partie nulle : « mille euros », « cinquante
                         centimes » (mais « zéro euro » pour 0)
+      --tronquer      les chiffres sous la plus petite unité de la devise
+                        laissés de côté sans le dire, même sous
+                        --invalid=warn ou fail
 
 Nombres décimaux :
       --decimal       les chiffres après la virgule tels qu'écrits : 0,05

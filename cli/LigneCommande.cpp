@@ -2,12 +2,14 @@
 
 #include "Citation.h"
 #include "ErreurUsage.h"
+#include "OptionTable.h"
 
 #include <getopt.h>
 
 #include <array>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace lettrane {
 
@@ -17,57 +19,46 @@ enum Option : int {
     optEuro = 256,
     optFranc,
     optDevise,
-    optSansZero,
     optDecimal,
-    optFeminin,
-    optSeptante,
-    optOctante,
-    optHuitante,
-    optNonante,
-    optBelgique,
-    optSuisse,
-    optRectifiee,
     optOrdinal,
-    optAbrege,
-    optPluriel,
     optLire,
-    optCorriger,
     optInvalid,
     optVerifier,
     optFormat,
     optHelp,
     optVersion,
+    // The rows of the option table, from here in its order.
+    optTable = 512,
 };
 
-constexpr std::array<option, 24> kOptions = {{
-    {"euro", no_argument, nullptr, optEuro},
-    {"franc", no_argument, nullptr, optFranc},
-    {"devise", required_argument, nullptr, optDevise},
-    {"sans-zero", no_argument, nullptr, optSansZero},
-    {"decimal", no_argument, nullptr, optDecimal},
-    {"feminin", no_argument, nullptr, optFeminin},
-    {"septante", no_argument, nullptr, optSeptante},
-    {"octante", no_argument, nullptr, optOctante},
-    {"huitante", no_argument, nullptr, optHuitante},
-    {"nonante", no_argument, nullptr, optNonante},
-    {"belgique", no_argument, nullptr, optBelgique},
-    {"suisse", no_argument, nullptr, optSuisse},
-    {"rectifiee", no_argument, nullptr, optRectifiee},
-    {"ordinal", no_argument, nullptr, optOrdinal},
-    {"abrege", no_argument, nullptr, optAbrege},
-    {"pluriel", no_argument, nullptr, optPluriel},
-    {"lire", no_argument, nullptr, optLire},
-    {"corriger", no_argument, nullptr, optCorriger},
-    {"invalid", required_argument, nullptr, optInvalid},
-    {"verifier", no_argument, nullptr, optVerifier},
-    {"format", required_argument, nullptr, optFormat},
-    {"help", no_argument, nullptr, optHelp},
-    {"version", no_argument, nullptr, optVersion},
-    {nullptr, 0, nullptr, 0},
-}};
+// The options that choose the kind, the currency and the run, then one per
+// row of the option table, which shape the words.
+const std::vector<option>& lesOptions() {
+    static const std::vector<option> options = [] {
+        std::vector<option> liste = {
+            {"euro", no_argument, nullptr, optEuro},
+            {"franc", no_argument, nullptr, optFranc},
+            {"devise", required_argument, nullptr, optDevise},
+            {"decimal", no_argument, nullptr, optDecimal},
+            {"ordinal", no_argument, nullptr, optOrdinal},
+            {"lire", no_argument, nullptr, optLire},
+            {"invalid", required_argument, nullptr, optInvalid},
+            {"verifier", no_argument, nullptr, optVerifier},
+            {"format", required_argument, nullptr, optFormat},
+            {"help", no_argument, nullptr, optHelp},
+            {"version", no_argument, nullptr, optVersion},
+        };
+        for (std::size_t i = 0; i < lettrane::kOptionRows.size(); ++i)
+            liste.push_back({lettrane::kOptionRows[i].name.data(), no_argument, nullptr,
+                             optTable + static_cast<int>(i)});
+        liste.push_back({nullptr, 0, nullptr, 0});
+        return liste;
+    }();
+    return options;
+}
 
 const option* optionDe(int val) {
-    for (const option& o : kOptions)
+    for (const option& o : lesOptions())
         if (o.name != nullptr && o.val == val)
             return &o;
     return nullptr;
@@ -82,10 +73,8 @@ std::string nomOption(int val) {
 const lettrane::TDevise& lireDevise(std::string_view code) {
     if (const lettrane::TDevise* devise = lettrane::findCurrency(code))
         return *devise;
-    std::string codes;
-    for (const lettrane::TDevise& devise : lettrane::kDevises)
-        codes += (codes.empty() ? "" : ", ") + std::string(devise.code);
-    throw EErreurUsage("devise inconnue pour --devise : " + cite(code) + " (" + codes + ")");
+    throw EErreurUsage("devise inconnue pour --devise : " + cite(code) + " (" +
+                       lettrane::currencyCodes() + ")");
 }
 
 ModeInvalide lireModeInvalide(std::string_view texte) {
@@ -147,11 +136,14 @@ TLigneCommande LireLigneCommande(int argc, char** argv) {
         optionDevise = std::move(option);
     };
     bool decimal = false;
+    // The table's options given, and their bits.
+    std::vector<const lettrane::OptionRow*> lignes;
+    unsigned drapeaux = 0;
     bool formatDonne = false;
     opterr = 0;
     optind = 0; // a fresh scan, also for a second call
     for (;;) {
-        const int o = getopt_long(argc, argv, "", kOptions.data(), nullptr);
+        const int o = getopt_long(argc, argv, "", lesOptions().data(), nullptr);
         if (o == -1)
             break;
         switch (o) {
@@ -164,51 +156,14 @@ TLigneCommande LireLigneCommande(int argc, char** argv) {
         case optDevise:
             choisirDevise(lireDevise(optarg), "--devise=" + std::string(optarg));
             break;
-        case optSansZero:
-            ligne.requete.sansZero = true;
-            break;
         case optDecimal:
             decimal = true;
-            break;
-        case optFeminin:
-            ligne.requete.options.Feminin = true;
-            break;
-        case optSeptante:
-            ligne.requete.options.V70 = true;
-            break;
-        case optOctante:
-            ligne.requete.options.V80 = true;
-            break;
-        case optHuitante:
-            ligne.requete.options.V80S = true;
-            break;
-        case optNonante:
-            ligne.requete.options.V90 = true;
-            break;
-        case optBelgique:
-            ligne.requete.options.V70 = ligne.requete.options.V90 = true;
-            break;
-        case optSuisse:
-            ligne.requete.options.V70 = ligne.requete.options.V80S = ligne.requete.options.V90 =
-                true;
-            break;
-        case optRectifiee:
-            ligne.requete.orthographe = lettrane::TOrthographe::Rectifiee1990;
             break;
         case optOrdinal:
             ligne.requete.ordinal = true;
             break;
-        case optAbrege:
-            ligne.requete.abrege = true;
-            break;
-        case optPluriel:
-            ligne.requete.pluriel = true;
-            break;
         case optLire:
             ligne.lire = true;
-            break;
-        case optCorriger:
-            ligne.requete.corriger = true;
             break;
         case optInvalid:
             ligne.invalide = lireModeInvalide(optarg);
@@ -230,7 +185,10 @@ TLigneCommande LireLigneCommande(int argc, char** argv) {
             ligne.version = true;
             break;
         default:
-            refuser(argc, argv);
+            if (o < optTable || o >= optTable + static_cast<int>(lettrane::kOptionRows.size()))
+                refuser(argc, argv);
+            lignes.push_back(&lettrane::kOptionRows[static_cast<std::size_t>(o - optTable)]);
+            drapeaux |= lignes.back()->flags;
         }
     }
     for (int i = optind; i < argc; ++i)
@@ -239,47 +197,43 @@ TLigneCommande LireLigneCommande(int argc, char** argv) {
         return ligne;
 
     lettrane::Request& requete = ligne.requete;
-    const lettrane::TOptionsLettres& l = requete.options;
     if (formatDonne && !ligne.verifier)
         throw EErreurUsage("--format ne vaut qu'avec --verifier");
     if (ligne.verifier) {
-        if (ligne.lire || devise != nullptr || decimal || requete.sansZero || requete.ordinal ||
-            requete.abrege || requete.pluriel || l.Feminin || l.V70 || l.V80 || l.V80S || l.V90 ||
-            requete.orthographe != lettrane::TOrthographe::Traditionnelle)
+        if (ligne.lire || devise != nullptr || decimal || requete.ordinal ||
+            (drapeaux & ~lettrane::flag::Corriger) != 0)
             throw EErreurUsage("--verifier ne se combine qu'avec --corriger et --format");
+        requete.corriger = (drapeaux & lettrane::flag::Corriger) != 0;
         if (requete.corriger && ligne.valeurs.size() > 1)
             throw EErreurUsage("--verifier --corriger réécrit un seul fichier");
         return ligne;
     }
-    if (ligne.requete.corriger && !ligne.lire)
-        throw EErreurUsage("--corriger ne vaut qu'avec --lire");
-    if (ligne.lire &&
-        (devise != nullptr || decimal || requete.sansZero || requete.ordinal || requete.abrege ||
-         requete.pluriel || l.Feminin || l.V70 || l.V80 || l.V80S || l.V90))
+    if (ligne.lire && (devise != nullptr || decimal || requete.ordinal))
         throw EErreurUsage("--lire garde les mots du texte lu : il ne se combine qu'avec "
                            "--corriger, --rectifiee et --invalid");
-    if (l.V80 && l.V80S)
-        throw EErreurUsage("--octante et --huitante s'excluent (--suisse comprend --huitante)");
     if (decimal && devise != nullptr)
         throw EErreurUsage("--decimal et " + optionDevise + " s'excluent");
+    if (requete.ordinal && (decimal || devise != nullptr))
+        throw EErreurUsage("--ordinal ne vaut que pour les nombres entiers");
     requete.kind = ligne.lire          ? lettrane::Kind::Lecture
                    : decimal           ? lettrane::Kind::Decimal
                    : devise != nullptr ? lettrane::Kind::Amount
                                        : lettrane::Kind::WholeNumber;
     if (devise != nullptr)
         requete.devise = devise;
-    const bool entier =
-        requete.kind == lettrane::Kind::WholeNumber || requete.kind == lettrane::Kind::Lecture;
-    if (requete.options.Feminin && !entier)
-        throw EErreurUsage("--feminin ne vaut que pour les nombres entiers");
-    if (requete.ordinal && !entier)
-        throw EErreurUsage("--ordinal ne vaut que pour les nombres entiers");
-    if (requete.abrege && !requete.ordinal)
-        throw EErreurUsage("--abrege ne vaut qu'avec --ordinal");
-    if (requete.pluriel && !requete.ordinal)
-        throw EErreurUsage("--pluriel ne vaut qu'avec --ordinal");
-    if (requete.sansZero && requete.kind != lettrane::Kind::Amount)
-        throw EErreurUsage("--sans-zero ne vaut que pour les montants");
+    // The table's options, as every front-end takes them.
+    using lettrane::NameStyle;
+    for (const lettrane::OptionRow* l : lignes)
+        if (auto refus =
+                lettrane::refuseForKind(*l, lettrane::kindOf(requete), NameStyle::CommandLine))
+            throw EErreurUsage(*refus);
+    if (auto refus = lettrane::refuseTogether(drapeaux, NameStyle::CommandLine))
+        throw EErreurUsage(*refus);
+    lettrane::applyFlags(requete, drapeaux);
+    // Digits below a currency's subunit are written without, and named
+    // under --invalid=warn and fail unless --tronquer asks for nothing.
+    requete.refuseDropped = false;
+    ligne.tronquer = (drapeaux & lettrane::flag::Tronquer) != 0;
     return ligne;
 }
 

@@ -26,7 +26,8 @@ struct TLigneCommande {
         requete.decimalSeparators = ".,";
         return requete;
     }();
-    bool lire = false; // French words read back (requete.kind is then Kind::Lecture)
+    bool lire = false;     // French words read back (requete.kind is then Kind::Lecture)
+    bool tronquer = false; // digits below a currency's subunit dropped without a word
     ModeInvalide invalide = ModeInvalide::Abort;
     // Documents checked: the values are the files ("-" or none: standard
     // input); with requete.corriger, the text is written back corrected.

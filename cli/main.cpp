@@ -37,7 +37,8 @@ void message(const std::string& texte) {
 class TTraitement {
 public:
     TTraitement(const TLigneCommande& ligneCommande, TSortie& sortie)
-        : requete_(ligneCommande.requete), sortie_(sortie), mode_(ligneCommande.invalide) {}
+        : requete_(ligneCommande.requete), sortie_(sortie), mode_(ligneCommande.invalide),
+          tronquer_(ligneCommande.tronquer) {}
 
     // --lire --corriger under --invalid=warn or fail: each correction on
     // standard error; under fail, a text that needed one ends in exit code 2.
@@ -52,6 +53,25 @@ public:
             message(std::string(origine) + ' ' + std::to_string(numero) + " : " +
                     cite(toUtf8(c.written)) + " → " + cite(toUtf8(c.right)) + " (" +
                     toUtf8(c.rule) + ")");
+    }
+
+    // An amount under --invalid=warn or fail that had digits below its
+    // currency's subunit, which its words leave out, on standard error; under
+    // fail, the run ends in exit code 2.
+    void signalerPerte(std::string_view texte, const char* origine, long numero) {
+        const std::string_view perdu = conversion_.dropped();
+        if (requete_.kind != lettrane::Kind::Amount || perdu.empty() || tronquer_ ||
+            (mode_ != ModeInvalide::Warn && mode_ != ModeInvalide::Fail))
+            return;
+        invalide_ = invalide_ || mode_ == ModeInvalide::Fail;
+        // The smallest unit: the subunit, or the unit of a currency without one.
+        const lettrane::TMonnaie& m = requete_.devise->monnaie;
+        const bool sousUnite = m.chiffres > 0;
+        const std::string_view nom = sousUnite ? m.centimeSingulier : m.uniteSingulier;
+        const bool feminin = sousUnite ? m.femininCentimes : m.femininUnites;
+        message(std::string(origine) + ' ' + std::to_string(numero) + " : " + cite(texte) +
+                " perd " + std::string(perdu) + " : rien ne s'\xC3\xA9" + "crit sous " +
+                (feminin ? "la " : "le ") + lettrane::windows1252::toUtf8(std::string(nom)));
     }
 
     // False when the run must stop here. `ascii`: the text is known to be
@@ -69,6 +89,7 @@ public:
             sortie_.ajouterTelQuel(texte);
         } else {
             signalerCorrections(origine, numero);
+            signalerPerte(texte, origine, numero);
         }
         sortie_.finLigne();
         return true;
@@ -115,6 +136,7 @@ private:
     lettrane::ReadingConverter conversion_;
     TSortie& sortie_;
     ModeInvalide mode_;
+    bool tronquer_;
     bool invalide_ = false;
 };
 

@@ -38,10 +38,75 @@ char decimalSeparatorOf(std::string_view localeSeparator) {
     return '.';
 }
 
+std::string currencyCodes() {
+    std::string codes;
+    for (const TDevise& devise : kDevises) {
+        if (!codes.empty())
+            codes += ", ";
+        codes += devise.code;
+    }
+    return codes;
+}
+
+bool isPlainSeparator(char c) {
+    constexpr std::string_view kPunctuation = "!\"#$%&'()*,./:;<=>?@[\\]^_`{|}~";
+    return kPunctuation.find(c) != std::string_view::npos;
+}
+
 Converter::Converter(std::size_t capacity) {
     windows1252_.reserve(capacity);
     cleaned_.reserve(capacity);
     amount_.reserve(capacity);
+    dropped_.reserve(capacity);
+}
+
+void Converter::findDropped(std::string_view amount, std::string_view separators, int digits) {
+    dropped_.clear();
+    // Where the separator stands among the digits, and where the exponent
+    // moves it; the reader has accepted the text.
+    std::size_t count = 0;
+    long point = -1;
+    std::size_t i = 0;
+    for (; i < amount.size(); ++i) {
+        if (amount[i] >= '0' && amount[i] <= '9')
+            ++count;
+        else if (point < 0 && separators.find(amount[i]) != std::string_view::npos)
+            point = static_cast<long>(count);
+        else if (amount[i] == 'e' || amount[i] == 'E')
+            break;
+    }
+    if (point < 0)
+        point = static_cast<long>(count);
+    if (i < amount.size()) {
+        const bool negative = i + 1 < amount.size() && amount[i + 1] == '-';
+        long exponent = 0;
+        for (std::size_t k = i + 1; k < amount.size() && exponent < 100000; ++k)
+            if (amount[k] >= '0' && amount[k] <= '9')
+                exponent = exponent * 10 + (amount[k] - '0');
+        point += negative ? -exponent : exponent;
+    }
+    // The digits from the first one below the subunit, without the zeros
+    // that end them.
+    const long first = std::max(point + digits, 0L);
+    long last = -1;
+    long index = 0;
+    for (std::size_t k = 0; k < i; ++k)
+        if (amount[k] >= '0' && amount[k] <= '9') {
+            if (index >= first && amount[k] != '0')
+                last = index;
+            ++index;
+        }
+    if (last < 0)
+        return;
+    dropped_ = "0,";
+    dropped_.append(static_cast<std::size_t>(first - point), '0');
+    index = 0;
+    for (std::size_t k = 0; k < i; ++k)
+        if (amount[k] >= '0' && amount[k] <= '9') {
+            if (index >= first && index <= last)
+                dropped_ += amount[k];
+            ++index;
+        }
 }
 
 namespace {
@@ -58,10 +123,18 @@ std::optional<int64_t> plainDecimal(std::string_view text) {
     return negative ? -value : value;
 }
 
+// Whether the general reader sees each of `separators` as the one-pass one
+// does.
+bool plainSeparators(std::string_view separators) {
+    return std::all_of(separators.begin(), separators.end(), isPlainSeparator);
+}
+
 // The ten-thousandths of an amount that is nothing but an optional "-", 1 to
 // 14 digits and, after one of `separators`, 1 to 4 more: the common amount,
 // exact without rounding and far from the limits. Nothing for any other text.
 std::optional<int64_t> plainAmount(std::string_view text, std::string_view separators) {
+    if (!plainSeparators(separators))
+        return std::nullopt;
     const bool negative = text.starts_with('-');
     text.remove_prefix(negative ? 1 : 0);
     // The digits on both sides make one integer, as the general reader has it.
@@ -89,7 +162,17 @@ std::optional<int64_t> plainAmount(std::string_view text, std::string_view separ
     return negative ? -value : value;
 }
 
+// Ten-thousandths in one subunit, by the subunit's digits: what a value of
+// ten-thousandths must be a multiple of to lose nothing.
+constexpr int64_t kTenThousandthsPer[] = {10000, 1000, 100, 10, 1};
+
 } // namespace
+
+Failure Converter::appendAmount(const Request& request, int64_t value, std::string& out) const {
+    if (request.refuseDropped && !dropped_.empty())
+        return Failure::BelowSubunit;
+    return appendValue(request, value, out);
+}
 
 Failure Converter::append(const Request& request, std::string_view text, std::string& out,
                           bool ascii) {
@@ -98,9 +181,16 @@ Failure Converter::append(const Request& request, std::string_view text, std::st
     if (request.kind == Kind::WholeNumber)
         if (const std::optional<int64_t> value = plainDecimal(text))
             return appendValue(request, *value, out);
+    dropped_.clear();
     if (request.kind == Kind::Amount)
-        if (const std::optional<int64_t> value = plainAmount(text, request.decimalSeparators))
-            return appendValue(request, *value, out);
+        if (const std::optional<int64_t> value = plainAmount(text, request.decimalSeparators)) {
+            // Four decimals at most, read exactly: the value tells what the
+            // subunit leaves out.
+            const int digits = request.devise->monnaie.chiffres;
+            if (*value % kTenThousandthsPer[digits] != 0)
+                findDropped(text, request.decimalSeparators, digits);
+            return appendAmount(request, *value, out);
+        }
     // ASCII reads the same in both.
     const std::optional<std::string_view> windows1252 =
         ascii ? text : typedTextFromUtf8(text, windows1252_);
@@ -135,7 +225,10 @@ Failure Converter::append(const Request& request, std::string_view text, std::st
         return Failure::None;
     }
     const std::optional<int64_t> value = LireMontant(amount, separator);
-    return value ? appendValue(request, *value, out) : Failure::NotAnAmount;
+    if (!value)
+        return Failure::NotAnAmount;
+    findDropped(amount, std::string_view(&separator, 1), request.devise->monnaie.chiffres);
+    return appendAmount(request, *value, out);
 }
 
 Failure appendValue(const Request& request, int64_t value, std::string& out) {

@@ -50,6 +50,10 @@ struct Request {
     // Kind::Lecture: the canonical words (in `orthographe`, with the regional
     // words the text used) instead of the digits, and the corrections listed.
     bool corriger = false;
+    // Amounts: digits below the currency's subunit (0,009 € or 0,5 franc CFA),
+    // which the words cannot hold, give Failure::BelowSubunit instead of being
+    // left out as the window leaves them.
+    bool refuseDropped = false;
 };
 
 // The request of a mode (kind and currency); the rest stays as given.
@@ -58,6 +62,14 @@ void applyMode(Request& request, Mode mode);
 // The decimal separator of the amounts: the locale's (UTF-8) when it is one
 // character that the program's texts can hold, "." otherwise.
 char decimalSeparatorOf(std::string_view localeSeparator);
+
+// The codes of the engine's currencies in its order, "EUR, FRF, ..., GNF":
+// what every front-end lists when it refuses a code.
+std::string currencyCodes();
+
+// Whether `c` is ASCII punctuation other than a sign: a separator that no
+// step of the reading takes for anything else, as the C library requires.
+bool isPlainSeparator(char c);
 
 // Longest text the input box and the page take, in characters.
 inline constexpr int kMaxInputLength = 19;
@@ -83,10 +95,22 @@ public:
     Failure append(const Request& request, std::string_view text, std::string& out,
                    bool ascii = false);
 
+    // Kind::Amount, until the next call: what the last text held below its
+    // currency's subunit and the words leave out, as a decimal fraction with
+    // a comma ("0,009" of "1,019" in euros); empty when nothing was left out.
+    std::string_view dropped() const { return dropped_; }
+
 private:
+    // Sets dropped_ from an amount's text as read, its separators and its
+    // currency's digits.
+    void findDropped(std::string_view amount, std::string_view separators, int digits);
+    // The words of an amount read, or Failure::BelowSubunit.
+    Failure appendAmount(const Request& request, int64_t value, std::string& out) const;
+
     std::string windows1252_;
     std::string cleaned_;
     std::string amount_;
+    std::string dropped_;
 };
 
 // The words of a value in place of a text: a whole number or its ordinal

@@ -68,6 +68,9 @@ const char* failureMessage(Failure failure, Kind kind) {
         return kind == Kind::Decimal ? kDecimalTooLong.data() : kTooLong.data();
     case Failure::NotWords:
         return "Ce texte n'est pas un nombre écrit en lettres..."_w1252;
+    case Failure::BelowSubunit:
+        return "Ce montant a des chiffres sous la plus petite unité de sa devise, "
+               "qui ne s'écrivent pas..."_w1252;
     }
     return "";
 }
@@ -90,6 +93,8 @@ const char* failureReason(Failure failure) {
         return "dépasse la longueur d'un nombre";
     case Failure::NotWords:
         return "n'est pas un nombre en lettres";
+    case Failure::BelowSubunit:
+        return "a des chiffres sous la plus petite unité de sa devise";
     }
     return "";
 }

@@ -11,7 +11,10 @@ enum class Failure {
     NoOrdinal,       // an ordinal asked for a whole number below 1
     TooLong,         // more than the input box takes (kMaxInputLength, or kMaxDecimalInputLength)
     NotWords,        // Kind::Lecture: not one number in French words (ReadingConverter::refusal)
-    NotADecimal,     // the decimal kind; last, so that the values before keep their numbers
+    NotADecimal,     // the decimal kind
+    BelowSubunit,    // an amount with digits below its currency's subunit, when the
+                     // request refuses them (Request::refuseDropped)
+    // New failures go last, so that the values before keep their numbers.
 };
 
 enum class Kind;

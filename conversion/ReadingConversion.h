@@ -27,6 +27,8 @@ public:
     // Kind::Lecture, until the next call: what the last text read as (its
     // corrections when `corriger` was set), or nothing after a failure.
     const Reading* reading() const { return reading_; }
+    // Kind::Amount: as Converter::dropped.
+    std::string_view dropped() const { return converter_.dropped(); }
     // Kind::Lecture: why the last text gave Failure::NotWords, or nothing.
     const ReadingError* refusal() const { return refusal_ ? &*refusal_ : nullptr; }
 

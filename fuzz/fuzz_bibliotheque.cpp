@@ -5,11 +5,16 @@
 // - a length fits the buffer with its NUL, or the buffer holds the empty
 //   text; a second call with room gives the same length and words;
 // - the words are valid UTF-8, and the same as the ISO 8859-1 ones;
-// - a value writes words or fails as its decimal text does.
+// - a value writes words or fails as its decimal text does;
+// - the text with spaces around it, which no one-pass reader takes, gives
+//   the same words or the same error;
+// - separators other than ASCII punctuation (signs aside) are refused.
 #include "lettrane.h"
 
 #include "../tests/common/Latin1.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -60,14 +65,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     options.drapeaux =
         (static_cast<unsigned>(data[1]) | static_cast<unsigned>(data[2]) << 8) & ~LETTRANE_LATIN1;
     options.devise = kDevises[data[3] % std::size(kDevises)];
-    options.separateurs = data[4] % 3 == 0 ? nullptr : data[4] % 3 == 1 ? ";" : ".";
+    // Two separators drawn from both sides of the rule, or none.
+    constexpr char kSeparateurs[] = {',',    '.', ';', ' ', '-',  '\'', '_', '0',
+                                     '\xA0', ':', '+', 'e', '\t', '/',  '$', '\xC3'};
+    const char separateurs[] = {kSeparateurs[data[4] & 15], kSeparateurs[(data[4] >> 4) & 15],
+                                '\0'};
+    options.separateurs = data[4] == 0 ? nullptr : data[4] < 16 ? separateurs + 1 : separateurs;
     const std::size_t taille = data[5];
     const std::string texte(reinterpret_cast<const char*>(data + 6), size - 6);
 
     std::vector<char> mots(taille);
     const int code = lettrane_ecrire(sorte, texte.c_str(), &options,
                                      taille == 0 ? nullptr : mots.data(), taille);
-    exiger(code >= LETTRANE_ERREUR_MOTS);
+    exiger(code >= LETTRANE_ERREUR_OPTION);
+    if (options.separateurs != nullptr) {
+        const std::string choisis = options.separateurs;
+        const bool permis = std::all_of(choisis.begin(), choisis.end(), [](char c) {
+            return c != '+' && c != '-' && std::ispunct(static_cast<unsigned char>(c)) != 0;
+        });
+        exiger(permis || code == LETTRANE_ERREUR_SEPARATEUR || code == LETTRANE_ERREUR_APPEL ||
+               code == LETTRANE_ERREUR_OPTION || code == LETTRANE_ERREUR_DEVISE);
+    }
     int suite = 0;
     const std::string utf8 = avecPlace(suite, sorte, texte.c_str(), options);
     exiger(suite == code);
@@ -81,6 +99,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         exiger(mots[0] == '\0');
     exiger(utf8.size() == static_cast<std::size_t>(code));
     exiger(utf8Valide(utf8));
+
+    int entoure = 0;
+    exiger(avecPlace(entoure, sorte, (' ' + texte + ' ').c_str(), options) == utf8 &&
+           entoure == code);
 
     lettrane_options iso = options;
     iso.drapeaux |= LETTRANE_LATIN1;

@@ -24,13 +24,18 @@ export interface OptionsOrdinal extends Options {
 
 export interface OptionsMontant extends Omit<Options, 'feminin'> {
     /**
-     * ISO 4217 code in capitals, one of lettrane-cli's --devise: "EUR" (the
+     * ISO 4217 code in any case, one of lettrane-cli's --devise: "EUR" (the
      * default), "FRF", "CHF", "CAD", "USD", "GBP", "XOF", "XAF", "XPF", "MAD",
-     * "DZD", "TND", "CDF", "HTG" or "GNF".
+     * "DZD", "TND", "CDF", "HTG" or "GNF" (devises() lists them).
      */
     devise?: string;
     /** Without the nil part: «mille euros», «cinquante centimes». */
     sansZero?: boolean;
+    /**
+     * Digits below the currency's smallest unit (1,019 €, 0,5 franc CFA) left
+     * out of the words instead of an ErreurLettrane.
+     */
+    tronquer?: boolean;
 }
 
 export type OptionsDecimal = Omit<Options, 'feminin'>;
@@ -46,6 +51,10 @@ export interface OptionsLecture {
 export class ErreurLettrane extends Error {
     /** lettrane.h's error code, negative. */
     readonly code: number;
+    /** The word that stopped a reading of words ("" for a text without any); null otherwise. */
+    readonly mot: string | null;
+    /** Where that word starts, in characters from 1 (0 without a word); null otherwise. */
+    readonly position: number | null;
 }
 
 /** The library's version, "1.0.0.7". */
@@ -65,3 +74,21 @@ export function decimal(valeur: number | bigint | string, options?: OptionsDecim
 
 /** French words back to digits: lire("vingt et unième") is "21e". */
 export function lire(mots: string, options?: OptionsLecture): string;
+
+/** A currency of montant(). */
+export interface Devise {
+    /** ISO 4217, in capitals: "TND". */
+    code: string;
+    /** "dinar tunisien" */
+    unite: string;
+    /** "dinars tunisiens" */
+    unites: string;
+    /** "millime"; "" for a currency without a subunit (XOF). */
+    sousUnite: string;
+    sousUnites: string;
+    /** Digits of the subunit: 3 (TND), 2 (EUR), 0 (XOF). */
+    chiffres: number;
+}
+
+/** The currencies of montant(), in the order of lettrane-cli's --devise. */
+export function devises(): Devise[];

@@ -1,75 +1,97 @@
 // Numbers and amounts in French words, and French words read back: the C library (lettrane.h) compiled to
 // WebAssembly. Its bytes come from wasm.mjs, so loading fetches nothing and
 // reads no file; the module is ready once this one is imported.
+import * as C from './constantes.mjs';
 import LettraneWasm from './lettrane_wasm.mjs';
 import octets from './wasm.mjs';
 
 const wasm = await LettraneWasm({ wasmBinary: octets });
 
-// lettrane.h's kinds and flags.
-const NOMBRE = 0, ORDINAL = 1, MONTANT = 2, DECIMAL = 3, LIRE = 4;
-// Each option: its flags, and the kinds that take it.
-const NOMBRES = [NOMBRE, ORDINAL, MONTANT, DECIMAL];
-const DRAPEAUX = {
-    feminin: [0x01, [NOMBRE, ORDINAL]],
-    septante: [0x02, NOMBRES],
-    octante: [0x04, NOMBRES],
-    huitante: [0x08, NOMBRES],
-    nonante: [0x10, NOMBRES],
-    belgique: [0x02 | 0x10, NOMBRES],
-    suisse: [0x02 | 0x08 | 0x10, NOMBRES],
-    rectifiee: [0x20, [...NOMBRES, LIRE]],
-    pluriel: [0x80, [ORDINAL]],
-    abrege: [0x100, [ORDINAL]],
-    sansZero: [0x200, [MONTANT]],
-    corriger: [0x400, [LIRE]],
-};
+const { NOMBRE, ORDINAL, MONTANT, DECIMAL, LIRE } = C;
+// The functions, by kind, for the messages.
+const FONCTIONS = ['nombre', 'ordinal', 'montant', 'decimal', 'lire'];
 // The words in ISO 8859-1, a byte a character: no UTF-8 to make in the module
 // nor to read here.
-const LATIN1 = 0x40;
+const LATIN1 = C.LATIN1;
 
-// Buffers on the module's heap, made once: a call allocates nothing there.
-// The heap never grows, so its view stays valid.
-const heap = wasm.HEAPU8;
-const TAILLE_MOTS = 1024; // longer than any words the library writes
+// Buffers on the module's heap, made once: a call allocates nothing there
+// but for a long text or long words.
+const TAILLE_MOTS = 1024; // longer than the words of any number
 const mots = wasm._malloc(TAILLE_MOTS);
-// lettrane_options on wasm32: four 4-byte fields. Every call passes options,
-// for LATIN1: the defaults are made once, a call's own in the other struct.
-const optionsParDefaut = wasm._malloc(16);
-const options = wasm._malloc(16);
+// lettrane_options as laid out in the module. Every call passes options, for
+// LATIN1: the defaults are made once, a call's own in the other struct.
+const O = C.OPTIONS;
+const optionsParDefaut = wasm._malloc(O.taille);
+const options = wasm._malloc(O.taille);
 const devise = wasm._malloc(8);
 let tailleTexte = 256;
 let texte = wasm._malloc(tailleTexte);
-let zoneTexte = heap.subarray(texte, texte + tailleTexte - 1);
-const vue = new DataView(heap.buffer);
-vue.setUint32(optionsParDefaut, 16, true);
-vue.setUint32(optionsParDefaut + 4, LATIN1, true);
-vue.setUint32(optionsParDefaut + 8, 0, true);
-vue.setUint32(optionsParDefaut + 12, 0, true);
 const encodeur = new TextEncoder();
 // The words as a string: Node's Buffer does it in a fraction of
 // TextDecoder's time (latin1Slice, toString's own core, in less still);
 // browsers have TextDecoder, whose 'latin1' is windows-1252, the same on
 // the bytes the library writes.
-function lecteurDeMots() {
+function lecteurDeMots(tas) {
     if (typeof globalThis.Buffer !== 'function') {
         const decodeur = new TextDecoder('latin1');
-        return (n) => decodeur.decode(heap.subarray(mots, mots + n));
+        return (debut, n) => decodeur.decode(tas.subarray(debut, debut + n));
     }
-    const tampon = globalThis.Buffer.from(heap.buffer);
+    const tampon = globalThis.Buffer.from(tas.buffer);
     return typeof tampon.latin1Slice === 'function'
-        ? (n) => tampon.latin1Slice(mots, mots + n)
-        : (n) => tampon.toString('latin1', mots, mots + n);
+        ? (debut, n) => tampon.latin1Slice(debut, debut + n)
+        : (debut, n) => tampon.toString('latin1', debut, debut + n);
 }
-const lireMots = lecteurDeMots();
+// Views of the module's memory. It grows when a call needs more, as the C
+// library's heap does, and a memory that has grown leaves the old views
+// empty: they are made again after any call into the module that may
+// allocate.
+let heap, vue, zoneTexte, lireMots;
+function vues() {
+    heap = wasm.HEAPU8;
+    vue = new DataView(heap.buffer);
+    zoneTexte = heap.subarray(texte, texte + tailleTexte - 1);
+    lireMots = lecteurDeMots(heap);
+}
+function vuesAJour() {
+    if (heap.buffer !== wasm.HEAPU8.buffer) vues();
+}
+vues();
+heap.fill(0, optionsParDefaut, optionsParDefaut + O.taille);
+vue.setUint32(optionsParDefaut + O.champTaille, O.taille, true);
+vue.setUint32(optionsParDefaut + O.drapeaux, LATIN1, true);
+vue.setUint32(optionsParDefaut + O.version, C.VERSION_OPTIONS, true);
 const DEUX_PUISSANCE_32 = 4294967296;
 
-/** Thrown for a text that does not read; `code` is lettrane.h's error code. */
+// The module's own struct for lettrane_refus_lecture.
+const refus = wasm._malloc(C.REFUS.taille);
+
+/**
+ * Thrown for a text that does not read; `code` is lettrane.h's error code,
+ * `mot` and `position` the word that stopped a reading of words and where it
+ * starts (in characters from 1), null otherwise.
+ */
 export class ErreurLettrane extends Error {
-    constructor(code) {
-        super(wasm.UTF8ToString(wasm._lettrane_message(code)));
+    // `appel`: the code is the one the module's last call has just returned,
+    // whose refusal is there to read.
+    constructor(code, appel = false) {
+        const R = C.REFUS;
+        let message = null;
+        let mot = null;
+        let position = null;
+        if (appel && code === C.ERREUR_MOTS) {
+            const tas = new DataView(wasm.HEAPU8.buffer);
+            tas.setUint32(refus + R.champTaille, R.taille, true);
+            if (wasm._lettrane_refus_lecture(refus) === 0) {
+                message = wasm.UTF8ToString(tas.getUint32(refus + R.message, true));
+                mot = wasm.UTF8ToString(tas.getUint32(refus + R.mot, true));
+                position = tas.getUint32(refus + R.position, true);
+            }
+        }
+        super(message ?? wasm.UTF8ToString(wasm._lettrane_message(code)));
         this.name = 'ErreurLettrane';
         this.code = code;
+        this.mot = mot;
+        this.position = position;
     }
 }
 
@@ -80,14 +102,24 @@ export const version = wasm.UTF8ToString(wasm._lettrane_version());
 // encodeInto, which is kept for the others.
 const COURT = 64;
 
-function ecrireTexte(chaine) {
+// The error of a text that is no value of its kind, as the C library gives
+// it for text that does not read.
+function erreurDeSorte(sorte) {
+    return sorte === MONTANT ? C.ERREUR_MONTANT
+        : sorte === DECIMAL ? C.ERREUR_DECIMAL
+            : sorte === LIRE ? C.ERREUR_MOTS : C.ERREUR_ENTIER;
+}
+
+// The text, NUL-terminated, in the module's memory; a NUL inside it would
+// cut it there, so it makes the text no value of its kind, as in Python.
+function ecrireTexte(sorte, chaine) {
     const longueur = chaine.length;
     if (longueur < COURT) {
         const debut = texte;
         let i = 0;
         for (; i < longueur; i++) {
             const unite = chaine.charCodeAt(i);
-            if (unite >= 0x80) break;
+            if (unite >= 0x80 || unite === 0) break;
             heap[debut + i] = unite;
         }
         if (i === longueur) {
@@ -95,13 +127,15 @@ function ecrireTexte(chaine) {
             return;
         }
     }
+    if (chaine.indexOf('\0') >= 0) throw new ErreurLettrane(erreurDeSorte(sorte));
     let ecrit = encodeur.encodeInto(chaine, zoneTexte);
     if (ecrit.read < chaine.length) {
         // Kept for the next long text; at most three bytes a UTF-16 unit.
-        // The buffer in use stays if the heap has no room for the new one.
+        // The buffer in use stays if the memory cannot grow for the new one.
         const taille = chaine.length * 3 + 1;
         const nouveau = wasm._malloc(taille);
-        if (nouveau === 0) throw new RangeError('texte trop long');
+        vuesAJour();
+        if (nouveau === 0) throw new RangeError('texte trop long pour la mémoire du module');
         wasm._free(texte);
         tailleTexte = taille;
         texte = nouveau;
@@ -111,74 +145,122 @@ function ecrireTexte(chaine) {
     heap[texte + ecrit.written] = 0;
 }
 
-function drapeaux(sorte, choix) {
+// A call's options read whole, every getter and toString run, before any
+// byte of the call goes into the module's memory: one that calls the module
+// again cannot overwrite what this call has put there. null for the
+// defaults.
+function lireChoix(sorte, choix) {
+    if (choix === undefined || choix === null) return null;
     let bits = 0;
+    let code = null;
     for (const nom in choix) {
-        if (nom === 'devise' && sorte === MONTANT) continue;
-        const option = Object.hasOwn(DRAPEAUX, nom) ? DRAPEAUX[nom] : undefined;
-        if (option === undefined || !option[1].includes(sorte))
-            throw new TypeError(`option inconnue ici : ${nom}`);
+        if (nom === 'devise' && sorte === MONTANT) {
+            const valeur = choix.devise;
+            if (valeur !== undefined) code = String(valeur);
+            continue;
+        }
+        // The option table's answer, in every front-end's words.
+        const option = Object.hasOwn(C.TABLE_OPTIONS, nom) ? C.TABLE_OPTIONS[nom] : undefined;
+        if (option === undefined)
+            throw new TypeError(`${FONCTIONS[sorte]}() ne connaît pas l'option « ${nom} »`);
+        if (!option[1].includes(sorte)) throw new TypeError(`${FONCTIONS[sorte]}() : ${option[2]}`);
         if (choix[nom]) bits |= option[0];
     }
-    return bits;
+    for (const [a, b, message] of C.EXCLUSIONS)
+        if ((bits & a) === a && (bits & b) !== 0) throw new TypeError(`${FONCTIONS[sorte]}() : ${message}`);
+    if (code !== null && !/^[A-Za-z]{1,7}$/.test(code)) throw new ErreurLettrane(C.ERREUR_DEVISE);
+    return { bits, code };
 }
 
-// The struct to pass for a call's options: the defaults' without any.
-function pointeurOptions(sorte, choix) {
-    if (choix === undefined) return optionsParDefaut;
-    vue.setUint32(options, 16, true);
-    vue.setUint32(options + 4, drapeaux(sorte, choix) | LATIN1, true);
-    vue.setUint32(options + 8, 0, true);
-    vue.setUint32(options + 12, 0, true);
-    if (choix.devise !== undefined) {
-        const code = String(choix.devise);
-        if (!/^[A-Za-z]{1,7}$/.test(code)) throw new ErreurLettrane(-5);
+// The struct to pass for options read by lireChoix: the defaults' without any.
+function pointeurOptions(lu) {
+    if (lu === null) return optionsParDefaut;
+    heap.fill(0, options, options + O.taille);
+    vue.setUint32(options + O.champTaille, O.taille, true);
+    vue.setUint32(options + O.drapeaux, lu.bits | LATIN1, true);
+    vue.setUint32(options + O.version, C.VERSION_OPTIONS, true);
+    if (lu.code !== null) {
+        const code = lu.code;
         for (let i = 0; i < code.length; i++) heap[devise + i] = code.charCodeAt(i);
         heap[devise + code.length] = 0;
-        vue.setUint32(options + 8, devise, true);
+        vue.setUint32(options + O.devise, devise, true);
     }
     return options;
 }
 
-function motsEcrits(n) {
-    if (n < 0) throw new ErreurLettrane(n);
-    return lireMots(n);
+// The words of a call made by `appel(sortie, taille)`; words longer than
+// the kept buffer, which only reading words back may give, take a buffer of
+// their own and a second call.
+function motsEcrits(appel) {
+    const n = appel(mots, TAILLE_MOTS);
+    vuesAJour();
+    if (n < 0) throw new ErreurLettrane(n, true);
+    if (n < TAILLE_MOTS) return lireMots(mots, n);
+    const grand = wasm._malloc(n + 1);
+    vuesAJour();
+    if (grand === 0) throw new RangeError('mots trop longs pour la mémoire du module');
+    try {
+        const m = appel(grand, n + 1);
+        vuesAJour();
+        if (m < 0) throw new ErreurLettrane(m, true);
+        return lireMots(grand, m);
+    } finally {
+        wasm._free(grand);
+    }
 }
 
 // A safe integer goes over as a 64-bit value, in two halves.
-function ecrireEntier(sorte, entier, choix) {
-    const pointeur = pointeurOptions(sorte, choix);
+function ecrireEntier(sorte, entier, lu) {
+    const pointeur = pointeurOptions(lu);
     const haut = Math.floor(entier / DEUX_PUISSANCE_32);
-    return motsEcrits(wasm._lettrane_ecrire_valeur(sorte, entier - haut * DEUX_PUISSANCE_32, haut,
-        pointeur, mots, TAILLE_MOTS));
+    const bas = entier - haut * DEUX_PUISSANCE_32;
+    return motsEcrits((sortie, taille) =>
+        wasm._lettrane_ecrire_valeur(sorte, bas, haut, pointeur, sortie, taille));
 }
 
-function ecrireChaine(sorte, chaine, choix) {
-    ecrireTexte(chaine);
-    const pointeur = pointeurOptions(sorte, choix);
-    return motsEcrits(wasm._lettrane_ecrire(sorte, texte, pointeur, mots, TAILLE_MOTS));
+function ecrireChaine(sorte, chaine, lu) {
+    ecrireTexte(sorte, chaine);
+    const pointeur = pointeurOptions(lu);
+    return motsEcrits((sortie, taille) =>
+        wasm._lettrane_ecrire(sorte, texte, pointeur, sortie, taille));
+}
+
+// How many of its smallest unit the unit of a call's currency holds: 100
+// for the euro, the default, 1000 for TND, 1 for XOF; 1 for a code that the
+// library will refuse.
+let parCode = null;
+function sousUnites(lu) {
+    if (lu === null || lu.code === null) return 100;
+    parCode ??= new Map(devises().map((d) => [d.code, 10 ** d.chiffres]));
+    return parCode.get(lu.code.toUpperCase()) ?? 1;
 }
 
 // Texts and numbers each take a path of their own, which the JavaScript
 // engine optimises for that type alone.
 function ecrire(sorte, valeur, choix) {
-    if (typeof valeur === 'string') return ecrireChaine(sorte, valeur, choix);
+    if (typeof valeur === 'string') return ecrireChaine(sorte, valeur, lireChoix(sorte, choix));
     if (sorte === LIRE) throw new TypeError('des mots se donnent en texte');
     if (typeof valeur === 'number') {
-        if (sorte === MONTANT ? !Number.isInteger(valeur) : !Number.isSafeInteger(valeur))
+        if (!Number.isInteger(valeur))
             throw new TypeError(sorte === MONTANT
-                ? 'un montant se donne en texte, en bigint ou en nombre entier, jamais à virgule'
+                ? `${valeur} n'est pas un nombre entier : un montant se donne en texte, ` +
+                  'en bigint ou en nombre entier, jamais à virgule'
                 : sorte === DECIMAL
-                    ? 'un nombre décimal se donne en texte, en bigint ou en nombre entier sûr, ' +
-                      'jamais à virgule'
-                    : 'un nombre entier au-delà de 2^53 se donne en bigint ou en texte');
-        // An amount goes over as its cents.
-        const entier = sorte === MONTANT ? valeur * 100 : valeur;
+                    ? `${valeur} n'est pas un nombre entier : un nombre décimal se donne en ` +
+                      'texte, en bigint ou en nombre entier, jamais à virgule'
+                    : `${valeur} n'est pas un nombre entier`);
+        if (sorte !== MONTANT && !Number.isSafeInteger(valeur))
+            throw new TypeError(`${valeur} dépasse 2^53 : un nombre entier si grand se donne ` +
+                'en bigint ou en texte');
+        const lu = lireChoix(sorte, choix);
+        // An amount counts whole units; the library, its currency's smallest.
+        const entier = sorte === MONTANT ? valeur * sousUnites(lu) : valeur;
         return Number.isSafeInteger(entier)
-            ? ecrireEntier(sorte, entier, choix)
-            : ecrireChaine(sorte, valeur.toFixed(0), choix);
+            ? ecrireEntier(sorte, entier, lu)
+            : ecrireChaine(sorte, valeur.toFixed(0), lu);
     }
-    if (typeof valeur === 'bigint') return ecrireChaine(sorte, valeur.toString(), choix);
+    if (typeof valeur === 'bigint')
+        return ecrireChaine(sorte, valeur.toString(), lireChoix(sorte, choix));
     throw new TypeError('la valeur se donne en texte, en bigint ou en nombre entier');
 }
 
@@ -218,4 +300,27 @@ export function decimal(valeur, choix) {
  */
 export function lire(mots, choix) {
     return ecrire(LIRE, mots, choix);
+}
+
+/**
+ * The currencies of montant(), in the order of lettrane-cli's --devise: each
+ * its ISO code, its names and its subunit's (empty without one) and how many
+ * digits the subunit takes.
+ */
+export function devises() {
+    const D = C.DEVISE;
+    const liste = [];
+    for (let p = wasm._lettrane_devises(); ; p += 4) {
+        const devise = vue.getUint32(p, true);
+        if (devise === 0) return liste;
+        const texte = (champ) => wasm.UTF8ToString(vue.getUint32(devise + champ, true));
+        liste.push({
+            code: texte(D.code),
+            unite: texte(D.unite),
+            unites: texte(D.unites),
+            sousUnite: texte(D.sousUnite),
+            sousUnites: texte(D.sousUnites),
+            chiffres: vue.getInt32(devise + D.chiffres, true),
+        });
+    }
 }

@@ -10,7 +10,9 @@
 #include "Windows1252.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -29,11 +31,36 @@ using namespace lettrane;
 constexpr std::size_t kKeptText = 256;
 constexpr std::size_t kKeptWords = 1024;
 
+// The last refused reading of words, in UTF-8.
+struct Refusal {
+    bool present = false;
+    std::string word;
+    std::size_t position = 0;
+    std::string message;
+};
+
 struct ThreadBuffers {
     ReadingConverter converter{kKeptText};
     std::string words;
+    Refusal refusal;
     ThreadBuffers() { words.reserve(kKeptWords); }
 };
+
+// Keeps why a reading refused its words, for lettrane_refus_lecture: the
+// converter's refusal, or nullptr for a blank text, which has no word.
+void keepRefusal(const ReadingError* e, Refusal& refusal) {
+    const bool word = e != nullptr && e->reason() != RefusalReason::Empty;
+    using windows1252::toUtf8;
+    refusal.present = true;
+    refusal.word = word ? toUtf8(e->word()) : std::string();
+    refusal.position = word ? e->position() : 0;
+    // The code's message without its dots, then the clause that says why.
+    std::string message = toUtf8(failureMessage(Failure::NotWords, Kind::Lecture));
+    while (message.ends_with('.'))
+        message.pop_back();
+    refusal.message = message + " : " +
+                      toUtf8(e != nullptr ? e->what() : refusalDetail(RefusalReason::Empty, {}, 0));
+}
 
 ThreadBuffers& threadBuffers() {
     thread_local ThreadBuffers buffers;
@@ -114,6 +141,8 @@ int codeOfFailure(Failure failure, Kind kind) {
         return LETTRANE_ERREUR_ILLISIBLE;
     case Failure::NoOrdinal:
         return LETTRANE_ERREUR_ORDINAL;
+    case Failure::BelowSubunit:
+        return LETTRANE_ERREUR_SOUS_UNITE;
     case Failure::NotAWholeNumber:
     case Failure::NotAnAmount:
     case Failure::NotADecimal:
@@ -149,6 +178,7 @@ int convert(lettrane_sorte sorte, const lettrane_options* options, char* mots, s
         // readOptions has checked that the caller's struct holds its flags.
         const bool latin1 = options != nullptr && (options->drapeaux & LETTRANE_LATIN1) != 0;
         ThreadBuffers& buffers = threadBuffers();
+        buffers.refusal.present = false;
         std::string& words = buffers.words;
         words.clear();
         const int code = write(request, buffers);
@@ -178,14 +208,21 @@ LETTRANE_API int lettrane_ecrire(lettrane_sorte sorte, const char* texte,
                        Failure failure;
                        if (text.size() <= kKeptText) {
                            failure = buffers.converter.append(request, text, words);
+                           if (failure == Failure::NotWords)
+                               keepRefusal(buffers.converter.refusal(), buffers.refusal);
                        } else {
                            ReadingConverter converter;
                            failure = converter.append(request, text, words);
+                           if (failure == Failure::NotWords)
+                               keepRefusal(converter.refusal(), buffers.refusal);
                        }
                        // The layer lets a blank text through for live typing; a caller
                        // that hands one over has lost its value.
-                       if (failure == Failure::None && words.empty())
+                       if (failure == Failure::None && words.empty()) {
+                           if (request.kind == Kind::Lecture)
+                               keepRefusal(nullptr, buffers.refusal);
                            return codeOfFailure(Failure::NotAWholeNumber, request.kind);
+                       }
                        return codeOfFailure(failure, request.kind);
                    });
 }
@@ -199,10 +236,15 @@ LETTRANE_API int lettrane_ecrire_valeur(lettrane_sorte sorte, int64_t valeur,
             if (request.kind == Kind::Lecture)
                 return static_cast<int>(LETTRANE_ERREUR_APPEL);
             int64_t value = valeur;
-            // Cents to the engine's ten-thousandths.
-            if (request.kind == Kind::Amount &&
-                __builtin_mul_overflow(valeur, int64_t{100}, &value))
-                return static_cast<int>(LETTRANE_ERREUR_MONTANT);
+            // The currency's smallest unit (cents, millimes, or the franc CFA
+            // itself) to the engine's ten-thousandths.
+            if (request.kind == Kind::Amount) {
+                int64_t perUnit = 1;
+                for (int i = request.devise->monnaie.chiffres; i < 4; ++i)
+                    perUnit *= 10;
+                if (__builtin_mul_overflow(valeur, perUnit, &value))
+                    return static_cast<int>(LETTRANE_ERREUR_MONTANT);
+            }
             return codeOfFailure(appendValue(request, value, buffers.words), request.kind);
         });
 }
@@ -217,4 +259,50 @@ LETTRANE_API const char* lettrane_message(int code) {
 
 LETTRANE_API const char* lettrane_version(void) {
     return LETTRANE_VERSION_TEXTE;
+}
+
+LETTRANE_API const lettrane_devise* const* lettrane_devises(void) {
+    // Built once, then only read: safe from any thread.
+    struct Table {
+        std::array<std::array<std::string, 5>, kDevises.size()> texts;
+        std::array<lettrane_devise, kDevises.size()> devises{};
+        std::array<const lettrane_devise*, kDevises.size() + 1> pointers{};
+        Table() {
+            using windows1252::toUtf8;
+            for (std::size_t i = 0; i < kDevises.size(); ++i) {
+                const TMonnaie& m = kDevises[i].monnaie;
+                texts[i] = {std::string(kDevises[i].code), toUtf8(std::string(m.uniteSingulier)),
+                            toUtf8(std::string(m.unitePluriel)),
+                            toUtf8(std::string(m.centimeSingulier)),
+                            toUtf8(std::string(m.centimePluriel))};
+                devises[i] = {texts[i][0].c_str(), texts[i][1].c_str(), texts[i][2].c_str(),
+                              texts[i][3].c_str(), texts[i][4].c_str(), m.chiffres};
+                pointers[i] = &devises[i];
+            }
+        }
+    };
+    try {
+        static const Table table;
+        return table.pointers.data();
+    } catch (...) {
+        // Memory ran out on the first call: no currency rather than an exception.
+        static const lettrane_devise* const none[] = {nullptr};
+        return none;
+    }
+}
+
+LETTRANE_API int lettrane_refus_lecture(lettrane_refus* refus) {
+    if (refus == nullptr || refus->taille < offsetof(lettrane_refus, message) + sizeof(char*))
+        return LETTRANE_ERREUR_APPEL;
+    try {
+        const Refusal& refusal = threadBuffers().refusal;
+        if (!refusal.present)
+            return LETTRANE_ERREUR_APPEL;
+        refus->mot = refusal.word.c_str();
+        refus->position = refusal.position;
+        refus->message = refusal.message.c_str();
+        return 0;
+    } catch (...) {
+        return LETTRANE_ERREUR_MEMOIRE;
+    }
 }

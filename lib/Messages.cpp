@@ -11,11 +11,13 @@ namespace lettrane::detail {
 
 namespace {
 
-// Indexed by the code's opposite; the conversion's failures say what every
-// front-end says.
-std::array<std::string, 10> makeMessages() {
+// One message a code down to the last, indexed by the code's opposite.
+using Messages = std::array<std::string, 1 - LETTRANE_ERREUR_OPTION>;
+
+// The conversion's failures say what every front-end says.
+Messages makeMessages() {
     using windows1252::toUtf8;
-    std::array<std::string, 10> messages;
+    Messages messages;
     messages[-LETTRANE_ERREUR_ENTIER] =
         toUtf8(failureMessage(Failure::NotAWholeNumber, Kind::WholeNumber));
     messages[-LETTRANE_ERREUR_MONTANT] = toUtf8(failureMessage(Failure::NotAnAmount, Kind::Amount));
@@ -23,7 +25,8 @@ std::array<std::string, 10> makeMessages() {
         toUtf8(failureMessage(Failure::NoOrdinal, Kind::WholeNumber));
     messages[-LETTRANE_ERREUR_ILLISIBLE] =
         std::string("Ce texte ") + failureReason(Failure::Unreadable) + "...";
-    messages[-LETTRANE_ERREUR_DEVISE] = "Lettrane ne conna\xC3\xAEt pas cette devise...";
+    messages[-LETTRANE_ERREUR_DEVISE] =
+        "Lettrane ne conna\xC3\xAEt pas cette devise (" + currencyCodes() + ")...";
     messages[-LETTRANE_ERREUR_APPEL] =
         "Cet appel de Lettrane a un texte manquant, une sorte ou une option inconnue...";
     messages[-LETTRANE_ERREUR_DECIMAL] =
@@ -31,6 +34,13 @@ std::array<std::string, 10> makeMessages() {
     messages[-LETTRANE_ERREUR_MOTS] = toUtf8(failureMessage(Failure::NotWords, Kind::Lecture));
     messages[-LETTRANE_ERREUR_MEMOIRE] = "La m\xC3\xA9moire manque pour \xC3\xA9"
                                          "crire ces mots...";
+    messages[-LETTRANE_ERREUR_SEPARATEUR] = "Les s\xC3\xA9parateurs d\xC3\xA9"
+                                            "cimaux se choisissent dans la ponctuation ASCII, "
+                                            "hors + et -...";
+    messages[-LETTRANE_ERREUR_SOUS_UNITE] =
+        toUtf8(failureMessage(Failure::BelowSubunit, Kind::Amount));
+    messages[-LETTRANE_ERREUR_OPTION] =
+        "Une option ne vaut pas pour cette sorte, ou deux options s'excluent...";
     return messages;
 }
 
@@ -40,7 +50,7 @@ const char* messageOfCode(int code) {
     if (code >= 0)
         return "";
     // Built once, then only read: safe from any thread.
-    static const std::array<std::string, 10> messages = makeMessages();
+    static const Messages messages = makeMessages();
     if (code < -static_cast<int>(messages.size() - 1))
         return "Ce code d'erreur n'est pas un code de Lettrane...";
     return messages[static_cast<std::size_t>(-code)].c_str();

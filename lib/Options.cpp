@@ -1,5 +1,7 @@
 #include "Options.h"
 
+#include "OptionTable.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string_view>
@@ -8,10 +10,15 @@ namespace lettrane::detail {
 
 namespace {
 
-constexpr unsigned kKnownFlags = LETTRANE_FEMININ | LETTRANE_SEPTANTE | LETTRANE_OCTANTE |
-                                 LETTRANE_HUITANTE | LETTRANE_NONANTE | LETTRANE_RECTIFIEE |
-                                 LETTRANE_LATIN1 | LETTRANE_PLURIEL | LETTRANE_ABREGE |
-                                 LETTRANE_SANS_ZERO | LETTRANE_CORRIGER;
+// The header's flags are the option table's bits; LATIN1 only says how the
+// words come out.
+static_assert(LETTRANE_FEMININ == flag::Feminin && LETTRANE_SEPTANTE == flag::Septante &&
+              LETTRANE_OCTANTE == flag::Octante && LETTRANE_HUITANTE == flag::Huitante &&
+              LETTRANE_NONANTE == flag::Nonante && LETTRANE_RECTIFIEE == flag::Rectifiee &&
+              LETTRANE_PLURIEL == flag::Pluriel && LETTRANE_ABREGE == flag::Abrege &&
+              LETTRANE_SANS_ZERO == flag::SansZero && LETTRANE_CORRIGER == flag::Corriger &&
+              LETTRANE_TRONQUER == flag::Tronquer && (kOptionFlags & LETTRANE_LATIN1) == 0);
+constexpr unsigned kKnownFlags = kOptionFlags | LETTRANE_LATIN1;
 
 // Both separators that the command line takes.
 constexpr std::string_view kDefaultSeparators = ",.";
@@ -23,23 +30,12 @@ constexpr bool holds(std::size_t taille, std::size_t offset, std::size_t size) {
 #define LETTRANE_HOLDS(taille, field)                                                              \
     holds(taille, offsetof(lettrane_options, field), sizeof(lettrane_options::field))
 
-// A currency of the engine's table, by its code in capitals.
-const TDevise* currencyOfCode(std::string_view code) {
-    if (!std::all_of(code.begin(), code.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
-        return nullptr;
-    return findCurrency(code);
-}
-
-bool isAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 } // namespace
 
 std::variant<Request, int> readOptions(lettrane_sorte sorte, const lettrane_options* options) {
     Request request;
     request.decimalSeparators = kDefaultSeparators;
+    request.refuseDropped = true;
     switch (sorte) {
     case LETTRANE_NOMBRE:
         break;
@@ -74,25 +70,23 @@ std::variant<Request, int> readOptions(lettrane_sorte sorte, const lettrane_opti
     const unsigned drapeaux = options->drapeaux;
     if ((drapeaux & ~kKnownFlags) != 0)
         return LETTRANE_ERREUR_APPEL;
-    request.options = {(drapeaux & LETTRANE_FEMININ) != 0, (drapeaux & LETTRANE_SEPTANTE) != 0,
-                       (drapeaux & LETTRANE_OCTANTE) != 0, (drapeaux & LETTRANE_HUITANTE) != 0,
-                       (drapeaux & LETTRANE_NONANTE) != 0};
-    if ((drapeaux & LETTRANE_RECTIFIEE) != 0)
-        request.orthographe = TOrthographe::Rectifiee1990;
-    request.pluriel = (drapeaux & LETTRANE_PLURIEL) != 0;
-    request.abrege = (drapeaux & LETTRANE_ABREGE) != 0;
-    request.sansZero = (drapeaux & LETTRANE_SANS_ZERO) != 0;
-    request.corriger = (drapeaux & LETTRANE_CORRIGER) != 0;
+    // A caller of this version's rules has options refused that cannot
+    // apply; one of the first version's keeps its words.
+    if (LETTRANE_HOLDS(taille, version) && options->version >= LETTRANE_VERSION_OPTIONS &&
+        refuseFlags(drapeaux & kOptionFlags, kindOf(request), NameStyle::CommandLine))
+        return LETTRANE_ERREUR_OPTION;
+    applyFlags(request, drapeaux);
 
     if (LETTRANE_HOLDS(taille, devise) && options->devise != nullptr) {
-        request.devise = currencyOfCode(options->devise);
+        request.devise = findCurrency(options->devise);
         if (request.devise == nullptr)
             return LETTRANE_ERREUR_DEVISE;
     }
     if (LETTRANE_HOLDS(taille, separateurs) && options->separateurs != nullptr) {
         const std::string_view separators = options->separateurs;
-        if (separators.empty() || !isAscii(separators))
-            return LETTRANE_ERREUR_APPEL;
+        if (separators.empty() ||
+            !std::all_of(separators.begin(), separators.end(), isPlainSeparator))
+            return LETTRANE_ERREUR_SEPARATEUR;
         request.decimalSeparators = separators;
     }
     return request;

@@ -7,13 +7,13 @@
  * Texts are UTF-8 both ways, or the words in ISO 8859-1 on request (LETTRANE_LATIN1).
  * Each call writes the words and a final NUL into
  * the caller's buffer and returns their length in bytes, NUL left out, as
- * snprintf does; when the buffer is too small (or NULL with size 0) it gets
- * the empty text, if it has room for it, and the return value is still the
- * length needed. A negative return value is an error code (lettrane_erreur),
- * lettrane_message() gives its French message. Every function may be called
- * from any thread at once; none prints or exits, and once a thread has made
- * one call, none allocates memory on success (for texts up to 256 bytes),
- * but for the reading of words (LETTRANE_LIRE).
+ * snprintf does. Unlike snprintf, a buffer too small for the words and
+ * their NUL (or NULL with size 0) never gets words cut short, which could be
+ * printed as another amount: it gets the empty text, if it has room for it,
+ * and the return value is still the length needed. A negative return value is an error code
+ * (lettrane_erreur), lettrane_message() gives its French message. Every function may be called from
+ * any thread at once; none prints or exits, and once a thread has made one call, none allocates
+ * memory on success (for texts up to 256 bytes), but for the reading of words (LETTRANE_LIRE).
  */
 #ifndef LETTRANE_H
 #define LETTRANE_H
@@ -54,6 +54,10 @@ typedef enum lettrane_sorte {
 #define LETTRANE_ABREGE 0x100u    /* ordinals abbreviated: "1er", "1re", "2e" */
 #define LETTRANE_SANS_ZERO 0x200u /* amounts without their nil part: "mille euros" */
 #define LETTRANE_CORRIGER 0x400u  /* LETTRANE_LIRE: the right words, not the digits */
+/* Amounts: digits below the currency's subunit ("1,019" in euros, "0,5" in
+ * XOF) left out of the words, as the window leaves them, instead of
+ * LETTRANE_ERREUR_SOUS_UNITE. */
+#define LETTRANE_TRONQUER 0x800u
 #define LETTRANE_BELGIQUE (LETTRANE_SEPTANTE | LETTRANE_NONANTE)
 #define LETTRANE_SUISSE (LETTRANE_SEPTANTE | LETTRANE_HUITANTE | LETTRANE_NONANTE)
 
@@ -63,26 +67,40 @@ typedef enum lettrane_sorte {
 typedef struct lettrane_options {
     size_t taille;           /* sizeof(lettrane_options) */
     unsigned drapeaux;       /* LETTRANE_FEMININ | ... */
-    const char* devise;      /* ISO 4217 code in capitals: "EUR" (NULL), "FRF",
+    const char* devise;      /* ISO 4217 code in any case: "EUR" (NULL), "FRF",
                               * "CHF", "CAD", "USD", "GBP", "XOF", "XAF", "XPF",
-                              * "MAD", "DZD", "TND", "CDF", "HTG" or "GNF" */
-    const char* separateurs; /* amounts' decimal separators, ASCII; NULL: ",." */
+                              * "MAD", "DZD", "TND", "CDF", "HTG" or "GNF"
+                              * (lettrane_devises() lists them) */
+    const char* separateurs; /* decimal separators of amounts and decimal numbers,
+                              * each one ASCII punctuation but "+" and "-"; NULL: ",." */
+    unsigned version;        /* the rules the caller was written for: LETTRANE_VERSION_OPTIONS
+                              * refuses a flag that cannot apply to the kind, or two that
+                              * exclude each other (LETTRANE_ERREUR_OPTION); 1, or a struct
+                              * without this field, keeps the first version's rules, which
+                              * ignored such a flag (octante won over huitante) */
 } lettrane_options;
 
+#define LETTRANE_VERSION_OPTIONS 2u
+
 #define LETTRANE_OPTIONS_INIT                                                                      \
-    { sizeof(lettrane_options), 0u, NULL, NULL }
+    { sizeof(lettrane_options), 0u, NULL, NULL, LETTRANE_VERSION_OPTIONS }
 
 /* Error codes; lettrane_message() gives each one's message. */
 typedef enum lettrane_erreur {
-    LETTRANE_ERREUR_ENTIER = -1,    /* the text is not a whole number */
-    LETTRANE_ERREUR_MONTANT = -2,   /* the text or value is not an amount */
-    LETTRANE_ERREUR_ORDINAL = -3,   /* an ordinal below 1 */
-    LETTRANE_ERREUR_ILLISIBLE = -4, /* not UTF-8, or a character outside the words' code page */
-    LETTRANE_ERREUR_DEVISE = -5,    /* a currency code that the library does not know */
-    LETTRANE_ERREUR_APPEL = -6,     /* a NULL text, an unknown kind, flag or options size */
-    LETTRANE_ERREUR_MEMOIRE = -7,   /* memory ran out (only before a thread's first success) */
-    LETTRANE_ERREUR_DECIMAL = -8,   /* the text is not a decimal number */
-    LETTRANE_ERREUR_MOTS = -9       /* LETTRANE_LIRE: the text is not one number in words */
+    LETTRANE_ERREUR_ENTIER = -1,      /* the text is not a whole number */
+    LETTRANE_ERREUR_MONTANT = -2,     /* the text or value is not an amount */
+    LETTRANE_ERREUR_ORDINAL = -3,     /* an ordinal below 1 */
+    LETTRANE_ERREUR_ILLISIBLE = -4,   /* not UTF-8, or a character outside the words' code page */
+    LETTRANE_ERREUR_DEVISE = -5,      /* a currency code that the library does not know */
+    LETTRANE_ERREUR_APPEL = -6,       /* a NULL text, an unknown kind, flag or options size */
+    LETTRANE_ERREUR_MEMOIRE = -7,     /* memory ran out (only before a thread's first success) */
+    LETTRANE_ERREUR_DECIMAL = -8,     /* the text is not a decimal number */
+    LETTRANE_ERREUR_MOTS = -9,        /* LETTRANE_LIRE: the text is not one number in words */
+    LETTRANE_ERREUR_SEPARATEUR = -10, /* a separator that is not ASCII punctuation, or a sign */
+    LETTRANE_ERREUR_SOUS_UNITE = -11, /* digits below the currency's subunit, which the words
+                                       * would leave out (see LETTRANE_TRONQUER) */
+    LETTRANE_ERREUR_OPTION = -12      /* a flag that cannot apply to the kind, or two that
+                                       * exclude each other (see lettrane_options.version) */
 } lettrane_erreur;
 
 /* The words of `texte`, read as the window reads its input box: spaces
@@ -92,7 +110,10 @@ int lettrane_ecrire(lettrane_sorte sorte, const char* texte, const lettrane_opti
                     char* mots, size_t taille);
 
 /* The words of a value: a whole number, or for LETTRANE_MONTANT a count of
- * cents (150 is "un euro et cinquante centimes"). LETTRANE_LIRE reads text
+ * the currency's smallest unit, ISO 4217's minor unit, as programs that keep
+ * money in integers count it: cents for EUR (150 is "un euro et cinquante
+ * centimes"), millimes for TND (1015 is "un dinar tunisien et quinze
+ * millimes"), francs for XOF, which has no subunit. LETTRANE_LIRE reads text
  * only. */
 int lettrane_ecrire_valeur(lettrane_sorte sorte, int64_t valeur, const lettrane_options* options,
                            char* mots, size_t taille);
@@ -102,6 +123,42 @@ const char* lettrane_message(int code);
 
 /* The library's version, that of the program: "1.0.0.7". */
 const char* lettrane_version(void);
+
+/* Why a reading of words (LETTRANE_LIRE) was refused. Start from
+ * LETTRANE_REFUS_INIT, which sets taille: later versions add fields at the end. */
+typedef struct lettrane_refus {
+    size_t taille;       /* sizeof(lettrane_refus) */
+    const char* mot;     /* the word at fault, UTF-8; "" when the text has no word */
+    size_t position;     /* where it starts, in characters from 1; 0 without a word */
+    const char* message; /* the French sentence: "Ce texte n'est pas un nombre écrit
+                          * en lettres : « cent » inattendu (position 6)" */
+} lettrane_refus;
+
+#define LETTRANE_REFUS_INIT                                                                        \
+    { sizeof(lettrane_refus), NULL, 0, NULL }
+
+/* Fills `refus` with why the calling thread's last call, one that returned
+ * LETTRANE_ERREUR_MOTS, refused its text, and returns 0; its texts stay
+ * valid until the thread's next call to lettrane_ecrire. Returns
+ * LETTRANE_ERREUR_APPEL when the thread's last call was not such a refusal,
+ * or for a NULL or too small struct. */
+int lettrane_refus_lecture(lettrane_refus* refus);
+
+/* A currency that amounts are written in; its texts are UTF-8 and static.
+ * Later versions add fields at the end. */
+typedef struct lettrane_devise {
+    const char* code;        /* ISO 4217, in capitals: "TND" */
+    const char* unite;       /* "dinar tunisien" */
+    const char* unites;      /* "dinars tunisiens" */
+    const char* sous_unite;  /* "millime"; "" for a currency without one (XOF) */
+    const char* sous_unites; /* "millimes" */
+    int chiffres;            /* digits of the subunit, ISO 4217's minor unit: 3 (TND),
+                              * 2 (EUR), 0 (XOF) */
+} lettrane_devise;
+
+/* The currencies, in the order of --devise's list: an array of pointers
+ * ended by NULL, so that a later, longer struct moves no caller's index. */
+const lettrane_devise* const* lettrane_devises(void);
 
 #ifdef __cplusplus
 }

@@ -30,7 +30,7 @@ setup(
     long_description=(ici / "README.md").read_text(encoding="utf-8"),
     long_description_content_type="text/markdown",
     license="Proprietary",
-    python_requires=">=3.8",
+    python_requires=">=3.10",
     packages=["lettrane"],
     package_data={"lettrane": ["__init__.pyi", "py.typed"]},
     ext_modules=[
@@ -38,7 +38,7 @@ setup(
             "lettrane._lettrane",
             sources=["lettrane/_lettrane.c"],
             include_dirs=[str(racine / "lib")],
-            define_macros=[("Py_LIMITED_API", "0x03080000")],
+            define_macros=[("Py_LIMITED_API", "0x030A0000")],
             py_limited_api=True,
             extra_objects=[archive],
             # Linked again whenever the library changes.
@@ -48,5 +48,5 @@ setup(
             extra_link_args=["-Wl,--exclude-libs,ALL", "-s"],
         )
     ],
-    options={"bdist_wheel": {"py_limited_api": "cp38"}},
+    options={"bdist_wheel": {"py_limited_api": "cp310"}},
 )

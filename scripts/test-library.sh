@@ -54,6 +54,7 @@ dpkg -x "$dev" "$root"
 bash tests/lib/test_symboles.sh "$root/usr/lib/$multiarch/liblettrane.so.1" lib/lettrane.h
 python3 tests/lib/dans_readme.py README.md lib/exemple.c
 expected_c="mille neuf cent septante et un euros et huitante centimes
+un dinar tunisien et quinze millimes
 -3 Seuls les nombres entiers de 1 ou plus ont un ordinal..."
 # shellcheck disable=SC2046 # pkg-config's flags are words
 cc -std=c99 -Wall -Wextra -Werror -pedantic lib/exemple.c \
@@ -72,7 +73,7 @@ rm -rf build-python python/build
 log=$(LETTRANE_ARCHIVE="$PWD/$pkgdir/lib/liblettrane_pic.a" \
     /usr/bin/python3 -m build --wheel --no-isolation --outdir build-python python 2>&1) ||
     { echo "$log"; fail "the wheel"; }
-wheel=$(echo build-python/lettrane-"$version"-cp38-abi3-*.whl)
+wheel=$(echo build-python/lettrane-"$version"-cp310-abi3-*.whl)
 /usr/bin/python3 -m venv --system-site-packages "$work/venv"
 "$work/venv/bin/pip" install --quiet --no-index --no-cache-dir "$wheel"
 mkdir "$work/python"

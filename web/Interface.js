@@ -19,11 +19,11 @@ const kLongueurLue = 1 << 20;
 Module['convertir'] = function (mode, saisie, options, separateurDecimal, devise = '') {
     saisie = String(saisie);
     if (saisie.length > kLongueurLue) return Module['messageTropLong'](mode);
-    // The bits of PageConversion.h.
+    // The bits of PageConversion.h: lettrane.h's flags, and 64 for the ordinal.
     const bits = (options.Feminin ? 1 : 0) | (options.V70 ? 2 : 0) | (options.V80 ? 4 : 0) |
         (options.V80S ? 8 : 0) | (options.V90 ? 16 : 0) | (options.Rectifiee1990 ? 32 : 0) |
-        (options.Ordinal ? 64 : 0) | (options.SansZero ? 128 : 0) |
-        (options.Pluriel ? 256 : 0) | (options.Abrege ? 512 : 0);
+        (options.Ordinal ? 64 : 0) | (options.Pluriel ? 128 : 0) |
+        (options.Abrege ? 256 : 0) | (options.SansZero ? 512 : 0);
     return withUtf8(saisie, (texte) => withUtf8(String(separateurDecimal), (separateur) =>
         withUtf8(String(devise), (code) => readResult((sortie, capacite) =>
             _lettrane_convertir(mode, texte, bits, separateur, code, sortie, capacite)))));

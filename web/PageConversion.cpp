@@ -13,14 +13,9 @@ std::string pageWords(int tab, std::string_view text, unsigned options,
         return {};
     const char separator = decimalSeparatorOf(localeSeparator);
     Request request;
-    request.options = {(options & kFeminin) != 0, (options & kV70) != 0, (options & kV80) != 0,
-                       (options & kV80S) != 0, (options & kV90) != 0};
-    if ((options & kRectifiee1990) != 0)
-        request.orthographe = TOrthographe::Rectifiee1990;
+    // The window's words: what lies below the subunit is left out.
+    applyFlags(request, (options & kOptionFlags) | flag::Tronquer);
     request.ordinal = (options & kOrdinal) != 0;
-    request.pluriel = (options & kPluriel) != 0;
-    request.abrege = (options & kAbrege) != 0;
-    request.sansZero = (options & kSansZero) != 0;
     request.decimalSeparators = std::string_view(&separator, 1);
     if (mode) {
         applyMode(request, *mode);

@@ -7,22 +7,27 @@
 // code.
 #pragma once
 
+#include "OptionTable.h"
+
 #include <string>
 #include <string_view>
 
 namespace lettrane::web {
 
-// Bits of the options argument, as the page's script sets them.
-inline constexpr unsigned kFeminin = 1;
-inline constexpr unsigned kV70 = 2;
-inline constexpr unsigned kV80 = 4;
-inline constexpr unsigned kV80S = 8;
-inline constexpr unsigned kV90 = 16;
-inline constexpr unsigned kRectifiee1990 = 32;
-inline constexpr unsigned kOrdinal = 64;
-inline constexpr unsigned kSansZero = 128; // amounts without their zero part
-inline constexpr unsigned kPluriel = 256;  // the ordinal in the plural
-inline constexpr unsigned kAbrege = 512;   // the ordinal abbreviated: 1er, 2e
+// Bits of the options argument, as the page's script sets them: the option
+// table's, and one of the page's own for the ordinal, which the table has
+// as a kind.
+inline constexpr unsigned kFeminin = flag::Feminin;
+inline constexpr unsigned kV70 = flag::Septante;
+inline constexpr unsigned kV80 = flag::Octante;
+inline constexpr unsigned kV80S = flag::Huitante;
+inline constexpr unsigned kV90 = flag::Nonante;
+inline constexpr unsigned kRectifiee1990 = flag::Rectifiee;
+inline constexpr unsigned kSansZero = flag::SansZero; // amounts without their zero part
+inline constexpr unsigned kPluriel = flag::Pluriel;   // the ordinal in the plural
+inline constexpr unsigned kAbrege = flag::Abrege;     // the ordinal abbreviated: 1er, 2e
+inline constexpr unsigned kOrdinal = 0x40;
+static_assert((kOrdinal & kOptionFlags) == 0);
 
 // The page's decimal tab, after the window's three.
 inline constexpr int kDecimalTab = 3;

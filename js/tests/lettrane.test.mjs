@@ -5,7 +5,7 @@ import { createRequire } from 'node:module';
 import { test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
-import { decimal, ErreurLettrane, lire, montant, nombre, ordinal, version } from 'lettrane';
+import { decimal, devises, ErreurLettrane, lire, montant, nombre, ordinal, version } from 'lettrane';
 
 const CAS = [
     [nombre, 1971, undefined, 'mille neuf cent soixante et onze'],
@@ -21,7 +21,6 @@ const CAS = [
     [nombre, 21, { feminin: true }, 'vingt et une'],
     [nombre, 80, {}, 'quatre-vingts'],
     [nombre, 71, { septante: true }, 'septante et un'],
-    [nombre, 80, { octante: true, huitante: true }, 'octante'],
     [nombre, 80, { huitante: true }, 'huitante'],
     [nombre, 97, { belgique: true }, 'nonante-sept'],
     [nombre, 80, { suisse: true }, 'huitante'],
@@ -31,15 +30,20 @@ const CAS = [
     [ordinal, 21, undefined, 'vingt et unième'],
     [ordinal, 80, undefined, 'quatre-vingtième'],
     [montant, '2000000,5', undefined, "deux millions d'euros et cinquante centimes"],
-    [montant, '1.40995', undefined, 'un euro et quarante et un centimes'],
+    [montant, '1.40995', { tronquer: true }, 'un euro et quarante et un centimes'],
+    [montant, '1000000,99', { devise: 'XOF', tronquer: true }, 'un million de francs CFA'],
     [montant, 1000000, undefined, "un million d'euros et zéro centime"],
     [montant, -3, undefined, 'moins trois euros et zéro centime'],
+    // A number counts whole units in every currency.
+    [montant, 1, { devise: 'tnd' }, 'un dinar tunisien et zéro millime'],
+    [montant, 1500, { devise: 'XOF' }, 'mille cinq cents francs CFA'],
     [montant, 10n ** 14n, undefined, "cent mille milliards d'euros et zéro centime"],
     [montant, '71,80', { devise: 'FRF', suisse: true }, 'septante et un francs et huitante centimes'],
     [ordinal, 2, { pluriel: true }, 'deuxièmes'],
     [ordinal, 1, { abrege: true, feminin: true }, '1re'],
     [montant, 1000, { sansZero: true }, 'mille euros'],
     [montant, '21,5', { devise: 'GBP' }, 'vingt et une livres sterling et cinquante pence'],
+    [montant, '21,5', { devise: 'gbp' }, 'vingt et une livres sterling et cinquante pence'],
     [decimal, '0,05', undefined, 'zéro virgule zéro cinq'],
     [decimal, '-71.10', { belgique: true }, 'moins septante et un virgule dix'],
     [decimal, 7, undefined, 'sept'],
@@ -61,9 +65,17 @@ test('lève ErreurLettrane avec le message en français', () => {
         [nombre, '一', undefined, -4, 'Ce texte contient un caractère que Lettrane ne sait pas lire...'],
         [ordinal, 0, undefined, -3, 'Seuls les nombres entiers de 1 ou plus ont un ordinal...'],
         [montant, '1,2,3', undefined, -2, "Ceci n'est pas une valeur monétaire correcte..."],
-        [montant, 1, { devise: 'XYZ' }, -5, 'Lettrane ne connaît pas cette devise...'],
+        [montant, 1, { devise: 'XYZ' }, -5, 'Lettrane ne connaît pas cette devise ' +
+            '(EUR, FRF, CHF, CAD, USD, GBP, XOF, XAF, XPF, MAD, DZD, TND, CDF, HTG, GNF)...'],
         [decimal, '1,5e3', undefined, -8, "Ceci n'est pas un nombre décimal correct..."],
-        [lire, 'vingt bonjour', undefined, -9, "Ce texte n'est pas un nombre écrit en lettres..."],
+        [montant, '1000000,99', { devise: 'XOF' }, -11,
+            "Ce montant a des chiffres sous la plus petite unité de sa devise, qui ne s'écrivent pas..."],
+        [lire, 'vingt bonjour', undefined, -9,
+            "Ce texte n'est pas un nombre écrit en lettres : mot inconnu « bonjour » (position 7)"],
+        // A NUL would cut the text in the module: refused, as in Python.
+        [nombre, '2\u00001', undefined, -1, "Ceci n'est pas un nombre entier correct..."],
+        [nombre, ' '.repeat(80) + '2\u00001', undefined, -1, "Ceci n'est pas un nombre entier correct..."],
+        [lire, 'vingt\u0000 et un', undefined, -9, "Ce texte n'est pas un nombre écrit en lettres..."],
     ];
     for (const [fonction, valeur, options, code, message] of cas) {
         assert.throws(() => fonction(valeur, options), (erreur) =>
@@ -72,13 +84,36 @@ test('lève ErreurLettrane avec le message en français', () => {
     }
 });
 
+test('dit le mot et sa position', () => {
+    const cas = [
+        [() => lire('cent cent'), 'cent', 6],
+        [() => lire('vingt et bonjour'), 'bonjour', 10],
+        [() => lire('  '), '', 0],
+        // Refused before the module reads it: no word, not the last call's.
+        [() => lire('vingt\u0000 et un'), null, null],
+        [() => nombre('12a'), null, null],
+    ];
+    for (const [appel, mot, position] of cas) {
+        assert.throws(appel, (erreur) =>
+            erreur instanceof ErreurLettrane && erreur.mot === mot && erreur.position === position,
+        String(appel));
+    }
+});
+
 test('refuse les valeurs et les options mal formées', () => {
     assert.throws(() => montant(1.5), TypeError);
-    assert.throws(() => nombre(2 ** 60), TypeError);
+    assert.throws(() => nombre(2 ** 60), /dépasse 2\^53/);
+    assert.throws(() => nombre(12.5), { name: 'TypeError', message: "12.5 n'est pas un nombre entier" });
     assert.throws(() => nombre(null), TypeError);
     assert.throws(() => nombre(1, { inconnue: true }), TypeError);
     assert.throws(() => nombre(2, { pluriel: true }), TypeError);
-    assert.throws(() => montant(1, { feminin: true }), TypeError);
+    assert.throws(() => montant(1, { feminin: true }), { name: 'TypeError', message:
+        "montant() : l'option « feminin » ne vaut que pour les nombres entiers et les ordinaux" });
+    assert.throws(() => nombre(1, { sansZero: true }),
+        { message: "nombre() : l'option « sansZero » ne vaut que pour les montants" });
+    assert.throws(() => nombre(80, { octante: true, huitante: true }),
+        { message: "nombre() : les options « octante » et « huitante » s'excluent" });
+    assert.throws(() => nombre(1, { foo: true }), { message: "nombre() ne connaît pas l'option « foo »" });
     assert.throws(() => decimal(0.5), TypeError);
     assert.throws(() => lire(21), TypeError);
 });
@@ -89,10 +124,31 @@ test('lit un long texte après les courts', () => {
     assert.equal(nombre('81'), 'quatre-vingt-un');
 });
 
-test('lit encore après un texte trop long pour la mémoire du module', () => {
-    assert.throws(() => nombre(' '.repeat(1 << 20) + '1'), RangeError);
+test('prend les longs textes que la bibliothèque C prend, sans changer les appels suivants', () => {
+    // Beyond the module's first memory, which grows for them.
+    assert.equal(nombre(' '.repeat(1 << 20) + '1'), 'un');
+    assert.throws(() => lire(Array(8000).fill('vingt').join(' ')), ErreurLettrane);
     assert.equal(nombre('81'), 'quatre-vingt-un');
     assert.equal(montant('1,5'), 'un euro et cinquante centimes');
+});
+
+test('lit les options en entier avant le texte', () => {
+    // A getter that calls the module again leaves this call's text alone.
+    assert.equal(nombre('21', { get feminin() { nombre('99'); return false; } }), 'vingt et un');
+    const devise = { toString() { nombre(' '.repeat(300) + '7'); return 'FRF'; } };
+    assert.equal(montant('2', { devise }), 'deux francs et zéro centime');
+    assert.equal(nombre(1, null), 'un');
+});
+
+test('liste les devises', () => {
+    const liste = devises();
+    assert.deepEqual(liste.slice(0, 3).map((d) => d.code), ['EUR', 'FRF', 'CHF']);
+    assert.deepEqual(liste[11], {
+        code: 'TND', unite: 'dinar tunisien', unites: 'dinars tunisiens',
+        sousUnite: 'millime', sousUnites: 'millimes', chiffres: 3,
+    });
+    assert.equal(liste[6].sousUnite, '');
+    assert.equal(liste[6].chiffres, 0);
 });
 
 test('dit sa version', () => {

@@ -13,9 +13,44 @@
     '21e'
 
 Les options portent les noms de celles de lettrane-cli ; un texte qui ne se
-lit pas lève ValueError avec le message en français.
+lit pas lève ErreurLettrane, une ValueError, avec le message en français, son
+code et, pour des mots refusés, le mot fautif et sa position.
 """
 
-from ._lettrane import __version__, decimal, lire, montant, nombre, ordinal
+from typing import List, NamedTuple
 
-__all__ = ["nombre", "montant", "ordinal", "decimal", "lire", "__version__"]
+from ._lettrane import ErreurLettrane, __version__, decimal, lire, montant, nombre, ordinal
+from ._lettrane import devises as _devises
+
+
+class Devise(NamedTuple):
+    """Une devise des montants : son code ISO 4217, ses noms et sa sous-unité."""
+
+    code: str
+    unite: str
+    unites: str
+    sous_unite: str  # "" pour une devise sans sous-unité (XOF)
+    sous_unites: str
+    chiffres: int  # chiffres de la sous-unité : 2 (EUR), 3 (TND), 0 (XOF)
+
+
+def devises() -> List[Devise]:
+    """Les devises que montant() écrit, dans l'ordre de lettrane-cli --devise.
+
+    >>> devises()[11]
+    Devise(code='TND', unite='dinar tunisien', unites='dinars tunisiens', sous_unite='millime', sous_unites='millimes', chiffres=3)
+    """
+    return [Devise(*devise) for devise in _devises()]
+
+
+__all__ = [
+    "nombre",
+    "montant",
+    "ordinal",
+    "decimal",
+    "lire",
+    "devises",
+    "Devise",
+    "ErreurLettrane",
+    "__version__",
+]

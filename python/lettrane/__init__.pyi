@@ -1,6 +1,12 @@
 from decimal import Decimal
+from typing import List, NamedTuple
 
 __version__: str
+
+class ErreurLettrane(ValueError):
+    code: int
+    mot: str | None
+    position: int | None
 
 def nombre(
     valeur: int | str,
@@ -47,6 +53,7 @@ def montant(
     suisse: bool = False,
     rectifiee: bool = False,
     sans_zero: bool = False,
+    tronquer: bool = False,
 ) -> str:
     """Le montant en toutes lettres, avec ses centimes."""
 
@@ -66,3 +73,14 @@ def decimal(
 
 def lire(mots: str, /, *, corriger: bool = False, rectifiee: bool = False) -> str:
     """Des mots en français relus en chiffres (ou corrigés)."""
+
+class Devise(NamedTuple):
+    code: str
+    unite: str
+    unites: str
+    sous_unite: str
+    sous_unites: str
+    chiffres: int
+
+def devises() -> List[Devise]:
+    """Les devises que montant() écrit, dans l'ordre de lettrane-cli --devise."""

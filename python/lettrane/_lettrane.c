@@ -1,34 +1,83 @@
 /* The Python module over the C library, in the stable ABI: one wheel for
- * every CPython from 3.8 on. */
-#define Py_LIMITED_API 0x03080000
+ * every CPython from 3.10 on, the first whose stable ABI has the fast
+ * calling convention and a str's UTF-8 without a copy. */
+#define Py_LIMITED_API 0x030A0000
 #define PY_SSIZE_T_CLEAN
 #include <Python.h>
 
+#include "TableOptions.h"
 #include "lettrane.h"
 
+#include <stdarg.h>
 #include <stdio.h>
 #include <string.h>
 
-/* The fast calling convention, as it has stood since 3.7: the stable ABI
- * took it in at 3.10 without a change, and the 3.8 headers keep its flag
- * out of sight only. It spares each call a tuple of its arguments. */
-#ifndef METH_FASTCALL
-#define METH_FASTCALL 0x0080
-#endif
+/* What the module keeps, one per module object (multi-phase
+ * initialisation): decimal.Decimal, taken at import, and the module's
+ * exception class. */
+typedef struct etat {
+    PyObject* type_decimal;
+    PyObject* type_erreur;
+} etat;
 
-/* decimal.Decimal, taken at import. */
-static PyObject* type_decimal;
+static etat* etat_de(PyObject* module) {
+    return (etat*)PyModule_GetState(module);
+}
 
-/* PyUnicode_AsUTF8AndSize, a str's UTF-8 without a copy, joined the stable
- * ABI at 3.10: called only where the running Python is 3.10 or later. */
-#if Py_LIMITED_API + 0 < 0x030A0000
-PyAPI_FUNC(const char*) PyUnicode_AsUTF8AndSize(PyObject* unicode, Py_ssize_t* size);
-#endif
-static int utf8_direct;
-
-static PyObject* erreur(int code) {
-    PyErr_SetString(PyExc_ValueError, lettrane_message(code));
+/* A TypeError with a message formatted in UTF-8 first: PyErr_Format takes
+ * only ASCII formats. */
+static PyObject* erreur_type(const char* format, ...) {
+    char message[256];
+    va_list arguments;
+    va_start(arguments, format);
+    vsnprintf(message, sizeof message, format, arguments);
+    va_end(arguments);
+    PyErr_SetString(PyExc_TypeError, message);
     return NULL;
+}
+
+/* Raises ErreurLettrane for the error `code`: its message, and its
+ * attributes code, mot and position (the word that stopped a reading of
+ * words and where it starts, None otherwise). `appel`: the code is that of
+ * the thread's last call to the library, whose refusal it may read. */
+static PyObject* erreur_de(const etat* e, int code, int appel) {
+    lettrane_refus refus = LETTRANE_REFUS_INIT;
+    const int lu = appel && code == LETTRANE_ERREUR_MOTS ? lettrane_refus_lecture(&refus) : -1;
+    PyObject* exception = PyObject_CallFunction(e->type_erreur, "s",
+                                                lu == 0 ? refus.message : lettrane_message(code));
+    if (exception == NULL)
+        return NULL;
+    PyObject* valeurs[3] = {PyLong_FromLong(code), NULL, NULL};
+    if (lu == 0) {
+        valeurs[1] = PyUnicode_FromString(refus.mot);
+        valeurs[2] = PyLong_FromSize_t(refus.position);
+    } else {
+        valeurs[1] = Py_None;
+        valeurs[2] = Py_None;
+        Py_INCREF(Py_None);
+        Py_INCREF(Py_None);
+    }
+    static const char* const noms[3] = {"code", "mot", "position"};
+    int echec = 0;
+    for (int i = 0; i < 3; ++i) {
+        echec = echec || valeurs[i] == NULL ||
+                PyObject_SetAttrString(exception, noms[i], valeurs[i]) < 0;
+        Py_XDECREF(valeurs[i]);
+    }
+    if (!echec)
+        PyErr_SetObject(e->type_erreur, exception);
+    Py_DECREF(exception);
+    return NULL;
+}
+
+/* An error found here, before any call. */
+static PyObject* erreur(const etat* e, int code) {
+    return erreur_de(e, code, 0);
+}
+
+/* The error that a call to the library has just returned. */
+static PyObject* erreur_appel(const etat* e, int code) {
+    return erreur_de(e, code, 1);
 }
 
 /* The library writes ISO 8859-1 for us: one byte a character, Python's
@@ -39,19 +88,19 @@ static PyObject* mots_de(int n, const char* mots) {
 
 /* The words of UTF-8 text, NUL-terminated, with a buffer of the right size
  * when the stack's is short. */
-static PyObject* ecrire_utf8(lettrane_sorte sorte, const char* utf8,
+static PyObject* ecrire_utf8(const etat* e, lettrane_sorte sorte, const char* utf8,
                              const lettrane_options* options) {
     char mots[512];
     int n = lettrane_ecrire(sorte, utf8, options, mots, sizeof mots);
     if (n < 0)
-        return erreur(n);
+        return erreur_appel(e, n);
     if ((size_t)n < sizeof mots)
         return mots_de(n, mots);
     char* grand = PyMem_Malloc((size_t)n + 1);
     if (grand == NULL)
         return PyErr_NoMemory();
     n = lettrane_ecrire(sorte, utf8, options, grand, (size_t)n + 1);
-    PyObject* resultat = n < 0 ? erreur(n) : mots_de(n, grand);
+    PyObject* resultat = n < 0 ? erreur_appel(e, n) : mots_de(n, grand);
     PyMem_Free(grand);
     return resultat;
 }
@@ -72,38 +121,23 @@ static int erreur_de_sorte(lettrane_sorte sorte) {
 
 /* The words of a str; a NUL in it makes it no number, a lone surrogate
  * unreadable. From 3.10, the str's own UTF-8: no bytes object to make. */
-static PyObject* ecrire_texte(lettrane_sorte sorte, PyObject* texte,
+static PyObject* ecrire_texte(const etat* e, lettrane_sorte sorte, PyObject* texte,
                               const lettrane_options* options) {
-    if (utf8_direct) {
-        Py_ssize_t taille;
-        const char* utf8 = PyUnicode_AsUTF8AndSize(texte, &taille);
-        if (utf8 == NULL) {
-            PyErr_Clear();
-            return erreur(LETTRANE_ERREUR_ILLISIBLE);
-        }
-        return (size_t)taille != strlen(utf8) ? erreur(erreur_de_sorte(sorte))
-                                              : ecrire_utf8(sorte, utf8, options);
-    }
-    PyObject* octets = PyUnicode_AsUTF8String(texte);
-    if (octets == NULL) {
-        PyErr_Clear();
-        return erreur(LETTRANE_ERREUR_ILLISIBLE);
-    }
-    char* utf8;
     Py_ssize_t taille;
-    PyObject* resultat = NULL;
-    if (PyBytes_AsStringAndSize(octets, &utf8, &taille) == 0)
-        resultat = (size_t)taille != strlen(utf8) ? erreur(erreur_de_sorte(sorte))
-                                                  : ecrire_utf8(sorte, utf8, options);
-    Py_DECREF(octets);
-    return resultat;
+    const char* utf8 = PyUnicode_AsUTF8AndSize(texte, &taille);
+    if (utf8 == NULL) {
+        PyErr_Clear();
+        return erreur(e, LETTRANE_ERREUR_ILLISIBLE);
+    }
+    return (size_t)taille != strlen(utf8) ? erreur(e, erreur_de_sorte(sorte))
+                                          : ecrire_utf8(e, sorte, utf8, options);
 }
 
-static PyObject* ecrire_valeur(lettrane_sorte sorte, long long valeur,
+static PyObject* ecrire_valeur(const etat* e, lettrane_sorte sorte, long long valeur,
                                const lettrane_options* options) {
     char mots[512];
     const int n = lettrane_ecrire_valeur(sorte, valeur, options, mots, sizeof mots);
-    return n < 0 ? erreur(n) : mots_de(n, mots);
+    return n < 0 ? erreur_appel(e, n) : mots_de(n, mots);
 }
 
 /* The module's functions, each a kind of the library; a bit each, for the
@@ -122,38 +156,14 @@ static const fonction F_MONTANT = {"montant", LETTRANE_MONTANT, MONTANT};
 static const fonction F_DECIMAL = {"decimal", LETTRANE_DECIMAL, DECIMAL};
 static const fonction F_LIRE = {"lire", LETTRANE_LIRE, LIRE};
 
-/* The keyword options, named as the command line's, and the functions that
- * take each one. */
-#define NOMBRES (NOMBRE | ORDINAL | MONTANT | DECIMAL)
-static const struct {
-    const char* nom;
-    unsigned drapeaux;
-    unsigned fonctions;
-} OPTIONS[] = {
-    {"feminin", LETTRANE_FEMININ, NOMBRE | ORDINAL},
-    {"septante", LETTRANE_SEPTANTE, NOMBRES},
-    {"octante", LETTRANE_OCTANTE, NOMBRES},
-    {"huitante", LETTRANE_HUITANTE, NOMBRES},
-    {"nonante", LETTRANE_NONANTE, NOMBRES},
-    {"belgique", LETTRANE_BELGIQUE, NOMBRES},
-    {"suisse", LETTRANE_SUISSE, NOMBRES},
-    {"rectifiee", LETTRANE_RECTIFIEE, NOMBRES | LIRE},
-    {"pluriel", LETTRANE_PLURIEL, ORDINAL},
-    {"abrege", LETTRANE_ABREGE, ORDINAL},
-    {"sans_zero", LETTRANE_SANS_ZERO, MONTANT},
-    {"corriger", LETTRANE_CORRIGER, LIRE},
-};
-#define NOMBRE_OPTIONS (sizeof OPTIONS / sizeof OPTIONS[0])
-
 /* Reads one value given without its name and the keyword options into
  * `options`; for montant(), `devise` keeps the currency code's bytes alive
  * until the call ends. 0, or -1 with the exception set. */
 static int lire_appel(const fonction* f, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames,
                       PyObject** devise, lettrane_options* options) {
     if (nargs != 1) {
-        PyErr_Format(PyExc_TypeError,
-                     "%s() prend une seule valeur, donnée sans son nom (%zd données)", f->nom,
-                     nargs);
+        erreur_type("%s() prend une seule valeur, donnée sans son nom (%zd donnée%s)", f->nom,
+                    nargs, nargs > 1 ? "s" : "");
         return -1;
     }
     const Py_ssize_t nombre_options = kwnames == NULL ? 0 : PyTuple_Size(kwnames);
@@ -162,7 +172,7 @@ static int lire_appel(const fonction* f, PyObject* const* args, Py_ssize_t nargs
         PyObject* valeur = args[nargs + i];
         if (f->bit == MONTANT && PyUnicode_CompareWithASCIIString(nom, "devise") == 0) {
             if (!PyUnicode_Check(valeur)) {
-                PyErr_Format(PyExc_TypeError, "%s() : la devise se donne en str", f->nom);
+                erreur_type("%s() : la devise se donne en str", f->nom);
                 return -1;
             }
             Py_XDECREF(*devise);
@@ -171,77 +181,163 @@ static int lire_appel(const fonction* f, PyObject* const* args, Py_ssize_t nargs
                 return -1;
             continue;
         }
-        size_t k = 0;
-        while (k < NOMBRE_OPTIONS && ((OPTIONS[k].fonctions & f->bit) == 0 ||
-                                      PyUnicode_CompareWithASCIIString(nom, OPTIONS[k].nom) != 0))
-            ++k;
-        if (k == NOMBRE_OPTIONS) {
-            PyErr_Format(PyExc_TypeError, "%s() ne connaît pas l'option %R", f->nom, nom);
+        /* The option table's answer, in every front-end's words. */
+        PyObject* octets = PyUnicode_AsUTF8String(nom);
+        if (octets == NULL)
+            return -1;
+        const char* refus = NULL;
+        const unsigned drapeaux = lettrane_option_nommee(f->sorte, PyBytes_AsString(octets),
+                                                         LETTRANE_NOMS_PYTHON, &refus);
+        if (drapeaux == 0) {
+            if (refus != NULL)
+                erreur_type("%s() : %s", f->nom, refus);
+            else
+                erreur_type("%s() ne connaît pas l'option « %s »", f->nom,
+                            PyBytes_AsString(octets));
+            Py_DECREF(octets);
             return -1;
         }
+        Py_DECREF(octets);
         const int vrai = PyObject_IsTrue(valeur);
         if (vrai < 0)
             return -1;
         if (vrai)
-            options->drapeaux |= OPTIONS[k].drapeaux;
+            options->drapeaux |= drapeaux;
+    }
+    const char* exclues = lettrane_options_exclues(options->drapeaux, LETTRANE_NOMS_PYTHON);
+    if (exclues != NULL) {
+        erreur_type("%s() : %s", f->nom, exclues);
+        return -1;
     }
     return 0;
+}
+
+/* How many of its smallest unit a currency's unit holds, by its code in any
+ * case (NULL: the euro's): 100 for EUR, 1000 for TND, 1 for XOF. An unknown
+ * code gives 1, and the library refuses the code. */
+static long long sous_unites(const char* code) {
+    if (code == NULL)
+        code = "EUR";
+    for (const lettrane_devise* const* d = lettrane_devises(); *d != NULL; ++d) {
+        const char* a = (*d)->code;
+        const char* b = code;
+        while (*a != '\0' && (*b == *a || *b == *a - 'A' + 'a')) {
+            ++a;
+            ++b;
+        }
+        if (*a == '\0' && *b == '\0') {
+            long long n = 1;
+            for (int i = 0; i < (*d)->chiffres; ++i)
+                n *= 10;
+            return n;
+        }
+    }
+    return 1;
 }
 
 static int est_entier(PyObject* valeur) {
     return PyLong_Check(valeur) && !PyBool_Check(valeur);
 }
 
+/* Longest fixed-point text of a Decimal worth formatting: a decimal number
+ * has 19 digits before its separator and 18 after at most. */
+#define DECIMAL_MAX 64
+
+/* Whether a Decimal's fixed-point text would be at most DECIMAL_MAX long,
+ * from its digits and exponent, before any formatting: 1E+300000000 would
+ * take seconds and hundreds of megabytes. 1, 0, or -1 with the exception
+ * set; NaN and the infinities are short. */
+static int decimal_court(PyObject* valeur) {
+    PyObject* tuple = PyObject_CallMethod(valeur, "as_tuple", NULL);
+    if (tuple == NULL)
+        return -1;
+    PyObject* chiffres = PyObject_GetAttrString(tuple, "digits");
+    PyObject* exposant = PyObject_GetAttrString(tuple, "exponent");
+    Py_DECREF(tuple);
+    int court = -1;
+    if (chiffres != NULL && exposant != NULL) {
+        if (!PyLong_Check(exposant)) {
+            court = 1;
+        } else {
+            const long long e = PyLong_AsLongLong(exposant);
+            const long long n = (long long)PyObject_Length(chiffres);
+            if (!PyErr_Occurred() && n >= 0) {
+                const long long avant = n + e > 0 ? n + e : 1;
+                court = e < -DECIMAL_MAX || avant > DECIMAL_MAX ||
+                                avant + (e < 0 ? -e : 0) > DECIMAL_MAX
+                            ? 0
+                            : 1;
+            }
+        }
+    }
+    Py_XDECREF(chiffres);
+    Py_XDECREF(exposant);
+    return court;
+}
+
 /* A Decimal, by its text: str() for amounts, whose reader takes exponents;
  * fixed-point for decimal numbers, whose digits are written one by one. */
-static PyObject* ecrire_decimal(const fonction* f, PyObject* valeur,
+static PyObject* ecrire_decimal(const etat* e, const fonction* f, PyObject* valeur,
                                 const lettrane_options* options) {
     PyObject* texte;
     if (f->bit == MONTANT) {
         texte = PyObject_Str(valeur);
     } else {
+        const int court = decimal_court(valeur);
+        if (court <= 0)
+            return court < 0 ? NULL : erreur(e, LETTRANE_ERREUR_DECIMAL);
         PyObject* format = PyUnicode_FromString("f");
         texte = format == NULL ? NULL : PyObject_Format(valeur, format);
         Py_XDECREF(format);
     }
     if (texte == NULL)
         return NULL;
-    PyObject* resultat = ecrire_texte(f->sorte, texte, options);
+    PyObject* resultat = ecrire_texte(e, f->sorte, texte, options);
     Py_DECREF(texte);
     return resultat;
 }
 
 /* The words of the one value of a call, by its type. */
-static PyObject* ecrire(const fonction* f, PyObject* valeur, const lettrane_options* options) {
+static PyObject* ecrire(const etat* e, const fonction* f, PyObject* valeur,
+                        const lettrane_options* options) {
     /* The exact type first: the common one for amounts, and the quickest test. */
-    if ((f->bit & (MONTANT | DECIMAL)) != 0 && Py_TYPE(valeur) == (PyTypeObject*)type_decimal)
-        return ecrire_decimal(f, valeur, options);
+    if ((f->bit & (MONTANT | DECIMAL)) != 0 && Py_TYPE(valeur) == (PyTypeObject*)e->type_decimal)
+        return ecrire_decimal(e, f, valeur, options);
     if (f->bit != LIRE && est_entier(valeur)) {
         int depasse = 0;
         const long long n = PyLong_AsLongLongAndOverflow(valeur, &depasse);
         if (f->bit != MONTANT)
-            return depasse != 0 ? erreur(erreur_de_sorte(f->sorte))
-                                : ecrire_valeur(f->sorte, n, options);
-        /* Units, as the cents the library counts. */
-        if (depasse != 0 || n > INT64_MAX / 100 || n < INT64_MIN / 100)
-            return erreur(LETTRANE_ERREUR_MONTANT);
-        return ecrire_valeur(LETTRANE_MONTANT, n * 100, options);
+            return depasse != 0 ? erreur(e, erreur_de_sorte(f->sorte))
+                                : ecrire_valeur(e, f->sorte, n, options);
+        /* Whole units, as a person writes them, to the currency's smallest
+         * unit, which the library counts. */
+        const long long par_unite = sous_unites(options->devise);
+        if (depasse != 0 || n > INT64_MAX / par_unite || n < INT64_MIN / par_unite)
+            return erreur(e, LETTRANE_ERREUR_MONTANT);
+        return ecrire_valeur(e, LETTRANE_MONTANT, n * par_unite, options);
     }
     if (PyUnicode_Check(valeur))
-        return ecrire_texte(f->sorte, valeur, options);
-    if ((f->bit & (MONTANT | DECIMAL)) != 0 && PyObject_IsInstance(valeur, type_decimal) == 1)
-        return ecrire_decimal(f, valeur, options);
-    PyErr_SetString(PyExc_TypeError,
-                    f->bit == LIRE      ? "des mots se donnent en str"
-                    : f->bit == MONTANT ? "un montant se donne en int, en str ou en "
-                                          "decimal.Decimal, jamais en float"
-                    : f->bit == DECIMAL ? "un nombre décimal se donne en str, en int ou en "
-                                          "decimal.Decimal, jamais en float"
-                                        : "un nombre entier se donne en int ou en str");
+        return ecrire_texte(e, f->sorte, valeur, options);
+    if ((f->bit & (MONTANT | DECIMAL)) != 0 && PyObject_IsInstance(valeur, e->type_decimal) == 1)
+        return ecrire_decimal(e, f, valeur, options);
+    /* The type refused, named: a float is no integer, a bool no number. */
+    PyObject* nom = PyObject_GetAttrString((PyObject*)Py_TYPE(valeur), "__name__");
+    PyObject* octets = nom == NULL ? NULL : PyUnicode_AsUTF8String(nom);
+    Py_XDECREF(nom);
+    if (octets == NULL)
+        return NULL;
+    erreur_type("%s() ne prend pas un %s : %s", f->nom, PyBytes_AsString(octets),
+                f->bit == LIRE      ? "des mots se donnent en str"
+                : f->bit == MONTANT ? "un montant se donne en int, en str ou en "
+                                      "decimal.Decimal, jamais en float"
+                : f->bit == DECIMAL ? "un nombre décimal se donne en str, en int ou en "
+                                      "decimal.Decimal, jamais en float"
+                                    : "un nombre entier se donne en int ou en str");
+    Py_DECREF(octets);
     return NULL;
 }
 
-static PyObject* appeler(const fonction* f, PyObject* const* args, Py_ssize_t nargs,
+static PyObject* appeler(const etat* e, const fonction* f, PyObject* const* args, Py_ssize_t nargs,
                          PyObject* kwnames) {
     lettrane_options options = LETTRANE_OPTIONS_INIT;
     options.drapeaux = LETTRANE_LATIN1;
@@ -254,17 +350,37 @@ static PyObject* appeler(const fonction* f, PyObject* const* args, Py_ssize_t na
             if ((size_t)PyBytes_Size(devise) != strlen(options.devise))
                 options.devise = "";
         }
-        resultat = ecrire(f, args[0], &options);
+        resultat = ecrire(e, f, args[0], &options);
     }
     Py_XDECREF(devise);
     return resultat;
 }
 
+/* The library's currencies as tuples (code, unite, unites, sous_unite,
+ * sous_unites, chiffres); the package makes them named tuples. */
+static PyObject* devises(PyObject* module, PyObject* inutile) {
+    (void)module;
+    (void)inutile;
+    PyObject* liste = PyList_New(0);
+    if (liste == NULL)
+        return NULL;
+    for (const lettrane_devise* const* d = lettrane_devises(); *d != NULL; ++d) {
+        PyObject* devise = Py_BuildValue("(sssssi)", (*d)->code, (*d)->unite, (*d)->unites,
+                                         (*d)->sous_unite, (*d)->sous_unites, (*d)->chiffres);
+        if (devise == NULL || PyList_Append(liste, devise) < 0) {
+            Py_XDECREF(devise);
+            Py_DECREF(liste);
+            return NULL;
+        }
+        Py_DECREF(devise);
+    }
+    return liste;
+}
+
 #define FONCTION(nom_c, descripteur)                                                               \
     static PyObject* nom_c(PyObject* module, PyObject* const* args, Py_ssize_t nargs,              \
                            PyObject* kwnames) {                                                    \
-        (void)module;                                                                              \
-        return appeler(&descripteur, args, nargs, kwnames);                                        \
+        return appeler(etat_de(module), &descripteur, args, nargs, kwnames);                       \
     }
 FONCTION(nombre, F_NOMBRE)
 FONCTION(ordinal, F_ORDINAL)
@@ -312,7 +428,7 @@ PyDoc_STRVAR(
     doc_montant,
     "montant($module, valeur, /, *, devise='EUR', septante=False, octante=False,\n"
     "        huitante=False, nonante=False, belgique=False, suisse=False, rectifiee=False,\n"
-    "        sans_zero=False)\n"
+    "        sans_zero=False, tronquer=False)\n"
     "--\n"
     "\n"
     "Le montant en toutes lettres, avec ses centimes : un int (des unités), un\n"
@@ -324,7 +440,9 @@ PyDoc_STRVAR(
     "\n"
     "devise : le code ISO 4217 en capitales, 'EUR', 'FRF', 'CHF', 'CAD', 'USD',\n"
     "'GBP', 'XOF', 'XAF', 'XPF', 'MAD', 'DZD', 'TND', 'CDF', 'HTG' ou 'GNF' ;\n"
-    "sans_zero : sans la partie nulle (« mille euros », « cinquante centimes »).\n"
+    "sans_zero : sans la partie nulle (« mille euros », « cinquante centimes ») ;\n"
+    "tronquer : les chiffres sous la plus petite unité de la devise (1,019 €,\n"
+    "0,5 franc CFA) laissés de côté, plutôt que ValueError.\n"
     "Les autres options sont celles de nombre(), sauf feminin : le genre vient\n"
     "de la devise. Lève ValueError pour un texte qui ne se lit pas ou une\n"
     "devise inconnue.");
@@ -368,37 +486,69 @@ static PyMethodDef fonctions[] = {
     {"montant", (PyCFunction)(void (*)(void))montant, METH_FASTCALL | METH_KEYWORDS, doc_montant},
     {"decimal", (PyCFunction)(void (*)(void))decimal, METH_FASTCALL | METH_KEYWORDS, doc_decimal},
     {"lire", (PyCFunction)(void (*)(void))lire, METH_FASTCALL | METH_KEYWORDS, doc_lire},
+    {"devises", devises, METH_NOARGS,
+     "devises($module, /)\n--\n\nLes devises des montants, en tuples (code, unite, unites, "
+     "sous_unite, sous_unites, chiffres)."},
     {NULL, NULL, 0, NULL},
+};
+
+static int executer(PyObject* module) {
+    etat* e = etat_de(module);
+    PyObject* module_decimal = PyImport_ImportModule("decimal");
+    if (module_decimal == NULL)
+        return -1;
+    e->type_decimal = PyObject_GetAttrString(module_decimal, "Decimal");
+    Py_DECREF(module_decimal);
+    if (e->type_decimal == NULL)
+        return -1;
+    e->type_erreur = PyErr_NewExceptionWithDoc(
+        "lettrane.ErreurLettrane",
+        "Un texte ou une valeur qui ne s'écrit pas : son message en français, et\n"
+        "code (celui de lettrane.h), mot et position (le mot qui arrête une lecture\n"
+        "de mots et sa place, en caractères depuis 1 ; None sinon).",
+        PyExc_ValueError, NULL);
+    if (e->type_erreur == NULL)
+        return -1;
+    if (PyModule_AddObjectRef(module, "ErreurLettrane", e->type_erreur) < 0)
+        return -1;
+    return PyModule_AddStringConstant(module, "__version__", lettrane_version());
+}
+
+static int parcourir(PyObject* module, visitproc visit, void* arg) {
+    etat* e = etat_de(module);
+    Py_VISIT(e->type_decimal);
+    Py_VISIT(e->type_erreur);
+    return 0;
+}
+
+static int vider(PyObject* module) {
+    etat* e = etat_de(module);
+    Py_CLEAR(e->type_decimal);
+    Py_CLEAR(e->type_erreur);
+    return 0;
+}
+
+static void liberer(void* module) {
+    vider((PyObject*)module);
+}
+
+static PyModuleDef_Slot etapes[] = {
+    {Py_mod_exec, (void*)executer},
+    {0, NULL},
 };
 
 static struct PyModuleDef definition = {
     PyModuleDef_HEAD_INIT,
     "lettrane._lettrane",
     "Les nombres et les montants en toutes lettres, en français, et relus.",
-    -1,
+    sizeof(etat),
     fonctions,
-    NULL,
-    NULL,
-    NULL,
-    NULL,
+    etapes,
+    parcourir,
+    vider,
+    liberer,
 };
 
 PyMODINIT_FUNC PyInit__lettrane(void) {
-    int majeure = 0, mineure = 0;
-    if (sscanf(Py_GetVersion(), "%d.%d", &majeure, &mineure) == 2)
-        utf8_direct = majeure > 3 || (majeure == 3 && mineure >= 10);
-    PyObject* module_decimal = PyImport_ImportModule("decimal");
-    if (module_decimal == NULL)
-        return NULL;
-    type_decimal = PyObject_GetAttrString(module_decimal, "Decimal");
-    Py_DECREF(module_decimal);
-    if (type_decimal == NULL)
-        return NULL;
-    PyObject* module = PyModule_Create(&definition);
-    if (module != NULL &&
-        PyModule_AddStringConstant(module, "__version__", lettrane_version()) < 0) {
-        Py_DECREF(module);
-        return NULL;
-    }
-    return module;
+    return PyModuleDef_Init(&definition);
 }

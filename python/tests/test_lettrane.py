@@ -28,8 +28,12 @@ CAS = [
     (lettrane.ordinal, 21, {}, "vingt et unième"),
     (lettrane.ordinal, 80, {}, "quatre-vingtième"),
     (lettrane.montant, "2000000,5", {}, "deux millions d'euros et cinquante centimes"),
-    (lettrane.montant, "1.40995", {}, "un euro et quarante et un centimes"),
+    (lettrane.montant, "1.40995", {"tronquer": True}, "un euro et quarante et un centimes"),
+    (lettrane.montant, Decimal("1000000.99"), {"devise": "XOF", "tronquer": True}, "un million de francs CFA"),
     (lettrane.montant, 1000000, {}, "un million d'euros et zéro centime"),
+    # An int counts whole units in every currency.
+    (lettrane.montant, 1, {"devise": "tnd"}, "un dinar tunisien et zéro millime"),
+    (lettrane.montant, 1500, {"devise": "XOF"}, "mille cinq cents francs CFA"),
     (lettrane.montant, Decimal("71.80"), {"devise": "FRF", "suisse": True},
      "septante et un francs et huitante centimes"),
     (lettrane.montant, Decimal("-0.01"), {}, "moins zéro euro et un centime"),
@@ -38,6 +42,7 @@ CAS = [
     (lettrane.ordinal, "1", {"abrege": True, "feminin": True}, "1re"),
     (lettrane.montant, 1000, {"sans_zero": True}, "mille euros"),
     (lettrane.montant, "21,5", {"devise": "GBP"}, "vingt et une livres sterling et cinquante pence"),
+    (lettrane.montant, "21,5", {"devise": "gbp"}, "vingt et une livres sterling et cinquante pence"),
     (lettrane.montant, Decimal("1.015"), {"devise": "TND"}, "un dinar tunisien et quinze millimes"),
     (lettrane.decimal, "0,05", {}, "zéro virgule zéro cinq"),
     (lettrane.decimal, Decimal("1E+3"), {}, "mille"),
@@ -62,6 +67,13 @@ def test_ecrit_les_mots(fonction, valeur, options, attendu):
         assert mots == attendu
 
 
+SOUS_UNITE = "Ce montant a des chiffres sous la plus petite unité de sa devise, qui ne s'écrivent pas..."
+DEVISE_INCONNUE = (
+    "Lettrane ne connaît pas cette devise "
+    "(EUR, FRF, CHF, CAD, USD, GBP, XOF, XAF, XPF, MAD, DZD, TND, CDF, HTG, GNF)..."
+)
+
+
 @pytest.mark.parametrize(
     "fonction, valeur, options, message",
     [
@@ -77,10 +89,16 @@ def test_ecrit_les_mots(fonction, valeur, options, attendu):
         (lettrane.montant, "1,2,3", {}, "Ceci n'est pas une valeur monétaire correcte..."),
         (lettrane.montant, Decimal("NaN"), {}, "Ceci n'est pas une valeur monétaire correcte..."),
         (lettrane.montant, 10**17, {}, "Ceci n'est pas une valeur monétaire correcte..."),
-        (lettrane.montant, 1, {"devise": "XYZ"}, "Lettrane ne connaît pas cette devise..."),
-        (lettrane.montant, 1, {"devise": "EUR\0"}, "Lettrane ne connaît pas cette devise..."),
+        (lettrane.montant, "1.40995", {}, SOUS_UNITE),
+        (lettrane.montant, Decimal("1000000.99"), {"devise": "XOF"}, SOUS_UNITE),
+        (lettrane.montant, 1, {"devise": "XYZ"}, DEVISE_INCONNUE),
+        (lettrane.montant, 1, {"devise": "EUR\0"}, DEVISE_INCONNUE),
         (lettrane.decimal, "1,5e3", {}, "Ceci n'est pas un nombre décimal correct..."),
-        (lettrane.lire, "vingt bonjour", {}, "Ce texte n'est pas un nombre écrit en lettres..."),
+        # Refused from its exponent, before its digits are written out.
+        (lettrane.decimal, Decimal("1e+300000000"), {}, "Ceci n'est pas un nombre décimal correct..."),
+        (lettrane.decimal, Decimal("1e-999999999"), {}, "Ceci n'est pas un nombre décimal correct..."),
+        (lettrane.lire, "vingt bonjour", {},
+         "Ce texte n'est pas un nombre écrit en lettres : mot inconnu « bonjour » (position 7)"),
     ],
 )
 def test_leve_valueerror_avec_le_message_francais(fonction, valeur, options, message):
@@ -90,33 +108,75 @@ def test_leve_valueerror_avec_le_message_francais(fonction, valeur, options, mes
 
 
 @pytest.mark.parametrize(
-    "appel",
+    "appel, message",
     [
-        lambda: lettrane.montant(1.5),
-        lambda: lettrane.nombre(True),
-        lambda: lettrane.nombre(None),
-        lambda: lettrane.nombre(valeur=1),
-        lambda: lettrane.nombre(1, True),
-        lambda: lettrane.nombre(1, inconnue=True),
-        lambda: lettrane.montant(1, feminin=True),
-        lambda: lettrane.montant(1, devise=None),
-        lambda: lettrane.decimal(0.5),
-        lambda: lettrane.decimal(1, feminin=True),
-        lambda: lettrane.lire(21),
-        lambda: lettrane.nombre(2, pluriel=True),
+        (lambda: lettrane.montant(1.5), "montant() ne prend pas un float"),
+        (lambda: lettrane.nombre(12.5), "nombre() ne prend pas un float : un nombre entier"),
+        (lambda: lettrane.nombre(True), "nombre() ne prend pas un bool"),
+        (lambda: lettrane.nombre(None), "un nombre entier se donne en int ou en str"),
+        (lambda: lettrane.nombre(valeur=1), "nombre() prend une seule valeur"),
+        (lambda: lettrane.nombre(), "(0 donnée)"),
+        (lambda: lettrane.nombre(1, True), "(2 données)"),
+        (lambda: lettrane.nombre(1, inconnue=True), "l'option « inconnue »"),
+        (lambda: lettrane.nombre(21, feminine=True), "l'option « feminine »"),
+        (lambda: lettrane.montant(1, feminin=True),
+         "montant() : l'option « feminin » ne vaut que pour les nombres entiers et les ordinaux"),
+        (lambda: lettrane.nombre(1, sans_zero=True),
+         "nombre() : l'option « sans_zero » ne vaut que pour les montants"),
+        (lambda: lettrane.nombre(80, octante=True, huitante=True),
+         "nombre() : les options « octante » et « huitante » s'excluent"),
+        (lambda: lettrane.ordinal(80, suisse=True, octante=True), "s'excluent"),
+        (lambda: lettrane.montant(1, devise=None), "la devise se donne en str"),
+        (lambda: lettrane.decimal(0.5), "jamais en float"),
+        (lambda: lettrane.decimal(1, feminin=True), "feminin"),
+        (lambda: lettrane.lire(21), "des mots se donnent en str"),
+        (lambda: lettrane.lire("un", feminin=True), "feminin"),
+        (lambda: lettrane.nombre(2, pluriel=True), "pluriel"),
     ],
 )
-def test_refuse_les_appels_mal_formes(appel):
-    with pytest.raises(TypeError):
+def test_refuse_les_appels_mal_formes(appel, message):
+    with pytest.raises(TypeError) as erreur:
         appel()
+    assert message in str(erreur.value)
 
 
 def test_se_decrit_en_francais():
     assert lettrane.__version__.count(".") == 3
     assert "toutes lettres" in lettrane.nombre.__doc__
     assert "rectifiee" in str(inspect.signature(lettrane.montant))
-    assert set(lettrane.__all__) == {"nombre", "montant", "ordinal", "decimal", "lire", "__version__"}
+    assert set(lettrane.__all__) == {
+        "nombre", "montant", "ordinal", "decimal", "lire", "devises", "Devise", "ErreurLettrane",
+        "__version__",
+    }
     assert "corriger" in str(inspect.signature(lettrane.lire))
+
+
+@pytest.mark.parametrize(
+    "appel, code, mot, position",
+    [
+        (lambda: lettrane.lire("cent cent"), -9, "cent", 6),
+        (lambda: lettrane.lire("vingt et bonjour"), -9, "bonjour", 10),
+        (lambda: lettrane.lire("  "), -9, "", 0),
+        # Refused before the library reads it: no word, not the last call's.
+        (lambda: lettrane.lire("vingt\0 et un"), -9, None, None),
+        (lambda: lettrane.nombre("12a"), -1, None, None),
+        (lambda: lettrane.montant(1, devise="XYZ"), -5, None, None),
+    ],
+)
+def test_dit_le_mot_et_sa_position(appel, code, mot, position):
+    with pytest.raises(lettrane.ErreurLettrane) as erreur:
+        appel()
+    assert (erreur.value.code, erreur.value.mot, erreur.value.position) == (code, mot, position)
+    assert isinstance(erreur.value, ValueError)
+
+
+def test_liste_les_devises():
+    devises = lettrane.devises()
+    assert [d.code for d in devises][:3] == ["EUR", "FRF", "CHF"]
+    tnd = devises[11]
+    assert tnd == ("TND", "dinar tunisien", "dinars tunisiens", "millime", "millimes", 3)
+    assert devises[6].sous_unite == "" and devises[6].chiffres == 0
+    assert all(lettrane.montant(1, devise=d.code.lower()).startswith("un") for d in devises)
 
 
 def test_donne_les_memes_mots_sur_plusieurs_fils():

@@ -139,16 +139,18 @@ TEST(LettraneCli, ModesAndWordingFlags) {
 }
 
 TEST(LettraneCli, UsageErrorsExitOneWithAHint) {
+    const std::string kFeminin = "l'option \u00ab --feminin \u00bb ne vaut que pour les nombres "
+                                 "entiers et les ordinaux";
     const struct {
         Arguments arguments;
         std::string message;
     } lignes[] = {
         {{"--octante", "--huitante", "80"},
-         "--octante et --huitante s'excluent (--suisse comprend --huitante)"},
+         "les options \u00ab --octante \u00bb et \u00ab --huitante \u00bb s'excluent"},
         {{"--suisse", "--octante", "80"},
-         "--octante et --huitante s'excluent (--suisse comprend --huitante)"},
+         "les options \u00ab --octante \u00bb et \u00ab --huitante \u00bb s'excluent"},
         {{"--euro", "--franc", "1"}, "--euro et --franc s'excluent"},
-        {{"--euro", "--feminin", "1"}, "--feminin ne vaut que pour les nombres entiers"},
+        {{"--euro", "--feminin", "1"}, kFeminin},
         {{"--ordinal", "--euro", "1"}, "--ordinal ne vaut que pour les nombres entiers"},
         {{"--franc", "--ordinal", "1"}, "--ordinal ne vaut que pour les nombres entiers"},
         {{"--bidule", "1"}, "option non reconnue ou ambigu\u00eb \u00ab --bidule \u00bb"},
@@ -167,12 +169,14 @@ TEST(LettraneCli, UsageErrorsExitOneWithAHint) {
         {{"--euro", "--devise=gbp", "1"}, "--euro et --devise=gbp s'excluent"},
         {{"--devise=CHF", "--franc", "1"}, "--devise=CHF et --franc s'excluent"},
         {{"--decimal", "--devise=USD", "1"}, "--decimal et --devise=USD s'excluent"},
-        {{"--decimal", "--feminin", "1"}, "--feminin ne vaut que pour les nombres entiers"},
+        {{"--decimal", "--feminin", "1"}, kFeminin},
         {{"--decimal", "--ordinal", "1"}, "--ordinal ne vaut que pour les nombres entiers"},
-        {{"--abrege", "1"}, "--abrege ne vaut qu'avec --ordinal"},
-        {{"--pluriel", "1"}, "--pluriel ne vaut qu'avec --ordinal"},
-        {{"--sans-zero", "1"}, "--sans-zero ne vaut que pour les montants"},
-        {{"--decimal", "--sans-zero", "1"}, "--sans-zero ne vaut que pour les montants"},
+        {{"--abrege", "1"}, "l'option \u00ab --abrege \u00bb ne vaut que pour les ordinaux"},
+        {{"--pluriel", "1"}, "l'option \u00ab --pluriel \u00bb ne vaut que pour les ordinaux"},
+        {{"--sans-zero", "1"}, "l'option \u00ab --sans-zero \u00bb ne vaut que pour les montants"},
+        {{"--decimal", "--sans-zero", "1"},
+         "l'option \u00ab --sans-zero \u00bb ne vaut que pour les montants"},
+        {{"--tronquer", "1"}, "l'option \u00ab --tronquer \u00bb ne vaut que pour les montants"},
         {{"--decimal=1", "1"}, "l'option \u00ab --decimal \u00bb ne prend pas d'argument"},
         {{"--de", "1"}, "option non reconnue ou ambigu\u00eb \u00ab --de \u00bb"},
     };
@@ -254,6 +258,35 @@ TEST(LettraneCli, InvalidInputModes) {
               "d\u00e9"
               "cimal correct\n");
     EXPECT_EQ(decimal.code, 0);
+
+    // What lies below a currency's smallest unit is written without, and
+    // named under warn and fail.
+    const std::string xof = "1000000,99\n5,00\n";
+    const std::string perte = "lettrane-cli: ligne 1 : \u00ab 1000000,99 \u00bb perd 0,99 : rien "
+                              "ne s'\u00e9"
+                              "crit sous le franc CFA\n";
+    const struct {
+        Arguments arguments;
+        std::string erreurs;
+        int code;
+    } pertes[] = {
+        {{"--devise=XOF"}, "", 0},
+        {{"--devise=XOF", "--invalid=ignore"}, "", 0},
+        {{"--devise=XOF", "--invalid=warn"}, perte, 0},
+        {{"--devise=XOF", "--invalid=fail"}, perte, 2},
+    };
+    for (const auto& p : pertes) {
+        const Resultat r = lancer(p.arguments, xof);
+        EXPECT_EQ(r.sortie, "un million de francs CFA\ncinq francs CFA\n") << p.arguments.back();
+        EXPECT_EQ(r.erreurs, p.erreurs) << p.arguments.back();
+        EXPECT_EQ(r.code, p.code) << p.arguments.back();
+    }
+    const Resultat centimes = lancer({"--euro", "--invalid=warn", "1,019", "1e-3", "1,010"});
+    EXPECT_EQ(centimes.erreurs,
+              "lettrane-cli: argument 1 : \u00ab 1,019 \u00bb perd 0,009 : rien ne s'\u00e9"
+              "crit sous le centime\n"
+              "lettrane-cli: argument 2 : \u00ab 1e-3 \u00bb perd 0,001 : rien ne s'\u00e9"
+              "crit sous le centime\n");
 }
 
 TEST(LettraneCli, Utf8WhateverTheLocale) {

@@ -77,14 +77,29 @@ TEST(LettraneCliLire, UsageErrors) {
     const std::vector<std::string> sansLire = {"--corriger", "vingt"};
     const Resultat r = lancer(sansLire);
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.erreurs, "lettrane-cli: --corriger ne vaut qu'avec --lire\n" + astuce);
-    for (const char* option : {"--euro", "--feminin", "--ordinal", "--belgique"}) {
-        const Resultat e = lancer({"--lire", option, "vingt"});
-        EXPECT_EQ(e.code, 1) << option;
-        EXPECT_EQ(e.erreurs, "lettrane-cli: --lire garde les mots du texte lu : il ne se "
-                             "combine qu'avec --corriger, --rectifiee et --invalid\n" +
-                                 astuce)
-            << option;
+    EXPECT_EQ(r.erreurs, "lettrane-cli: l'option \u00ab --corriger \u00bb ne vaut que pour la "
+                         "lecture de mots\n" +
+                             astuce);
+    // The options of a kind or a currency, and those of the words written.
+    const std::string garde = "--lire garde les mots du texte lu : il ne se combine qu'avec "
+                              "--corriger, --rectifiee et --invalid";
+    const std::string nombres = "ne vaut que pour les nombres entiers, les ordinaux, les "
+                                "montants et les nombres d\u00e9"
+                                "cimaux";
+    const struct {
+        const char* option;
+        std::string message;
+    } refus[] = {
+        {"--euro", garde},
+        {"--ordinal", garde},
+        {"--feminin", "l'option \u00ab --feminin \u00bb ne vaut que pour les nombres entiers et "
+                      "les ordinaux"},
+        {"--belgique", "l'option \u00ab --belgique \u00bb " + nombres},
+    };
+    for (const auto& e : refus) {
+        const Resultat l = lancer({"--lire", e.option, "vingt"});
+        EXPECT_EQ(l.code, 1) << e.option;
+        EXPECT_EQ(l.erreurs, "lettrane-cli: " + e.message + "\n" + astuce) << e.option;
     }
 }
 

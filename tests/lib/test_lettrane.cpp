@@ -42,7 +42,18 @@ const Case kCases[] = {
     {LETTRANE_NOMBRE, "80", 0, nullptr, "quatre-vingts"},
     {LETTRANE_NOMBRE, "71", LETTRANE_SUISSE, nullptr, "septante et un"},
     {LETTRANE_NOMBRE, "80", LETTRANE_SUISSE, nullptr, "huitante"},
-    {LETTRANE_NOMBRE, "80", LETTRANE_OCTANTE | LETTRANE_HUITANTE, nullptr, "octante"},
+    // Options that cannot apply, or that exclude each other.
+    {LETTRANE_NOMBRE, "80", LETTRANE_OCTANTE | LETTRANE_HUITANTE, nullptr, nullptr,
+     LETTRANE_ERREUR_OPTION},
+    {LETTRANE_NOMBRE, "80", LETTRANE_OCTANTE | LETTRANE_SUISSE, nullptr, nullptr,
+     LETTRANE_ERREUR_OPTION},
+    {LETTRANE_MONTANT, "1", LETTRANE_PLURIEL, nullptr, nullptr, LETTRANE_ERREUR_OPTION},
+    {LETTRANE_MONTANT, "1", LETTRANE_ABREGE, nullptr, nullptr, LETTRANE_ERREUR_OPTION},
+    {LETTRANE_DECIMAL, "1", LETTRANE_FEMININ, nullptr, nullptr, LETTRANE_ERREUR_OPTION},
+    {LETTRANE_NOMBRE, "1", LETTRANE_SANS_ZERO, nullptr, nullptr, LETTRANE_ERREUR_OPTION},
+    {LETTRANE_NOMBRE, "1", LETTRANE_TRONQUER, nullptr, nullptr, LETTRANE_ERREUR_OPTION},
+    {LETTRANE_LIRE, "un", LETTRANE_FEMININ, nullptr, nullptr, LETTRANE_ERREUR_OPTION},
+    {LETTRANE_ORDINAL, "1", LETTRANE_CORRIGER, nullptr, nullptr, LETTRANE_ERREUR_OPTION},
     {LETTRANE_NOMBRE, "97", LETTRANE_BELGIQUE, nullptr, "nonante-sept"},
     {LETTRANE_NOMBRE, "1971", LETTRANE_RECTIFIEE, nullptr, "mille-neuf-cent-soixante-et-onze"},
     {LETTRANE_ORDINAL, "1", 0, nullptr, "premier"},
@@ -50,7 +61,17 @@ const Case kCases[] = {
     {LETTRANE_ORDINAL, "21", 0, nullptr, "vingt et unième"},
     {LETTRANE_ORDINAL, "80", 0, nullptr, "quatre-vingtième"},
     {LETTRANE_MONTANT, "2000000,5", 0, nullptr, "deux millions d'euros et cinquante centimes"},
-    {LETTRANE_MONTANT, "1.40995", 0, nullptr, "un euro et quarante et un centimes"},
+    // Below the subunit: refused, or left out as the window leaves it.
+    {LETTRANE_MONTANT, "1.40995", 0, nullptr, nullptr, LETTRANE_ERREUR_SOUS_UNITE},
+    {LETTRANE_MONTANT, "1.40995", LETTRANE_TRONQUER, nullptr, "un euro et quarante et un centimes"},
+    {LETTRANE_MONTANT, "1,019", 0, nullptr, nullptr, LETTRANE_ERREUR_SOUS_UNITE},
+    {LETTRANE_MONTANT, "1,00001", 0, nullptr, nullptr, LETTRANE_ERREUR_SOUS_UNITE},
+    {LETTRANE_MONTANT, "1e-3", 0, nullptr, nullptr, LETTRANE_ERREUR_SOUS_UNITE},
+    {LETTRANE_MONTANT, "1,2500", 0, nullptr, "un euro et vingt-cinq centimes"},
+    {LETTRANE_MONTANT, "0,0125e2", 0, nullptr, "un euro et vingt-cinq centimes"},
+    {LETTRANE_MONTANT, "1,0155", 0, "TND", nullptr, LETTRANE_ERREUR_SOUS_UNITE},
+    {LETTRANE_MONTANT, "0,99", 0, "GNF", nullptr, LETTRANE_ERREUR_SOUS_UNITE},
+    {LETTRANE_MONTANT, "0,99", LETTRANE_TRONQUER, "GNF", "zéro franc guinéen"},
     {LETTRANE_MONTANT, "1 000 000", 0, "EUR", "un million d'euros et zéro centime"},
     {LETTRANE_MONTANT, "80", 0, "FRF", "quatre-vingts francs et zéro centime"},
     {LETTRANE_MONTANT, "71,71", LETTRANE_BELGIQUE, nullptr,
@@ -64,14 +85,18 @@ const Case kCases[] = {
     {LETTRANE_NOMBRE, "一", 0, nullptr, nullptr, LETTRANE_ERREUR_ILLISIBLE},
     {LETTRANE_MONTANT, "", 0, nullptr, nullptr, LETTRANE_ERREUR_MONTANT},
     {LETTRANE_MONTANT, "1,2,3", 0, nullptr, nullptr, LETTRANE_ERREUR_MONTANT},
-    {LETTRANE_MONTANT, "1", 0, "eur", nullptr, LETTRANE_ERREUR_DEVISE},
+    {LETTRANE_MONTANT, "1", 0, "eur", "un euro et zéro centime"},
+    {LETTRANE_MONTANT, "1", 0, "Chf", "un franc suisse et zéro centime"},
+    {LETTRANE_MONTANT, "1", 0, "EU", nullptr, LETTRANE_ERREUR_DEVISE},
     {LETTRANE_ORDINAL, "0", 0, nullptr, nullptr, LETTRANE_ERREUR_ORDINAL},
     {LETTRANE_ORDINAL, "-3", 0, nullptr, nullptr, LETTRANE_ERREUR_ORDINAL},
     {LETTRANE_ORDINAL, "2", LETTRANE_PLURIEL, nullptr, "deuxièmes"},
     {LETTRANE_ORDINAL, "1", LETTRANE_ABREGE | LETTRANE_FEMININ | LETTRANE_PLURIEL, nullptr, "1res"},
     {LETTRANE_MONTANT, "1000", LETTRANE_SANS_ZERO, nullptr, "mille euros"},
     {LETTRANE_MONTANT, "21,5", 0, "GBP", "vingt et une livres sterling et cinquante pence"},
-    {LETTRANE_MONTANT, "1500,5", 0, "XOF", "mille cinq cents francs CFA"},
+    {LETTRANE_MONTANT, "1500,5", 0, "XOF", nullptr, LETTRANE_ERREUR_SOUS_UNITE},
+    {LETTRANE_MONTANT, "1500,5", LETTRANE_TRONQUER, "XOF", "mille cinq cents francs CFA"},
+    {LETTRANE_MONTANT, "1500,00", 0, "XOF", "mille cinq cents francs CFA"},
     {LETTRANE_MONTANT, "1,015", 0, "TND", "un dinar tunisien et quinze millimes"},
     {LETTRANE_DECIMAL, "0,05", 0, nullptr, "zéro virgule zéro cinq"},
     {LETTRANE_DECIMAL, "3.14", 0, nullptr, "trois virgule quatorze"},
@@ -84,8 +109,8 @@ const Case kCases[] = {
      "mille-neuf-cent-un"},
     {LETTRANE_LIRE, "vingt bonjour", 0, nullptr, nullptr, LETTRANE_ERREUR_MOTS},
     {LETTRANE_LIRE, " ", 0, nullptr, nullptr, LETTRANE_ERREUR_MOTS},
-    {LETTRANE_MONTANT, "1", 0, "gbp", nullptr, LETTRANE_ERREUR_DEVISE},
-    {LETTRANE_NOMBRE, "1", 0x800u, nullptr, nullptr, LETTRANE_ERREUR_APPEL},
+    {LETTRANE_MONTANT, "1", 0, "gbp", "une livre sterling et zéro penny"},
+    {LETTRANE_NOMBRE, "1", 0x80000000u, nullptr, nullptr, LETTRANE_ERREUR_APPEL},
     {static_cast<lettrane_sorte>(5), "1", 0, nullptr, nullptr, LETTRANE_ERREUR_APPEL},
 };
 
@@ -126,6 +151,16 @@ TEST(Lettrane, SizesLikeSnprintf) {
     EXPECT_EQ(mots[1], '#');
     EXPECT_EQ(lettrane_ecrire(LETTRANE_ORDINAL, "21", nullptr, mots, longueur + 1), longueur);
     EXPECT_STREQ(mots, attendu);
+    // The same in ISO 8859-1, where a letter is a byte, and for any size short of the words.
+    lettrane_options iso = LETTRANE_OPTIONS_INIT;
+    iso.drapeaux = LETTRANE_LATIN1;
+    for (std::size_t taille = 1; taille <= 15; ++taille) {
+        std::memset(mots, '#', sizeof mots);
+        EXPECT_EQ(lettrane_ecrire(LETTRANE_ORDINAL, "21", &iso, mots, taille), 15);
+        EXPECT_STREQ(mots, "") << taille;
+        EXPECT_EQ(lettrane_ecrire(LETTRANE_ORDINAL, "21", nullptr, mots, taille), longueur);
+        EXPECT_STREQ(mots, "") << taille;
+    }
 
     EXPECT_EQ(lettrane_ecrire(LETTRANE_NOMBRE, "21", nullptr, nullptr, 8), LETTRANE_ERREUR_APPEL);
     EXPECT_EQ(lettrane_ecrire(LETTRANE_NOMBRE, nullptr, nullptr, mots, sizeof mots),
@@ -142,6 +177,24 @@ TEST(Lettrane, WritesValues) {
     EXPECT_STREQ(mots, "moins zéro euro et un centime");
     EXPECT_EQ(lettrane_ecrire_valeur(LETTRANE_MONTANT, INT64_MAX, nullptr, mots, sizeof mots),
               LETTRANE_ERREUR_MONTANT);
+    // An amount counts its currency's smallest unit.
+    const struct {
+        const char* devise;
+        int64_t valeur;
+        const char* mots;
+    } unites[] = {
+        {"EUR", 150, "un euro et cinquante centimes"},
+        {"TND", 1015, "un dinar tunisien et quinze millimes"},
+        {"XOF", 1500, "mille cinq cents francs CFA"},
+        {"gnf", -3, "moins trois francs guinéens"},
+    };
+    for (const auto& u : unites) {
+        lettrane_options devise = LETTRANE_OPTIONS_INIT;
+        devise.devise = u.devise;
+        EXPECT_GT(lettrane_ecrire_valeur(LETTRANE_MONTANT, u.valeur, &devise, mots, sizeof mots),
+                  0);
+        EXPECT_STREQ(mots, u.mots) << u.devise;
+    }
     EXPECT_EQ(lettrane_ecrire_valeur(LETTRANE_ORDINAL, 0, nullptr, mots, sizeof mots),
               LETTRANE_ERREUR_ORDINAL);
     EXPECT_EQ(lettrane_ecrire_valeur(LETTRANE_LIRE, 1, nullptr, mots, sizeof mots),
@@ -159,6 +212,8 @@ TEST(Lettrane, WritesValues) {
 // and both currencies.
 TEST(Lettrane, WritesLatin1OnRequest) {
     lettrane_options utf8 = LETTRANE_OPTIONS_INIT, iso = LETTRANE_OPTIONS_INIT;
+    // The first rules, which let the sweep pass the feminine to amounts too.
+    utf8.version = iso.version = 1;
     for (const unsigned drapeaux :
          {0u, LETTRANE_FEMININ | LETTRANE_SUISSE | LETTRANE_RECTIFIEE, LETTRANE_OCTANTE})
         for (const char* devise : {"EUR", "FRF"})
@@ -205,6 +260,35 @@ TEST(Lettrane, ReadsOnlyTheOptionsThatTheCallerHas) {
               LETTRANE_ERREUR_APPEL);
 }
 
+// A caller of the first version's rules, without `version` in its struct
+// or with 1 there, keeps the words it had for flags that cannot apply.
+TEST(Lettrane, KeepsTheFirstRulesForOlderCallers) {
+    const struct {
+        lettrane_sorte sorte;
+        unsigned drapeaux;
+        const char* attendu;
+    } anciens[] = {
+        {LETTRANE_NOMBRE, LETTRANE_OCTANTE | LETTRANE_HUITANTE, "octante"},
+        {LETTRANE_MONTANT, LETTRANE_PLURIEL | LETTRANE_ABREGE,
+         "quatre-vingts euros et zéro centime"},
+        {LETTRANE_DECIMAL, LETTRANE_FEMININ, "quatre-vingts"},
+    };
+    for (const auto& a : anciens) {
+        lettrane_options options = LETTRANE_OPTIONS_INIT;
+        options.drapeaux = a.drapeaux;
+        char mots[64];
+        EXPECT_EQ(lettrane_ecrire(a.sorte, "80", &options, mots, sizeof mots),
+                  LETTRANE_ERREUR_OPTION);
+        options.version = 1;
+        EXPECT_GT(lettrane_ecrire(a.sorte, "80", &options, mots, sizeof mots), 0);
+        EXPECT_STREQ(mots, a.attendu);
+        options.version = LETTRANE_VERSION_OPTIONS;
+        options.taille = offsetof(lettrane_options, version);
+        EXPECT_GT(lettrane_ecrire(a.sorte, "80", &options, mots, sizeof mots), 0);
+        EXPECT_STREQ(mots, a.attendu);
+    }
+}
+
 TEST(Lettrane, TakesTheSeparatorsGiven) {
     lettrane_options options = LETTRANE_OPTIONS_INIT;
     options.separateurs = ";";
@@ -213,9 +297,19 @@ TEST(Lettrane, TakesTheSeparatorsGiven) {
     EXPECT_STREQ(mots, "un euro et cinquante centimes");
     EXPECT_EQ(lettrane_ecrire(LETTRANE_MONTANT, "1,5", &options, mots, sizeof mots),
               LETTRANE_ERREUR_MONTANT);
-    options.separateurs = "é";
-    EXPECT_EQ(lettrane_ecrire(LETTRANE_MONTANT, "1", &options, mots, sizeof mots),
-              LETTRANE_ERREUR_APPEL);
+    // A space would be cleaned away before the reading; a sign is a sign.
+    for (const char* refuses : {"é", ", ", "\t", "-", ",+", "0", "a", ""}) {
+        options.separateurs = refuses;
+        EXPECT_EQ(lettrane_ecrire(LETTRANE_MONTANT, "1", &options, mots, sizeof mots),
+                  LETTRANE_ERREUR_SEPARATEUR)
+            << refuses;
+    }
+    // The same words whether the amount reads in one pass or not.
+    options.separateurs = ";,";
+    for (const char* texte : {"1 000", " 1 000", "1000", "1000,0"}) {
+        EXPECT_GT(lettrane_ecrire(LETTRANE_MONTANT, texte, &options, mots, sizeof mots), 0);
+        EXPECT_STREQ(mots, "mille euros et zéro centime") << texte;
+    }
 }
 
 TEST(Lettrane, GivesEachCodeItsFrenchMessage) {
@@ -229,11 +323,60 @@ TEST(Lettrane, GivesEachCodeItsFrenchMessage) {
                  "Ceci n'est pas un nombre décimal correct...");
     EXPECT_STREQ(lettrane_message(LETTRANE_ERREUR_MOTS),
                  "Ce texte n'est pas un nombre écrit en lettres...");
-    for (int code = LETTRANE_ERREUR_MOTS; code < 0; ++code)
+    for (int code = LETTRANE_ERREUR_OPTION; code < 0; ++code)
         EXPECT_GT(std::strlen(lettrane_message(code)), 10u) << code;
     EXPECT_GT(std::strlen(lettrane_message(INT_MIN)), 10u);
+    EXPECT_STREQ(lettrane_message(LETTRANE_ERREUR_DEVISE),
+                 "Lettrane ne connaît pas cette devise (EUR, FRF, CHF, CAD, USD, GBP, XOF, XAF, "
+                 "XPF, MAD, DZD, TND, CDF, HTG, GNF)...");
     EXPECT_STREQ(lettrane_message(0), "");
     EXPECT_STREQ(lettrane_version(), LETTRANE_VERSION);
+}
+
+TEST(Lettrane, SaysWhichWordStoppedAReading) {
+    char mots[64];
+    lettrane_refus refus = LETTRANE_REFUS_INIT;
+    const struct {
+        const char* texte;
+        const char* mot;
+        std::size_t position;
+        const char* message;
+    } refus_attendus[] = {
+        {"cent cent", "cent", 6,
+         "Ce texte n'est pas un nombre écrit en lettres : « cent » inattendu (position 6)"},
+        {"vingt et bonjour", "bonjour", 10,
+         "Ce texte n'est pas un nombre écrit en lettres : mot inconnu « bonjour » (position 10)"},
+        {"   ", "", 0, "Ce texte n'est pas un nombre écrit en lettres : aucun mot"},
+    };
+    for (const auto& r : refus_attendus) {
+        SCOPED_TRACE(r.texte);
+        EXPECT_EQ(lettrane_ecrire(LETTRANE_LIRE, r.texte, nullptr, mots, sizeof mots),
+                  LETTRANE_ERREUR_MOTS);
+        ASSERT_EQ(lettrane_refus_lecture(&refus), 0);
+        EXPECT_STREQ(refus.mot, r.mot);
+        EXPECT_EQ(refus.position, r.position);
+        EXPECT_STREQ(refus.message, r.message);
+    }
+    // Only the thread's last call counts: a success or another kind of error leaves none.
+    EXPECT_EQ(lettrane_ecrire(LETTRANE_NOMBRE, "12a", nullptr, mots, sizeof mots),
+              LETTRANE_ERREUR_ENTIER);
+    EXPECT_EQ(lettrane_refus_lecture(&refus), LETTRANE_ERREUR_APPEL);
+    EXPECT_EQ(lettrane_refus_lecture(nullptr), LETTRANE_ERREUR_APPEL);
+}
+
+TEST(Lettrane, ListsItsCurrencies) {
+    const lettrane_devise* const* devises = lettrane_devises();
+    std::string codes;
+    for (const lettrane_devise* const* d = devises; *d != nullptr; ++d)
+        codes += std::string(codes.empty() ? "" : " ") + (*d)->code;
+    EXPECT_EQ(codes, "EUR FRF CHF CAD USD GBP XOF XAF XPF MAD DZD TND CDF HTG GNF");
+    EXPECT_STREQ(devises[4]->unites, "dollars américains");
+    EXPECT_STREQ(devises[5]->sous_unites, "pence");
+    EXPECT_EQ(devises[11]->chiffres, 3);
+    EXPECT_STREQ(devises[11]->sous_unite, "millime");
+    EXPECT_EQ(devises[6]->chiffres, 0);
+    EXPECT_STREQ(devises[6]->sous_unite, "");
+    EXPECT_EQ(lettrane_devises(), devises);
 }
 
 // Success only: a text that does not read throws inside, which allocates.

@@ -1,15 +1,26 @@
 #!/usr/bin/env bash
-# The library exports exactly the functions that lettrane.h declares.
+# The library exports exactly the functions that lettrane.h declares, each in
+# the version node LETTRANE_1, which new functions join: a program linked
+# against an older library keeps finding every symbol it names.
 #   test_symboles.sh liblettrane.so lettrane.h
 set -euo pipefail
 bibliotheque=$1 entete=$2
 
 declares=$(grep -oE '\blettrane_[a-z_]+\(' "$entete" | tr -d '(' | sort -u)
 # The version node (LETTRANE_1) is an absolute symbol, not a function.
-exporte=$(nm -D --defined-only "$bibliotheque" | awk '$2 != "A" {print $3}' | sed 's/@.*//' | sort -u)
+symboles=$(nm -D --defined-only "$bibliotheque" | awk '$2 != "A" {print $3}')
+exporte=$(sed 's/@.*//' <<<"$symboles" | sort -u)
 if [ "$declares" != "$exporte" ]; then
     echo "FAIL: exported symbols differ from lettrane.h (< header, > library)" >&2
     diff <(echo "$declares") <(echo "$exporte") >&2
     exit 1
 fi
+if hors=$(grep -v '@@LETTRANE_1$' <<<"$symboles"); then
+    echo "FAIL: symbols outside the version node LETTRANE_1: $hors" >&2
+    exit 1
+fi
+# The first version's functions, which programs already call, are all there.
+for ancien in lettrane_ecrire lettrane_ecrire_valeur lettrane_message lettrane_version; do
+    grep -qx "$ancien" <<<"$exporte" || { echo "FAIL: $ancien is gone" >&2; exit 1; }
+done
 echo "exported: $(echo $exporte)"
