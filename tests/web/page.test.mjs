@@ -618,19 +618,32 @@ describe('checking a text', () => {
         await page.context().close();
     });
 
-    test('a .txt file opened is checked; a .docx is refused with a message', async () => {
+    test('a .txt file opened or dropped is checked; a .docx or .odt is refused with a message', async () => {
         const page = await openPage();
         await openChecking(page);
+        const bilan = page.locator('#bilanVerification');
         await page.locator('#fichierVerifier').setInputFiles({
             name: 'contrat.txt', mimeType: 'text/plain', buffer: Buffer.from('\uFEFF' + CONTRAT),
         });
         await page.waitForFunction(() => document.getElementById('bilanVerification').textContent === '1 nombre à revoir');
         assert.equal(await zoneOf(page).inputValue(), CONTRAT);
+        const drop = (nom, texte) => page.evaluate(([n, t]) => {
+            const donnees = new DataTransfer();
+            donnees.items.add(new File([t], n, { type: 'text/plain' }));
+            document.getElementById('texteVerifier').dispatchEvent(
+                new DragEvent('drop', { dataTransfer: donnees, bubbles: true, cancelable: true }));
+        }, [nom, texte]);
+        await drop('note.txt', 'soit deux cent un euros (201 €).');
+        await page.waitForFunction(() => document.getElementById('bilanVerification').textContent === 'Aucun nombre à revoir.');
+        assert.equal(await zoneOf(page).inputValue(), 'soit deux cent un euros (201 €).');
         await page.locator('#fichierVerifier').setInputFiles({
             name: 'contrat.docx', mimeType: 'application/octet-stream', buffer: Buffer.from('PK'),
         });
-        assert.match(await page.locator('#bilanVerification').textContent(),
-            /^« contrat\.docx » : les fichiers \.odt et \.docx ne se lisent pas ici/);
+        assert.match(await bilan.textContent(), /^« contrat\.docx » : les fichiers \.odt et \.docx ne se lisent pas ici/);
+        await drop('acte.odt', 'PK');
+        assert.match(await bilan.textContent(), /^« acte\.odt » : les fichiers \.odt et \.docx ne se lisent pas ici/);
+        // The text in the box stays as it was.
+        assert.equal(await zoneOf(page).inputValue(), 'soit deux cent un euros (201 €).');
         await page.context().close();
     });
 });
