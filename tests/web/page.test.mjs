@@ -646,6 +646,18 @@ describe('checking a text', () => {
         assert.equal(await zoneOf(page).inputValue(), 'soit deux cent un euros (201 €).');
         await page.context().close();
     });
+
+    test('opened from disk, the checker works the same', async () => {
+        const contexte = await newContext();
+        const page = await contexte.newPage();
+        await page.goto(pathToFileURL(resolve(dossier, 'index.html')).href);
+        await waitForStart(page);
+        await openChecking(page);
+        await page.keyboard.type('soit quatre vingt euros.');
+        await page.waitForFunction(() => document.getElementById('bilanVerification').textContent === '1 nombre à revoir');
+        assert.equal(await page.locator('#texteVerifie mark').textContent(), 'quatre vingt euros');
+        await contexte.close();
+    });
 });
 
 describe('options', () => {
