@@ -439,18 +439,28 @@
 
     // "Lettres → chiffres" in place of the tabs; its script and the reader's
     // module are fetched the first time it is opened. Remembered as SENS.
+    // "Vérifier un texte" (`verifier`) likewise, with verifier.js.
     let lectureChargee = false;
-    function showReading(lettres) {
-        element('sensChiffres').setAttribute('aria-pressed', String(!lettres));
+    let verificationChargee = false;
+    function showReading(lettres, verifier = false) {
+        element('sensChiffres').setAttribute('aria-pressed', String(!lettres && !verifier));
         element('sensLettres').setAttribute('aria-pressed', String(lettres));
-        element('TabControl1').hidden = lettres;
-        GroupBox1.hidden = lettres;
+        element('sensVerifier').setAttribute('aria-pressed', String(verifier));
+        element('TabControl1').hidden = lettres || verifier;
+        GroupBox1.hidden = lettres || verifier;
         element('panneauLecture').hidden = !lettres;
-        Stockage.ecrire('SENS', lettres ? 'lettres' : 'chiffres');
+        element('panneauVerification').hidden = !verifier;
+        Stockage.ecrire('SENS', verifier ? 'verifier' : lettres ? 'lettres' : 'chiffres');
         if (lettres && !lectureChargee) {
             lectureChargee = true;
             const script = document.createElement('script');
             script.src = 'lecture.js';
+            document.head.append(script);
+        }
+        if (verifier && !verificationChargee) {
+            verificationChargee = true;
+            const script = document.createElement('script');
+            script.src = 'verifier.js';
             document.head.append(script);
         }
     }
@@ -528,6 +538,16 @@
             // Some browsers refuse it for a page opened from disk.
         }
     });
+    // A document is no address: reloaded, the mode comes from SENS.
+    element('sensVerifier').addEventListener('click', () => {
+        showReading(false, true);
+        element('texteVerifier')?.focus();
+        try {
+            history.replaceState(null, '', location.pathname);
+        } catch {
+            // Some browsers refuse it for a page opened from disk.
+        }
+    });
     BitBtn1.addEventListener('click', BitBtn1Click);
     // "Lettres → chiffres"'s own button: the digits, once lecture.js shows some.
     const copierChiffres = element('copierChiffres');
@@ -543,9 +563,11 @@
         window.lettraneTexteLettres = parametres.get('n') ?? '';
         showReading(true);
     } else if (readAddress()) {
-        if (Stockage.lire('SENS') === 'lettres') Stockage.ecrire('SENS', 'chiffres');
+        if (['lettres', 'verifier'].includes(Stockage.lire('SENS'))) Stockage.ecrire('SENS', 'chiffres');
     } else if (Stockage.lire('SENS') === 'lettres') {
         showReading(true);
+    } else if (Stockage.lire('SENS') === 'verifier') {
+        showReading(false, true);
     }
 
     // The module's start and the page's in tasks apart: together they would

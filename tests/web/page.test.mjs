@@ -544,6 +544,148 @@ describe('words to digits', () => {
     });
 });
 
+// "Vérifier un texte" opened; its module is there.
+async function openChecking(page) {
+    await page.getByRole('button', { name: 'Vérifier un texte' }).click();
+    await page.waitForFunction(() => !document.getElementById('panneauVerification').hasAttribute('aria-busy'));
+}
+
+describe('checking a text', () => {
+    const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+    const CONTRAT = 'Le prêteur remet la somme de 12 500 € (douze mille cinq cents euros).\n' +
+        'Tout retard entraîne une pénalité de cent cinquante euros (105 €) par mois.\n';
+    const RAISON = 'Désaccord : les chiffres valent 105,00 EUR, les lettres « cent cinquante euros » valent 150,00 EUR';
+    const zoneOf = (page) => page.getByRole('textbox', { name: 'Collez un texte, ou déposez-y un fichier .txt' });
+
+    test('a contract with one disagreement: one mark, its reason on hover and focus, the count', async () => {
+        const contexte = await newContext();
+        const page = await contexte.newPage();
+        const demandes = [];
+        page.on('request', (demande) => demandes.push(new URL(demande.url()).pathname));
+        const erreurs = [];
+        page.on('pageerror', (erreur) => erreurs.push(erreur.message));
+        await page.goto(serveur.origine + '/index.html');
+        await waitForStart(page);
+        // A first visit does not carry the checker.
+        assert.deepEqual(demandes.filter((chemin) => /verifi/.test(chemin)), []);
+
+        await openChecking(page);
+        assert.ok(demandes.includes('/module/lettrane_verification_wasm.wasm'));
+        assert.equal(await page.getByRole('tab', { name: 'Nombre entier' }).isVisible(), false);
+        const zone = zoneOf(page);
+        assert.ok(await zone.evaluate((e) => e === document.activeElement));
+        await page.evaluate((t) => navigator.clipboard.writeText(t), CONTRAT);
+        await page.keyboard.press('Control+V');
+        const bilan = page.locator('#bilanVerification');
+        await page.waitForFunction(() => document.getElementById('bilanVerification').textContent === '1 nombre à revoir');
+        const marque = page.locator('#texteVerifie mark');
+        assert.equal(await marque.count(), 1);
+        assert.match(await marque.textContent(), /^cent cinquante euros \(105 €/);
+        // The text shown is the text pasted, the reasons aside.
+        assert.equal(await page.locator('#texteVerifie').evaluate((e) => {
+            const copie = e.cloneNode(true);
+            copie.querySelectorAll('.raison').forEach((r) => r.remove());
+            return copie.textContent;
+        }), CONTRAT);
+        const raison = page.locator('#texteVerifie [role="tooltip"]');
+        assert.equal(await raison.textContent(), RAISON);
+        assert.equal(await raison.isVisible(), false);
+        await marque.hover();
+        assert.equal(await raison.isVisible(), true);
+        await page.mouse.move(0, 0);
+        assert.equal(await raison.isVisible(), false);
+        // By keyboard, and to a screen reader: the mark is a stop, described by its reason.
+        await marque.focus();
+        assert.equal(await raison.isVisible(), true);
+        assert.equal(await marque.evaluate((e) => document.getElementById(e.getAttribute('aria-describedby')).textContent),
+            RAISON);
+        await page.addScriptTag({ content: axe });
+        for (const colorScheme of ['light', 'dark']) {
+            await page.emulateMedia({ colorScheme });
+            const { violations } = await page.evaluate(() => window.axe.run());
+            assert.deepEqual(violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`), [], colorScheme);
+        }
+
+        // A clean text: nothing marked.
+        await zone.fill('la somme de 1 971,80 € (mille neuf cent soixante et onze euros et quatre-vingts centimes).');
+        await page.waitForFunction(() => document.getElementById('bilanVerification').textContent === 'Aucun nombre à revoir.');
+        assert.equal(await marque.count(), 0);
+
+        // The mode comes back after a reload; the other ways are one click.
+        await page.reload();
+        await waitForStart(page);
+        await page.waitForFunction(() => !document.getElementById('panneauVerification').hasAttribute('aria-busy'));
+        assert.equal(await zone.isVisible(), true);
+        await page.getByRole('button', { name: 'Lettres → chiffres' }).click();
+        assert.equal(await zone.isVisible(), false);
+        await page.getByRole('button', { name: 'Chiffres → lettres' }).click();
+        assert.equal(await page.getByRole('tab', { name: 'Nombre entier' }).isVisible(), true);
+        assert.equal(await bilan.isVisible(), false);
+        assert.deepEqual(erreurs, []);
+        await contexte.close();
+    });
+
+    test('«Copier le texte corrigé»: the spelling corrected, a disagreement left as written', async () => {
+        const page = await openPage();
+        await openChecking(page);
+        const zone = zoneOf(page);
+        const copier = page.getByRole('button', { name: 'Copier le texte corrigé' });
+        assert.equal(await copier.isDisabled(), true);
+        await zone.fill('soit quatre vingt euros,\n  et 105 € (cent cinquante euros).\n');
+        await page.waitForFunction(() => document.getElementById('bilanVerification').textContent === '2 nombres à revoir');
+        assert.deepEqual(await page.locator('#texteVerifie [role="tooltip"]').allTextContents(), [
+            'Orthographe : « quatre vingt » → « quatre-vingts » (accord de vingt, trait d\'union)',
+            'Désaccord : les chiffres valent 105,00 EUR, les lettres « cent cinquante euros » valent 150,00 EUR',
+        ]);
+        await copier.click();
+        await page.waitForFunction(() => document.getElementById('copieCorrige').textContent === 'Texte corrigé copié');
+        assert.equal(await page.evaluate(() => navigator.clipboard.readText()),
+            'soit quatre-vingts euros,\n  et 105 € (cent cinquante euros).\n');
+        await page.context().close();
+    });
+
+    test('a .txt file opened or dropped is checked; a .docx or .odt is refused with a message', async () => {
+        const page = await openPage();
+        await openChecking(page);
+        const bilan = page.locator('#bilanVerification');
+        await page.locator('#fichierVerifier').setInputFiles({
+            name: 'contrat.txt', mimeType: 'text/plain', buffer: Buffer.from('\uFEFF' + CONTRAT),
+        });
+        await page.waitForFunction(() => document.getElementById('bilanVerification').textContent === '1 nombre à revoir');
+        assert.equal(await zoneOf(page).inputValue(), CONTRAT);
+        const drop = (nom, texte) => page.evaluate(([n, t]) => {
+            const donnees = new DataTransfer();
+            donnees.items.add(new File([t], n, { type: 'text/plain' }));
+            document.getElementById('texteVerifier').dispatchEvent(
+                new DragEvent('drop', { dataTransfer: donnees, bubbles: true, cancelable: true }));
+        }, [nom, texte]);
+        await drop('note.txt', 'soit deux cent un euros (201 €).');
+        await page.waitForFunction(() => document.getElementById('bilanVerification').textContent === 'Aucun nombre à revoir.');
+        assert.equal(await zoneOf(page).inputValue(), 'soit deux cent un euros (201 €).');
+        await page.locator('#fichierVerifier').setInputFiles({
+            name: 'contrat.docx', mimeType: 'application/octet-stream', buffer: Buffer.from('PK'),
+        });
+        assert.match(await bilan.textContent(), /^« contrat\.docx » : les fichiers \.odt et \.docx ne se lisent pas ici/);
+        await drop('acte.odt', 'PK');
+        assert.match(await bilan.textContent(), /^« acte\.odt » : les fichiers \.odt et \.docx ne se lisent pas ici/);
+        // The text in the box stays as it was.
+        assert.equal(await zoneOf(page).inputValue(), 'soit deux cent un euros (201 €).');
+        await page.context().close();
+    });
+
+    test('opened from disk, the checker works the same', async () => {
+        const contexte = await newContext();
+        const page = await contexte.newPage();
+        await page.goto(pathToFileURL(resolve(dossier, 'index.html')).href);
+        await waitForStart(page);
+        await openChecking(page);
+        await page.keyboard.type('soit quatre vingt euros.');
+        await page.waitForFunction(() => document.getElementById('bilanVerification').textContent === '1 nombre à revoir');
+        assert.equal(await page.locator('#texteVerifie mark').textContent(), 'quatre vingt euros');
+        await contexte.close();
+    });
+});
+
 describe('options', () => {
     test('each option changes the words at once and is remembered', async () => {
         const page = await openPage();
@@ -1198,7 +1340,7 @@ describe('the app', () => {
     // A copy of the build, which a test may change as a new version would.
     function copyBuild() {
         const copie = mkdtempSync(join(tmpdir(), 'lettrane-web-'));
-        for (const nom of ['index.html', 'page.js', 'lecture.js', 'style.css', 'sw.js', 'lettrane.webmanifest', 'module',
+        for (const nom of ['index.html', 'page.js', 'lecture.js', 'verifier.js', 'verifier.css', 'style.css', 'sw.js', 'lettrane.webmanifest', 'module',
             'mainicon.svg', 'logo.svg', 'logo-sombre.svg', 'copier.svg', 'copier-sombre.svg',
             'icone-192.png', 'icone-512.png', 'icone-masquable.png'])
             cpSync(join(dossier, nom), join(copie, nom), { recursive: true });
@@ -1226,6 +1368,10 @@ describe('the app', () => {
         await openReading(page);
         await page.keyboard.type('vingt et un');
         assert.equal(await page.locator('#chiffres').textContent(), '21');
+        // And the checker's.
+        await openChecking(page);
+        await page.keyboard.type('soit quatre vingt euros.');
+        await page.waitForFunction(() => document.getElementById('bilanVerification').textContent === '1 nombre à revoir');
         await contexte.close();
         await local.close();
     });
