@@ -16,7 +16,11 @@ Montants :
       --franc         montants en francs
       --devise=CODE   montants dans la devise CODE, en majuscules ou non :
                         EUR, FRF, CHF, CAD, USD, GBP, XOF, XAF, XPF, MAD,
-                        DZD, TND, CDF, HTG, GNF (--euro vaut EUR, --franc FRF)
+                        DZD, TND, CDF, HTG, GNF, BIF, DJF, KMF, LBP, MGA,
+                        MRU, MUR, RWF, SCR, VUV, BEF, LUF (--euro vaut EUR,
+                        --franc FRF) ; l'ariary (MGA) et l'ouguiya (MRU)
+                        valent 5 sous-unités, tapées en dixièmes : 1,4 MGA
+                        donne « un ariary et deux iraimbilanja »
       --sans-zero     sans la partie nulle : « mille euros », « cinquante
                         centimes » (mais « zéro euro » pour 0)
 

@@ -162,7 +162,8 @@ TEST(LettraneCli, UsageErrorsExitOneWithAHint) {
         {{"--euro=2", "1"}, "l'option \u00ab --euro \u00bb ne prend pas d'argument"},
         {{"--devise=XYZ", "1"},
          "devise inconnue pour --devise : \u00ab XYZ \u00bb (EUR, FRF, CHF, CAD, USD, GBP, XOF, "
-         "XAF, XPF, MAD, DZD, TND, CDF, HTG, GNF)"},
+         "XAF, XPF, MAD, DZD, TND, CDF, HTG, GNF, BIF, DJF, KMF, LBP, MGA, MRU, MUR, RWF, SCR, "
+         "VUV, BEF, LUF)"},
         {{"--devise"}, "l'option \u00ab --devise \u00bb demande un argument"},
         {{"--euro", "--devise=gbp", "1"}, "--euro et --devise=gbp s'excluent"},
         {{"--devise=CHF", "--franc", "1"}, "--devise=CHF et --franc s'excluent"},
