@@ -6,6 +6,7 @@
 #include <getopt.h>
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -35,9 +36,16 @@ enum Option : int {
     optInvalid,
     optHelp,
     optVersion,
+    optAnnee,
+    optCentaines,
+    optMil,
+    optDate,
+    optActe,
+    optPourcent,
+    optFraction,
 };
 
-constexpr std::array<option, 22> kOptions = {{
+constexpr std::array<option, 29> kOptions = {{
     {"euro", no_argument, nullptr, optEuro},
     {"franc", no_argument, nullptr, optFranc},
     {"devise", required_argument, nullptr, optDevise},
@@ -59,6 +67,13 @@ constexpr std::array<option, 22> kOptions = {{
     {"invalid", required_argument, nullptr, optInvalid},
     {"help", no_argument, nullptr, optHelp},
     {"version", no_argument, nullptr, optVersion},
+    {"annee", no_argument, nullptr, optAnnee},
+    {"centaines", no_argument, nullptr, optCentaines},
+    {"mil", no_argument, nullptr, optMil},
+    {"date", no_argument, nullptr, optDate},
+    {"acte", no_argument, nullptr, optActe},
+    {"pourcent", no_argument, nullptr, optPourcent},
+    {"fraction", no_argument, nullptr, optFraction},
     {nullptr, 0, nullptr, 0},
 }};
 
@@ -143,6 +158,15 @@ TLigneCommande LireLigneCommande(int argc, char** argv) {
         optionDevise = std::move(option);
     };
     bool decimal = false;
+    // Years, dates, rates and fractions: the option that chose the kind.
+    std::optional<lettrane::Kind> autreSorte;
+    std::string optionSorte;
+    const auto choisirSorte = [&](lettrane::Kind sorte, std::string option) {
+        if (autreSorte && *autreSorte != sorte)
+            throw EErreurUsage(optionSorte + " et " + option + " s'excluent");
+        autreSorte = sorte;
+        optionSorte = std::move(option);
+    };
     opterr = 0;
     optind = 0; // a fresh scan, also for a second call
     for (;;) {
@@ -214,6 +238,27 @@ TLigneCommande LireLigneCommande(int argc, char** argv) {
         case optVersion:
             ligne.version = true;
             break;
+        case optAnnee:
+            choisirSorte(lettrane::Kind::Year, "--annee");
+            break;
+        case optDate:
+            choisirSorte(lettrane::Kind::Date, "--date");
+            break;
+        case optPourcent:
+            choisirSorte(lettrane::Kind::Percentage, "--pourcent");
+            break;
+        case optFraction:
+            choisirSorte(lettrane::Kind::Fraction, "--fraction");
+            break;
+        case optCentaines:
+            ligne.requete.annee.centaines = true;
+            break;
+        case optMil:
+            ligne.requete.annee.mil = true;
+            break;
+        case optActe:
+            ligne.requete.acte = true;
+            break;
         default:
             refuser(argc, argv);
         }
@@ -229,23 +274,36 @@ TLigneCommande LireLigneCommande(int argc, char** argv) {
     const lettrane::TOptionsLettres& l = requete.options;
     if (ligne.lire &&
         (devise != nullptr || decimal || requete.sansZero || requete.ordinal || requete.abrege ||
-         requete.pluriel || l.Feminin || l.V70 || l.V80 || l.V80S || l.V90))
+         requete.pluriel || l.Feminin || l.V70 || l.V80 || l.V80S || l.V90 || autreSorte ||
+         requete.annee.centaines || requete.annee.mil || requete.acte))
         throw EErreurUsage("--lire garde les mots du texte lu : il ne se combine qu'avec "
                            "--corriger, --rectifiee et --invalid");
     if (l.V80 && l.V80S)
         throw EErreurUsage("--octante et --huitante s'excluent (--suisse comprend --huitante)");
     if (decimal && devise != nullptr)
         throw EErreurUsage("--decimal et " + optionDevise + " s'excluent");
+    if (autreSorte && (decimal || devise != nullptr))
+        throw EErreurUsage(optionSorte + " et " + (decimal ? "--decimal" : optionDevise) +
+                           " s'excluent");
     requete.kind = ligne.lire          ? lettrane::Kind::Lecture
+                   : autreSorte        ? *autreSorte
                    : decimal           ? lettrane::Kind::Decimal
                    : devise != nullptr ? lettrane::Kind::Amount
                                        : lettrane::Kind::WholeNumber;
+    const bool avecAnnee =
+        requete.kind == lettrane::Kind::Year || requete.kind == lettrane::Kind::Date;
+    if (requete.annee.centaines && !avecAnnee)
+        throw EErreurUsage("--centaines ne vaut qu'avec --annee ou --date");
+    if (requete.annee.mil && !avecAnnee)
+        throw EErreurUsage("--mil ne vaut qu'avec --annee ou --date");
+    if (requete.acte && requete.kind != lettrane::Kind::Date)
+        throw EErreurUsage("--acte ne vaut qu'avec --date");
     if (devise != nullptr)
         requete.devise = devise;
     const bool entier =
         requete.kind == lettrane::Kind::WholeNumber || requete.kind == lettrane::Kind::Lecture;
-    if (requete.options.Feminin && !entier)
-        throw EErreurUsage("--feminin ne vaut que pour les nombres entiers");
+    if (requete.options.Feminin && !entier && requete.kind != lettrane::Kind::Fraction)
+        throw EErreurUsage("--feminin ne vaut que pour les nombres entiers et les fractions");
     if (requete.ordinal && !entier)
         throw EErreurUsage("--ordinal ne vaut que pour les nombres entiers");
     if (requete.abrege && !requete.ordinal)

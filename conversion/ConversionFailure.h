@@ -11,7 +11,19 @@ enum class Failure {
     NoOrdinal,       // an ordinal asked for a whole number below 1
     TooLong,         // more than the input box takes (kMaxInputLength)
     NotWords,        // Kind::Lecture: not one number in French words (Converter::refusal)
-    NotADecimal,     // the decimal kind; last, so that the values before keep their numbers
+    NotADecimal,     // the decimal kind; the values before keep their numbers
+    // Years, dates, rates and fractions, after the values above.
+    NotAYear,        // the year kind: not digits
+    YearOutOfRange,  // a year or a date's year outside 1 to 9 999: no year 0, no sign
+    NotADate,        // none of the forms of a date
+    NoSuchMonth,     // a month outside 1 to 12
+    NoSuchDay,       // a day the month does not have: 31/04
+    NotALeapYear,    // 29 February of a common year
+    NoSuchTime,      // an hour above 23 or minutes above 59
+    NotAPercentage,  // the percentage kind
+    NotAFraction,    // the fraction kind
+    ZeroDenominator, // «3/0»
+    DenominatorOne,  // «3/1», a whole number
 };
 
 enum class Kind;
