@@ -102,8 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
                  k1990},
         // Tolerated, and said.
         Accepted{"Douze Mille Neuf Cent", "12900", "douze mille neuf cents",
-                 "« Douze Mille » —> « douze mille » (casse) ; « Neuf Cent » —> « neuf cents » "
-                 "(casse, accord de cent)"},
+                 "« Douze » —> « douze » (casse) ; « Mille » —> « mille » (casse) ; « Neuf Cent » "
+                 "—> « neuf cents » (casse, accord de cent)"},
         // A year from 1000 on keeps «cent» and «vingt» bare, without a fault.
         Accepted{"Mille Neuf Cent", "1900", "mille neuf cent",
                  "« Mille » —> « mille » (casse) ; « Neuf » —> « neuf » (casse) ; « Cent » —> "
