@@ -44,6 +44,16 @@ std::vector<Piece> piecesOf(std::string_view text) {
     return pieces;
 }
 
+// The regional words that the text used, for its canonical words.
+void regionalWords(const std::vector<Piece>& p, TOptionsLettres& options) {
+    for (const Piece& piece : p) {
+        options.V70 = options.V70 || piece.folded.starts_with("septant");
+        options.V80 = options.V80 || piece.folded.starts_with("octant");
+        options.V80S = options.V80S || piece.folded.starts_with("huitant");
+        options.V90 = options.V90 || piece.folded.starts_with("nonant");
+    }
+}
+
 // The pieces [from, to) as one number in words, or nothing.
 std::optional<Reading> numberOf(std::string_view text, const std::vector<Piece>& p,
                                 std::size_t from, std::size_t to) {
@@ -240,30 +250,30 @@ std::string simplified(std::string_view text) {
     return out;
 }
 
-// The numerator (and whole part) before the denominator's words.
-bool readShare(std::string_view text, const std::vector<Piece>& p, std::size_t from,
-               std::size_t to, TFraction& f) {
-    if (const std::optional<uint64_t> plain =
-            cardinalOf(text, p, from, to, static_cast<uint64_t>(INT64_MAX))) {
-        f.numerateur = *plain;
-        return true;
+// The numerator, and perhaps a whole part, before the denominator's words:
+// each way to read them. «vingt et un» is a numerator, or twenty and one.
+std::vector<TFraction> sharesOf(std::string_view text, const std::vector<Piece>& p,
+                                std::size_t from, std::size_t to, const TFraction& base) {
+    std::vector<TFraction> shares;
+    constexpr auto most = static_cast<uint64_t>(INT64_MAX);
+    if (const std::optional<uint64_t> plain = cardinalOf(text, p, from, to, most)) {
+        shares.push_back(base);
+        shares.back().numerateur = *plain;
     }
-    // «deux et trois quarts»: the last «et» ends the whole part.
-    for (std::size_t et = to; et-- > from + 1;) {
+    for (std::size_t et = from + 1; et + 1 < to; ++et) {
         if (p[et].folded != "et")
             continue;
-        const std::optional<uint64_t> whole =
-            cardinalOf(text, p, from, et, static_cast<uint64_t>(INT64_MAX));
-        const std::optional<uint64_t> numerator =
-            cardinalOf(text, p, et + 1, to, static_cast<uint64_t>(INT64_MAX));
+        const std::optional<uint64_t> whole = cardinalOf(text, p, from, et, most);
+        const std::optional<uint64_t> numerator = cardinalOf(text, p, et + 1, to, most);
         if (!whole || !numerator || *numerator == 0)
-            return false;
+            continue;
+        TFraction f = base;
         f.avecEntier = true;
         f.entier = *whole;
         f.numerateur = *numerator;
-        return true;
+        shares.push_back(f);
     }
-    return false;
+    return shares;
 }
 
 bool readFraction(std::string_view text, const std::vector<Piece>& p, Reading& r) {
@@ -299,8 +309,9 @@ bool readFraction(std::string_view text, const std::vector<Piece>& p, Reading& r
             c.entier = *whole;
             c.numerateur = 1;
             candidates.emplace_back(c, false);
-        } else if (!feminine && readShare(text, p, begin, n - 1, c)) {
-            accept(c, plural);
+        } else if (!feminine) {
+            for (const TFraction& share : sharesOf(text, p, begin, n - 1, c))
+                accept(share, plural);
         }
     } else if (last.ends_with("ieme") || last.ends_with("iemes")) {
         // The denominator is the ordinal at the end; where it begins is
@@ -311,8 +322,8 @@ bool readFraction(std::string_view text, const std::vector<Piece>& p, Reading& r
                 continue;
             TFraction c = f;
             c.denominateur = d->magnitude;
-            if (readShare(text, p, begin, cut, c))
-                accept(c, d->plural);
+            for (const TFraction& share : sharesOf(text, p, begin, cut, c))
+                accept(share, d->plural);
         }
     }
     if (candidates.empty())
@@ -320,30 +331,45 @@ bool readFraction(std::string_view text, const std::vector<Piece>& p, Reading& r
     // «trois cent millièmes» is three hundred-thousandths, not three hundred
     // thousandths («trois cents millièmes»): the words the engine would
     // write decide.
+    // The words exactly first, where hyphens tell «soixante deux-cents...»
+    // from «soixante-deux cent...»; then in any case and hyphenation.
     std::size_t chosen = candidates.size();
+    bool exactly = false;
     const std::string written = simplified(text);
-    for (std::size_t i = 0; i < candidates.size() && chosen == candidates.size(); ++i)
-        for (const TOrthographe o : {TOrthographe::Traditionnelle, TOrthographe::Rectifiee1990}) {
-            std::string words;
-            TOptionsLettres options;
-            options.Feminin = feminine;
-            AjouterFractionEnLettres(words, candidates[i].first, options, o);
-            if (simplified(words) == written) {
-                chosen = i;
-                break;
+    TOptionsLettres options;
+    regionalWords(p, options);
+    options.Feminin = feminine;
+    for (const bool exact : {true, false})
+        for (std::size_t i = 0; i < candidates.size() && chosen == candidates.size(); ++i)
+            for (const TOrthographe o :
+                 {TOrthographe::Traditionnelle, TOrthographe::Rectifiee1990}) {
+                std::string words;
+                AjouterFractionEnLettres(words, candidates[i].first, options, o);
+                if (exact ? words == text : simplified(words) == written) {
+                    chosen = i;
+                    exactly = exact;
+                    break;
+                }
             }
-        }
     // A text that is also an ordinal stays one: «douze millièmes» are the
     // twelve-thousandth ones as much as twelve thousandths, and «un
     // million trente et un mille cinq cent soixante-troisièmes» has a
     // fraction in it too. Only «un millionième», where an ordinal would
     // have no «un», is a fraction.
+    // The hyphens of the 1990 spelling may still tell them apart.
     const std::optional<Reading> ordinal = numberOf(text, p, 0, n);
     if (ordinal && ordinal->kind == ReadingKind::Ordinal) {
         if (chosen == candidates.size())
             return false;
         const TFraction& c = candidates[chosen].first;
-        if (c.avecEntier || c.numerateur != 1)
+        bool ordinalExactly = false;
+        for (const TOrthographe o : {TOrthographe::Traditionnelle, TOrthographe::Rectifiee1990}) {
+            std::string words;
+            AjouterOrdinalEnLettres(words, static_cast<int64_t>(ordinal->magnitude), options, o,
+                                    ordinal->plural);
+            ordinalExactly = ordinalExactly || words == text;
+        }
+        if ((ordinalExactly || !exactly) && (c.avecEntier || c.numerateur != 1))
             return false;
     }
     if (chosen == candidates.size())
@@ -367,8 +393,23 @@ void appendNumber(std::string& out, uint64_t value, std::size_t width = 0) {
 
 } // namespace
 
+namespace {
+
+bool analyseKind(std::string_view text, const std::vector<Piece>& p, Reading& r);
+
+} // namespace
+
 bool analyseOtherKind(std::string_view text, Reading& r) {
     const std::vector<Piece> p = piecesOf(text);
+    if (!analyseKind(text, p, r))
+        return false;
+    regionalWords(p, r.options);
+    return true;
+}
+
+namespace {
+
+bool analyseKind(std::string_view text, const std::vector<Piece>& p, Reading& r) {
     const std::size_t n = p.size();
     if (n == 0)
         return false;
@@ -404,6 +445,8 @@ bool analyseOtherKind(std::string_view text, Reading& r) {
     r.plural = p[n - 1].folded == "cents";
     return true;
 }
+
+} // namespace
 
 void readBareYear(std::string_view text, Reading& r) {
     if (r.kind != ReadingKind::Cardinal || r.negative || r.magnitude < 1000 ||
