@@ -356,20 +356,12 @@ bool readFraction(std::string_view text, const std::vector<Piece>& p, Reading& r
     // million trente et un mille cinq cent soixante-troisièmes» has a
     // fraction in it too. Only «un millionième», where an ordinal would
     // have no «un», is a fraction.
-    // The hyphens of the 1990 spelling may still tell them apart.
     const std::optional<Reading> ordinal = numberOf(text, p, 0, n);
     if (ordinal && ordinal->kind == ReadingKind::Ordinal) {
-        if (chosen == candidates.size())
+        if (chosen == candidates.size() || !exactly)
             return false;
         const TFraction& c = candidates[chosen].first;
-        bool ordinalExactly = false;
-        for (const TOrthographe o : {TOrthographe::Traditionnelle, TOrthographe::Rectifiee1990}) {
-            std::string words;
-            AjouterOrdinalEnLettres(words, static_cast<int64_t>(ordinal->magnitude), options, o,
-                                    ordinal->plural);
-            ordinalExactly = ordinalExactly || words == text;
-        }
-        if ((ordinalExactly || !exactly) && (c.avecEntier || c.numerateur != 1))
+        if (c.avecEntier || c.numerateur != 1)
             return false;
     }
     if (chosen == candidates.size())

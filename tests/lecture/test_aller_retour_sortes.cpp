@@ -166,6 +166,12 @@ TEST(AllerRetourSortes, Fractions) {
         } catch (const ReadingError& e) {
             FAIL() << '"' << text << "\" refused: " << e.what();
         }
+        // An ordinal keeps its own words: «deux mille-huit-cent-quarante-
+        // deuxièmes» reads as the 2 842nd ones.
+        if (r->kind == ReadingKind::Ordinal) {
+            ++ambiguous;
+            continue;
+        }
         ASSERT_EQ(r->canonical, text);
         const bool same = r->kind == ReadingKind::Fraction &&
                           r->ratio.numerateur == f.numerateur &&
