@@ -193,9 +193,9 @@ void Lettrane_AjouterDate(benchmark::State& state) {
     std::vector<TDate> dates(v.size());
     for (std::size_t k = 0; k < v.size(); ++k) {
         const auto x = static_cast<uint64_t>(v[k]);
-        dates[k] = {static_cast<int>(x % 9'999 + 1), static_cast<int>(x / 7 % 12 + 1),
-                    static_cast<int>(x / 11 % 28 + 1), x % 2 == 0, static_cast<int>(x / 13 % 24),
-                    static_cast<int>(x / 17 % 60)};
+        dates[k] = {static_cast<int>(x % 9'999 + 1),   static_cast<int>(x / 7 % 12 + 1),
+                    static_cast<int>(x / 11 % 28 + 1), x % 2 == 0,
+                    static_cast<int>(x / 13 % 24),     static_cast<int>(x / 17 % 60)};
     }
     std::string texte;
     texte.reserve(1024);

@@ -132,8 +132,7 @@ std::optional<Failure> appendOtherKind(const Request& request, std::string_view 
         bool perMille = false;
         const Failure failure = readPercentage(text, request.decimalSeparators, rate, perMille);
         if (failure == Failure::None)
-            AjouterPourcentageEnLettres(out, rate, perMille, request.options,
-                                        request.orthographe);
+            AjouterPourcentageEnLettres(out, rate, perMille, request.options, request.orthographe);
         return failure;
     }
     case Kind::Fraction: {

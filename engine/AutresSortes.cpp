@@ -30,7 +30,7 @@ void rendreInvariable(std::string& sortie, std::size_t debut) {
 }
 
 constexpr std::array<const char*, 12> kMois = {
-    "janvier", "février"_w1252, "mars",    "avril",   "mai",      "juin",
+    "janvier", "février"_w1252, "mars",      "avril",   "mai",      "juin",
     "juillet", "août"_w1252,    "septembre", "octobre", "novembre", "décembre"_w1252,
 };
 
@@ -145,7 +145,8 @@ void AjouterFractionEnLettres(std::string& sortie, const TFraction& fraction,
     const uint64_t plusGrand = static_cast<uint64_t>(INT64_MAX);
     if (d < 2 || fraction.entier > plusGrand || fraction.numerateur > plusGrand || d > plusGrand)
         return;
-    const bool toutZero = fraction.numerateur == 0 && (!fraction.avecEntier || fraction.entier == 0);
+    const bool toutZero =
+        fraction.numerateur == 0 && (!fraction.avecEntier || fraction.entier == 0);
     if (fraction.negatif && !toutZero)
         sortie += "moins "sv;
     const auto nombre = [&](uint64_t valeur, TOptionsLettres o) {

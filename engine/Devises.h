@@ -31,13 +31,15 @@ inline constexpr std::array<TDevise, 27> kDevises = {{
     {"FRF", {"franc", "francs", "centime", "centimes", false, false, 2}},
     {"CHF", {"franc suisse", "francs suisses", "centime", "centimes", false, false, 2}},
     {"CAD", {"dollar canadien", "dollars canadiens", "cent", "cents", false, false, 2}},
-    {"USD", {"dollar américain"_w1252, "dollars américains"_w1252, "cent", "cents", false, false, 2}},
+    {"USD",
+     {"dollar américain"_w1252, "dollars américains"_w1252, "cent", "cents", false, false, 2}},
     {"GBP", {"livre sterling", "livres sterling", "penny", "pence", true, false, 2}},
     {"XOF", {"franc CFA", "francs CFA", "", "", false, false, 0}},
     {"XAF", {"franc CFA", "francs CFA", "", "", false, false, 0}},
     {"XPF", {"franc CFP", "francs CFP", "", "", false, false, 0}},
     {"MAD", {"dirham", "dirhams", "centime", "centimes", false, false, 2}},
-    {"DZD", {"dinar algérien"_w1252, "dinars algériens"_w1252, "centime", "centimes", false, false, 2}},
+    {"DZD",
+     {"dinar algérien"_w1252, "dinars algériens"_w1252, "centime", "centimes", false, false, 2}},
     {"TND", {"dinar tunisien", "dinars tunisiens", "millime", "millimes", false, false, 3}},
     {"CDF", {"franc congolais", "francs congolais", "centime", "centimes", false, false, 2}},
     {"HTG", {"gourde", "gourdes", "centime", "centimes", true, false, 2}},
@@ -54,7 +56,8 @@ inline constexpr std::array<TDevise, 27> kDevises = {{
     {"VUV", {"vatu", "vatu", "", "", false, false, 0}},
     // Withdrawn with the euro, beside the French franc, for old deeds.
     {"BEF", {"franc belge", "francs belges", "centime", "centimes", false, false, 2}},
-    {"LUF", {"franc luxembourgeois", "francs luxembourgeois", "centime", "centimes", false, false, 2}},
+    {"LUF",
+     {"franc luxembourgeois", "francs luxembourgeois", "centime", "centimes", false, false, 2}},
 }};
 
 // The currency of an ISO code in any case ("gbp", "Gbp"), or nullptr.

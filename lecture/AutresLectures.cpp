@@ -157,8 +157,8 @@ std::optional<int> dayOf(std::string_view text, const std::vector<Piece>& p, std
 }
 
 // «midi», «minuit», «quatorze heures trente», «zéro heure quinze».
-bool timeOf(std::string_view text, const std::vector<Piece>& p, std::size_t from,
-            std::size_t to, TDate& date) {
+bool timeOf(std::string_view text, const std::vector<Piece>& p, std::size_t from, std::size_t to,
+            TDate& date) {
     date.avecHeure = true;
     if (to == from + 1 && (p[from].folded == "midi" || p[from].folded == "minuit")) {
         date.heure = p[from].folded == "midi" ? 12 : 0;
@@ -184,8 +184,7 @@ bool timeOf(std::string_view text, const std::vector<Piece>& p, std::size_t from
     return true;
 }
 
-bool readDate(std::string_view text, const std::vector<Piece>& p, std::size_t month,
-              Reading& r) {
+bool readDate(std::string_view text, const std::vector<Piece>& p, std::size_t month, Reading& r) {
     const std::size_t n = p.size();
     TDate date;
     date.mois = monthOf(p[month].folded);
@@ -464,8 +463,7 @@ void appendOtherCanonical(std::string& out, const Reading& r, TOrthographe ortho
         return;
     case ReadingKind::Percentage: {
         TDecimal rate{r.negative, r.magnitude, 0, static_cast<int>(r.fraction.size())};
-        std::from_chars(r.fraction.data(), r.fraction.data() + r.fraction.size(),
-                        rate.decimales);
+        std::from_chars(r.fraction.data(), r.fraction.data() + r.fraction.size(), rate.decimales);
         AjouterPourcentageEnLettres(out, rate, r.perMille, options, orthographe);
         return;
     }

@@ -52,10 +52,10 @@ struct Reading {
     TOptionsLettres options;            // the regional words the text used
     // Year (its number in `magnitude`) and date: «mil», the hundreds style.
     TStyleAnnee yearStyle;
-    TDate date;                // date
-    bool notarial = false;     // date: «l'an ..., le ...»
-    bool perMille = false;     // percentage, a decimal otherwise: «pour mille»
-    TFraction ratio;           // fraction
+    TDate date;            // date
+    bool notarial = false; // date: «l'an ..., le ...»
+    bool perMille = false; // percentage, a decimal otherwise: «pour mille»
+    TFraction ratio;       // fraction
 
     std::string canonical; // Windows-1252
     std::vector<Correction> corrections;

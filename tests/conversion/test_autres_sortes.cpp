@@ -117,8 +117,8 @@ TEST(ConverterKinds, DatesInEveryForm) {
 }
 
 TEST(ConverterKinds, EveryMonthAndTheNotarialOrder) {
-    const char* const months[] = {"janvier", "février", "mars",      "avril",
-                                  "mai",     "juin",    "juillet",   "août",
+    const char* const months[] = {"janvier",   "février", "mars",     "avril",
+                                  "mai",       "juin",    "juillet",  "août",
                                   "septembre", "octobre", "novembre", "décembre"};
     Converter converter;
     for (int m = 1; m <= 12; ++m) {

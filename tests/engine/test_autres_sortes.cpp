@@ -110,19 +110,25 @@ TEST(Dates, DayMonthYearAndTime) {
         {{2026, 12, 15}, false, "le quinze décembre deux mille vingt-six"},
         {{2027, 1, 1}, false, "le premier janvier deux mille vingt-sept"},
         {{2026, 12, 15}, true, "l'an deux mille vingt-six, le quinze décembre"},
-        {{2026, 12, 15, true, 14, 30}, false,
+        {{2026, 12, 15, true, 14, 30},
+         false,
          "le quinze décembre deux mille vingt-six à quatorze heures trente"},
-        {{2026, 12, 15, true, 14, 30}, true,
+        {{2026, 12, 15, true, 14, 30},
+         true,
          "l'an deux mille vingt-six, le quinze décembre, à quatorze heures trente"},
-        {{2026, 12, 15, true, 0, 15}, false,
+        {{2026, 12, 15, true, 0, 15},
+         false,
          "le quinze décembre deux mille vingt-six à zéro heure quinze"},
         {{2026, 12, 15, true, 0, 0}, false, "le quinze décembre deux mille vingt-six à minuit"},
         {{2026, 12, 15, true, 12, 0}, false, "le quinze décembre deux mille vingt-six à midi"},
-        {{2026, 12, 15, true, 12, 1}, false,
+        {{2026, 12, 15, true, 12, 1},
+         false,
          "le quinze décembre deux mille vingt-six à douze heures une"},
-        {{2026, 12, 15, true, 1, 21}, false,
+        {{2026, 12, 15, true, 1, 21},
+         false,
          "le quinze décembre deux mille vingt-six à une heure vingt et une"},
-        {{2026, 12, 15, true, 21, 0}, false,
+        {{2026, 12, 15, true, 21, 0},
+         false,
          "le quinze décembre deux mille vingt-six à vingt et une heures"},
         {{2024, 2, 29}, false, "le vingt-neuf février deux mille vingt-quatre"},
         {{2000, 2, 29}, false, "le vingt-neuf février deux mille"},
@@ -134,12 +140,13 @@ TEST(Dates, DayMonthYearAndTime) {
 }
 
 TEST(Dates, EveryMonth) {
-    const char* const noms[] = {"janvier", "février", "mars",      "avril",
-                                "mai",     "juin",    "juillet",   "août",
+    const char* const noms[] = {"janvier",   "février", "mars",     "avril",
+                                "mai",       "juin",    "juillet",  "août",
                                 "septembre", "octobre", "novembre", "décembre"};
     for (int mois = 1; mois <= 12; ++mois) {
         EXPECT_EQ(NomDuMois(mois), latin1(noms[mois - 1]));
-        EXPECT_EQ(date({2026, mois, 2}), "le deux " + latin1(noms[mois - 1]) + " deux mille vingt-six");
+        EXPECT_EQ(date({2026, mois, 2}),
+                  "le deux " + latin1(noms[mois - 1]) + " deux mille vingt-six");
     }
     EXPECT_EQ(NomDuMois(0), "");
     EXPECT_EQ(NomDuMois(13), "");
@@ -156,8 +163,15 @@ TEST(Dates, TheYearsStyleAndSpelling) {
 
 TEST(Dates, ImpossibleDatesHaveNoWords) {
     const TDate impossibles[] = {
-        {2026, 4, 31}, {2026, 2, 29}, {1900, 2, 29}, {2026, 13, 1}, {2026, 0, 1},
-        {2026, 1, 0},  {0, 1, 1},     {2026, 1, 1, true, 24, 0},    {2026, 1, 1, true, 10, 60},
+        {2026, 4, 31},
+        {2026, 2, 29},
+        {1900, 2, 29},
+        {2026, 13, 1},
+        {2026, 0, 1},
+        {2026, 1, 0},
+        {0, 1, 1},
+        {2026, 1, 1, true, 24, 0},
+        {2026, 1, 1, true, 10, 60},
     };
     for (const TDate& d : impossibles) {
         EXPECT_FALSE(DateValide(d)) << d.jour << '/' << d.mois << '/' << d.annee;

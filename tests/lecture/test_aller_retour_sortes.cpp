@@ -80,9 +80,8 @@ TEST(AllerRetourSortes, Dates) {
         TDate date;
         date.annee = static_cast<int>(random() % 9'999 + 1);
         date.mois = static_cast<int>(random() % 12 + 1);
-        date.jour = static_cast<int>(random() % static_cast<unsigned>(
-                                                    JoursDuMois(date.annee, date.mois)) +
-                                     1);
+        date.jour = static_cast<int>(
+            random() % static_cast<unsigned>(JoursDuMois(date.annee, date.mois)) + 1);
         date.avecHeure = random() % 2 == 0;
         date.heure = static_cast<int>(random() % 24);
         date.minute = static_cast<int>(random() % 60);
@@ -173,8 +172,7 @@ TEST(AllerRetourSortes, Fractions) {
             continue;
         }
         ASSERT_EQ(r->canonical, text);
-        const bool same = r->kind == ReadingKind::Fraction &&
-                          r->ratio.numerateur == f.numerateur &&
+        const bool same = r->kind == ReadingKind::Fraction && r->ratio.numerateur == f.numerateur &&
                           r->ratio.denominateur == f.denominateur &&
                           r->ratio.avecEntier == f.avecEntier &&
                           (!f.avecEntier || r->ratio.entier == f.entier);
@@ -190,10 +188,10 @@ TEST(AllerRetourSortes, TheIssuesOwnFractionsReadBack) {
         TFraction f;
         const char* digits;
     } rows[] = {
-        {{false, false, 0, 1, 2}, "1/2"},        {{false, false, 0, 3, 4}, "3/4"},
-        {{false, false, 0, 5, 8}, "5/8"},        {{false, false, 0, 17, 100}, "17/100"},
-        {{false, false, 0, 1, 1000}, "1/1000"},  {{false, true, 2, 1, 2}, "2 1/2"},
-        {{false, false, 0, 2, 3}, "2/3"},        {{true, true, 2, 3, 4}, "-2 3/4"},
+        {{false, false, 0, 1, 2}, "1/2"},       {{false, false, 0, 3, 4}, "3/4"},
+        {{false, false, 0, 5, 8}, "5/8"},       {{false, false, 0, 17, 100}, "17/100"},
+        {{false, false, 0, 1, 1000}, "1/1000"}, {{false, true, 2, 1, 2}, "2 1/2"},
+        {{false, false, 0, 2, 3}, "2/3"},       {{true, true, 2, 3, 4}, "-2 3/4"},
     };
     for (const auto& row : rows) {
         std::string text;
