@@ -9,6 +9,7 @@
 // appending core writes into one reused buffer, as a batch does; the named
 // functions return a new text each time. std::to_chars, which writes the
 // digits alone, is the floor.
+#include "AutresSortes.h"
 #include "Devises.h"
 #include "OutilsNombresEnLettres.h"
 #include "Releve.h"
@@ -172,6 +173,72 @@ void Lettrane_AjouterDecimal(benchmark::State& state) {
     }
 }
 
+// Years, dates, percentages and fractions drawn from the same values: each
+// kind should cost no more than twice the cardinal of its largest number.
+void Lettrane_AjouterAnnee(benchmark::State& state) {
+    const auto& v = choisir(state);
+    std::string texte;
+    texte.reserve(1024);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        texte.clear();
+        AjouterAnneeEnLettres(texte, v[i++ & 4095] % kAnneeMax + 1, {}, {});
+        benchmark::DoNotOptimize(texte.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+void Lettrane_AjouterDate(benchmark::State& state) {
+    const auto& v = choisir(state);
+    std::vector<TDate> dates(v.size());
+    for (std::size_t k = 0; k < v.size(); ++k) {
+        const auto x = static_cast<uint64_t>(v[k]);
+        dates[k] = {static_cast<int>(x % 9'999 + 1),   static_cast<int>(x / 7 % 12 + 1),
+                    static_cast<int>(x / 11 % 28 + 1), x % 2 == 0,
+                    static_cast<int>(x / 13 % 24),     static_cast<int>(x / 17 % 60)};
+    }
+    std::string texte;
+    texte.reserve(1024);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        texte.clear();
+        AjouterDateEnLettres(texte, dates[i++ & 4095], {}, false, {});
+        benchmark::DoNotOptimize(texte.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+void Lettrane_AjouterPourcentage(benchmark::State& state) {
+    const auto& d = decimaux(state);
+    std::string texte;
+    texte.reserve(1024);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        texte.clear();
+        AjouterPourcentageEnLettres(texte, d[i++ & 4095], false, {});
+        benchmark::DoNotOptimize(texte.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+// The value over a denominator drawn from the next value, 2 to 10^6.
+void Lettrane_AjouterFraction(benchmark::State& state) {
+    const auto& v = choisir(state);
+    std::vector<TFraction> f(v.size());
+    for (std::size_t k = 0; k < v.size(); ++k)
+        f[k] = {false, false, 0, static_cast<uint64_t>(v[k]),
+                static_cast<uint64_t>(v[(k + 1) % v.size()]) % 1'000'000 + 2};
+    std::string texte;
+    texte.reserve(1024);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        texte.clear();
+        AjouterFractionEnLettres(texte, f[i++ & 4095], {});
+        benchmark::DoNotOptimize(texte.data());
+        benchmark::ClobberMemory();
+    }
+}
+
 // The digits alone, into a reused buffer.
 void Std_ToChars(benchmark::State& state) {
     const auto& v = choisir(state);
@@ -222,6 +289,10 @@ BENCHMARK(Lettrane_AjouterOrdinal)->Arg(15)->Arg(19);
 BENCHMARK(Lettrane_AjouterMontant)->Arg(15)->Arg(19);
 BENCHMARK(Lettrane_AjouterMontantGBP)->Arg(15)->Arg(19);
 BENCHMARK(Lettrane_AjouterDecimal)->Arg(15)->Arg(19);
+BENCHMARK(Lettrane_AjouterAnnee)->Arg(15)->Arg(19);
+BENCHMARK(Lettrane_AjouterDate)->Arg(15)->Arg(19);
+BENCHMARK(Lettrane_AjouterPourcentage)->Arg(15)->Arg(19);
+BENCHMARK(Lettrane_AjouterFraction)->Arg(15)->Arg(19);
 BENCHMARK(Lettrane_NombreEnLettres)->Arg(15)->Arg(19);
 BENCHMARK(Lettrane_MontantEnLettres)->Arg(15)->Arg(19);
 BENCHMARK(Std_ToChars)->Arg(15)->Arg(19);

@@ -16,7 +16,11 @@ Montants :
       --franc         montants en francs
       --devise=CODE   montants dans la devise CODE, en majuscules ou non :
                         EUR, FRF, CHF, CAD, USD, GBP, XOF, XAF, XPF, MAD,
-                        DZD, TND, CDF, HTG, GNF (--euro vaut EUR, --franc FRF)
+                        DZD, TND, CDF, HTG, GNF, BIF, DJF, KMF, LBP, MGA,
+                        MRU, MUR, RWF, SCR, VUV, BEF, LUF (--euro vaut EUR,
+                        --franc FRF) ; l'ariary (MGA) et l'ouguiya (MRU)
+                        valent 5 sous-unités, tapées en dixièmes : 1,4 MGA
+                        donne « un ariary et deux iraimbilanja »
       --sans-zero     sans la partie nulle : « mille euros », « cinquante
                         centimes » (mais « zéro euro » pour 0)
       --tronquer      les chiffres sous la plus petite unité de la devise
@@ -28,8 +32,28 @@ Nombres décimaux :
                         donne « zéro virgule zéro cinq » (« , » ou « . »,
                         18 décimales au plus, sans exposant)
 
+Années, dates, pourcentages et fractions :
+      --annee         une année de 1 à 9999 : 1980 donne « mille neuf cent
+                        quatre-vingt » (cent et vingt invariables) ; ni année
+                        zéro ni signe (avant J.-C. : l'année positive)
+      --centaines     avec --annee ou --date, de 1100 à 1999 : « dix-neuf cent
+                        quatre-vingt-quatre », « onze cent »
+      --mil           avec --annee ou --date, de 1001 à 1999 : « mil neuf
+                        cent quatre-vingt-dix » (jamais « deux mil »)
+      --date          une date : 15/12/2026, 15.12.2026, 2026-12-15 ou
+                        15 décembre 2026, avec ou sans heure (14:30, 14h30) :
+                        « le quinze décembre deux mille vingt-six à quatorze
+                        heures trente » ; 0:00 « minuit », 12:00 « midi »
+      --acte          avec --date : « l'an deux mille vingt-six, le quinze
+                        décembre »
+      --pourcent      un taux : 12,5 %, 12,5% ou 12,5 donnent « douze virgule
+                        cinq pour cent » ; 2 ‰ « deux pour mille »
+      --fraction      une fraction : 3/4 « trois quarts », 5/8 « cinq
+                        huitièmes », 2 1/2 ou 2½ « deux et demi »
+
 Mots :
-      --feminin       « une » pour un « un » final (nombres entiers seulement)
+      --feminin       « une » pour un « un » final (nombres entiers) ; avec
+                        --fraction, « deux et demie »
       --septante      soixante-dix devient septante
       --octante       quatre-vingts devient octante
       --huitante      quatre-vingts devient huitante
@@ -46,8 +70,10 @@ Mots :
 Lecture de nombres en lettres :
       --lire          lit chaque texte en lettres et écrit sa valeur en
                         chiffres : 1971, -5, 21e, 1re, 3,14159,
-                        2000000,50 EUR ; accepte majuscules, accents et traits
-                        d'union manquants, « et » oublié, accords fautifs
+                        2000000,50 EUR, 2026-12-15T14:30, 12,5 %, 2 1/2 ;
+                        accepte majuscules, accents et traits d'union
+                        manquants, « et » oublié, accords fautifs, « mil »
+                        et « dix-neuf cent » dans les années
       --corriger      avec --lire : écrit les mots corrects (avec les mots
                         régionaux du texte ; --rectifiee pour 1990) ; sous
                         --invalid=warn ou fail, chaque correction va sur
@@ -108,6 +134,12 @@ Exemples :
   lettrane-cli --ordinal --pluriel 2
       deuxièmes
   cut -f3 factures.tsv | lettrane-cli --euro --invalid=warn > montants.txt
+  lettrane-cli --annee --mil 1990
+      mil neuf cent quatre-vingt-dix
+  lettrane-cli --date --acte "15/12/2026 14:30"
+      l'an deux mille vingt-six, le quinze décembre, à quatorze heures trente
+  lettrane-cli --lire "le premier janvier deux mille vingt-sept"
+      2027-01-01
   lettrane-cli --lire "deux millions d'euros et cinquante centimes"
       2000000,50 EUR
   lettrane-cli --lire --corriger --invalid=warn "quatre vingt"

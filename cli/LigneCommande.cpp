@@ -7,6 +7,7 @@
 #include <getopt.h>
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -27,6 +28,13 @@ enum Option : int {
     optFormat,
     optHelp,
     optVersion,
+    optAnnee,
+    optCentaines,
+    optMil,
+    optDate,
+    optActe,
+    optPourcent,
+    optFraction,
     // The rows of the option table, from here in its order.
     optTable = 512,
 };
@@ -47,6 +55,13 @@ const std::vector<option>& lesOptions() {
             {"format", required_argument, nullptr, optFormat},
             {"help", no_argument, nullptr, optHelp},
             {"version", no_argument, nullptr, optVersion},
+            {"annee", no_argument, nullptr, optAnnee},
+            {"centaines", no_argument, nullptr, optCentaines},
+            {"mil", no_argument, nullptr, optMil},
+            {"date", no_argument, nullptr, optDate},
+            {"acte", no_argument, nullptr, optActe},
+            {"pourcent", no_argument, nullptr, optPourcent},
+            {"fraction", no_argument, nullptr, optFraction},
         };
         for (std::size_t i = 0; i < lettrane::kOptionRows.size(); ++i)
             liste.push_back({lettrane::kOptionRows[i].name.data(), no_argument, nullptr,
@@ -140,6 +155,15 @@ TLigneCommande LireLigneCommande(int argc, char** argv) {
     std::vector<const lettrane::OptionRow*> lignes;
     unsigned drapeaux = 0;
     bool formatDonne = false;
+    // Years, dates, rates and fractions: the option that chose the kind.
+    std::optional<lettrane::Kind> autreSorte;
+    std::string optionSorte;
+    const auto choisirSorte = [&](lettrane::Kind sorte, std::string option) {
+        if (autreSorte && *autreSorte != sorte)
+            throw EErreurUsage(optionSorte + " et " + option + " s'excluent");
+        autreSorte = sorte;
+        optionSorte = std::move(option);
+    };
     opterr = 0;
     optind = 0; // a fresh scan, also for a second call
     for (;;) {
@@ -184,6 +208,27 @@ TLigneCommande LireLigneCommande(int argc, char** argv) {
         case optVersion:
             ligne.version = true;
             break;
+        case optAnnee:
+            choisirSorte(lettrane::Kind::Year, "--annee");
+            break;
+        case optDate:
+            choisirSorte(lettrane::Kind::Date, "--date");
+            break;
+        case optPourcent:
+            choisirSorte(lettrane::Kind::Percentage, "--pourcent");
+            break;
+        case optFraction:
+            choisirSorte(lettrane::Kind::Fraction, "--fraction");
+            break;
+        case optCentaines:
+            ligne.requete.annee.centaines = true;
+            break;
+        case optMil:
+            ligne.requete.annee.mil = true;
+            break;
+        case optActe:
+            ligne.requete.acte = true;
+            break;
         default:
             if (o < optTable || o >= optTable + static_cast<int>(lettrane::kOptionRows.size()))
                 refuser(argc, argv);
@@ -200,7 +245,8 @@ TLigneCommande LireLigneCommande(int argc, char** argv) {
     if (formatDonne && !ligne.verifier)
         throw EErreurUsage("--format ne vaut qu'avec --verifier");
     if (ligne.verifier) {
-        if (ligne.lire || devise != nullptr || decimal || requete.ordinal ||
+        if (ligne.lire || devise != nullptr || decimal || requete.ordinal || autreSorte ||
+            requete.annee.centaines || requete.annee.mil || requete.acte ||
             (drapeaux & ~lettrane::flag::Corriger) != 0)
             throw EErreurUsage("--verifier ne se combine qu'avec --corriger et --format");
         requete.corriger = (drapeaux & lettrane::flag::Corriger) != 0;
@@ -208,17 +254,30 @@ TLigneCommande LireLigneCommande(int argc, char** argv) {
             throw EErreurUsage("--verifier --corriger réécrit un seul fichier");
         return ligne;
     }
-    if (ligne.lire && (devise != nullptr || decimal || requete.ordinal))
+    if (ligne.lire && (devise != nullptr || decimal || requete.ordinal || autreSorte ||
+                       requete.annee.centaines || requete.annee.mil || requete.acte))
         throw EErreurUsage("--lire garde les mots du texte lu : il ne se combine qu'avec "
                            "--corriger, --rectifiee et --invalid");
     if (decimal && devise != nullptr)
         throw EErreurUsage("--decimal et " + optionDevise + " s'excluent");
-    if (requete.ordinal && (decimal || devise != nullptr))
+    if (requete.ordinal && (decimal || devise != nullptr || autreSorte))
         throw EErreurUsage("--ordinal ne vaut que pour les nombres entiers");
+    if (autreSorte && (decimal || devise != nullptr))
+        throw EErreurUsage(optionSorte + " et " + (decimal ? "--decimal" : optionDevise) +
+                           " s'excluent");
     requete.kind = ligne.lire          ? lettrane::Kind::Lecture
+                   : autreSorte        ? *autreSorte
                    : decimal           ? lettrane::Kind::Decimal
                    : devise != nullptr ? lettrane::Kind::Amount
                                        : lettrane::Kind::WholeNumber;
+    const bool avecAnnee =
+        requete.kind == lettrane::Kind::Year || requete.kind == lettrane::Kind::Date;
+    if (requete.annee.centaines && !avecAnnee)
+        throw EErreurUsage("--centaines ne vaut qu'avec --annee ou --date");
+    if (requete.annee.mil && !avecAnnee)
+        throw EErreurUsage("--mil ne vaut qu'avec --annee ou --date");
+    if (requete.acte && requete.kind != lettrane::Kind::Date)
+        throw EErreurUsage("--acte ne vaut qu'avec --date");
     if (devise != nullptr)
         requete.devise = devise;
     // The table's options, as every front-end takes them.

@@ -2,6 +2,7 @@
 
 #include "Saisie.h"
 #include "SignedInteger.h"
+#include "TypedKinds.h"
 #include "Windows1252.h"
 
 #include <algorithm>
@@ -111,6 +112,13 @@ void Converter::findDropped(std::string_view amount, std::string_view separators
 
 namespace {
 
+// Blank once its spaces are gone, as a blank line of numbers.
+bool isBlank(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        return static_cast<unsigned char>(c) <= 0x20 || static_cast<unsigned char>(c) == 0xA0;
+    });
+}
+
 // The value of a text that is nothing but an optional "-" and 1 to 18 digits,
 // the common line of a batch, read in one pass; nothing for any other text,
 // which the general reader takes.
@@ -166,6 +174,62 @@ std::optional<int64_t> plainAmount(std::string_view text, std::string_view separ
 // ten-thousandths must be a multiple of to lose nothing.
 constexpr int64_t kTenThousandthsPer[] = {10000, 1000, 100, 10, 1};
 
+uint64_t magnitudeOf(int64_t value) {
+    return value < 0 ? uint64_t{0} - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+}
+
+// Years, dates, rates and fractions, read from the text as typed (spaces
+// matter in «15 décembre 2026» and «2 1/2»); nothing for the other kinds.
+std::optional<Failure> appendOtherKind(const Request& request, std::string_view text,
+                                       std::string& out) {
+    switch (request.kind) {
+    case Kind::Year: {
+        if (isBlank(text))
+            return Failure::None;
+        int64_t year = 0;
+        const Failure failure = readYear(text, year);
+        if (failure == Failure::None)
+            AjouterAnneeEnLettres(out, year, request.annee, request.options, request.orthographe);
+        return failure;
+    }
+    case Kind::Date: {
+        if (isBlank(text))
+            return Failure::None;
+        TDate date;
+        const Failure failure = readDate(text, date);
+        if (failure == Failure::None)
+            AjouterDateEnLettres(out, date, request.annee, request.acte, request.options,
+                                 request.orthographe);
+        return failure;
+    }
+    case Kind::Percentage: {
+        if (isBlank(text))
+            return Failure::None;
+        TDecimal rate;
+        bool perMille = false;
+        const Failure failure = readPercentage(text, request.decimalSeparators, rate, perMille);
+        if (failure == Failure::None)
+            AjouterPourcentageEnLettres(out, rate, perMille, request.options, request.orthographe);
+        return failure;
+    }
+    case Kind::Fraction: {
+        if (isBlank(text))
+            return Failure::None;
+        TFraction fraction;
+        const Failure failure = readFraction(text, fraction);
+        if (failure == Failure::None)
+            AjouterFractionEnLettres(out, fraction, request.options, request.orthographe);
+        return failure;
+    }
+    case Kind::WholeNumber:
+    case Kind::Amount:
+    case Kind::Lecture:
+    case Kind::Decimal:
+        break;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Failure Converter::appendAmount(const Request& request, int64_t value, std::string& out) const {
@@ -198,6 +262,8 @@ Failure Converter::append(const Request& request, std::string_view text, std::st
         return Failure::Unreadable;
     if (request.kind == Kind::Lecture)
         return Failure::NotWords;
+    if (const std::optional<Failure> other = appendOtherKind(request, *windows1252, out))
+        return *other;
     const std::string_view cleaned = NettoyerSaisie(*windows1252, cleaned_);
     if (cleaned.empty())
         return Failure::None;
@@ -244,6 +310,19 @@ Failure appendValue(const Request& request, int64_t value, std::string& out) {
         AjouterNombreEnLettres(out, value, options, request.orthographe);
         return Failure::None;
     }
+    case Kind::Year:
+        if (value < kAnneeMin || value > kAnneeMax)
+            return Failure::YearOutOfRange;
+        AjouterAnneeEnLettres(out, value, request.annee, request.options, request.orthographe);
+        return Failure::None;
+    case Kind::Percentage:
+        AjouterPourcentageEnLettres(out, TDecimal{value < 0, magnitudeOf(value), 0, 0}, false,
+                                    request.options, request.orthographe);
+        return Failure::None;
+    case Kind::Date: // a single value is neither
+        return Failure::NotADate;
+    case Kind::Fraction:
+        return Failure::NotAFraction;
     case Kind::WholeNumber:
     case Kind::Lecture: // a value read back is a whole number
         break;

@@ -8,6 +8,7 @@
 // whose messages are the ones every front-end shows.
 #pragma once
 
+#include "AutresSortes.h"
 #include "ConversionFailure.h"
 #include "Devises.h"
 #include "OutilsNombresEnLettres.h"
@@ -26,6 +27,11 @@ enum class Kind {
     Lecture,     // French words read back: their value in digits, or the canonical words
                  // (ReadingConverter, in ReadingConversion.h)
     Decimal,     // a decimal number, every digit written as typed
+    // After the kinds above, whose values stay.
+    Year,       // a year, 1 to 9 999 (Request::annee)
+    Date,       // a date, perhaps with a time (Request::annee, Request::acte)
+    Percentage, // a rate per cent or, with «‰», per mille
+    Fraction,   // «3/4», «2 1/2»
 };
 
 // The three tabs of the window and the page, in order: their index is the
@@ -54,6 +60,10 @@ struct Request {
     // which the words cannot hold, give Failure::BelowSubunit instead of being
     // left out as the window leaves them.
     bool refuseDropped = false;
+    // Years and the year of a date: «dix-neuf cent», «mil neuf cent».
+    TStyleAnnee annee;
+    // Dates: the notarial order, «l'an deux mille vingt-six, le quinze décembre».
+    bool acte = false;
 };
 
 // The request of a mode (kind and currency); the rest stays as given.

@@ -52,6 +52,14 @@ const char* failureMessage(Failure failure, Kind kind) {
             return MessageDecimalIncorrect;
         case Kind::Lecture:
             return failureMessage(Failure::NotWords, kind);
+        case Kind::Year:
+            return failureMessage(Failure::NotAYear, kind);
+        case Kind::Date:
+            return failureMessage(Failure::NotADate, kind);
+        case Kind::Percentage:
+            return failureMessage(Failure::NotAPercentage, kind);
+        case Kind::Fraction:
+            return failureMessage(Failure::NotAFraction, kind);
         case Kind::Amount:
             break;
         }
@@ -71,6 +79,32 @@ const char* failureMessage(Failure failure, Kind kind) {
     case Failure::BelowSubunit:
         return "Ce montant a des chiffres sous la plus petite unité de sa devise, "
                "qui ne s'écrivent pas..."_w1252;
+        return "Ce texte n'est pas un nombre \xE9"
+               "crit en lettres...";
+    case Failure::NotAYear:
+        return "Ceci n'est pas une année correcte..."_w1252;
+    case Failure::YearOutOfRange:
+        return "Les années vont de 1 à 9999, sans année zéro ; une année avant J.-C. "
+               "s'écrit avec son nombre positif..."_w1252;
+    case Failure::NotADate:
+        return "Ceci n'est pas une date correcte (15/12/2026, 2026-12-15 ou "
+               "15 décembre 2026)..."_w1252;
+    case Failure::NoSuchMonth:
+        return "Les mois vont de 1 à 12..."_w1252;
+    case Failure::NoSuchDay:
+        return "Ce mois n'a pas ce jour..."_w1252;
+    case Failure::NotALeapYear:
+        return "Le 29 février n'existe que les années bissextiles..."_w1252;
+    case Failure::NoSuchTime:
+        return "Les heures vont de 0:00 à 23:59..."_w1252;
+    case Failure::NotAPercentage:
+        return "Ceci n'est pas un pourcentage correct..."_w1252;
+    case Failure::NotAFraction:
+        return "Ceci n'est pas une fraction correcte (3/4 ou 2 1/2)..."_w1252;
+    case Failure::ZeroDenominator:
+        return "Le dénominateur d'une fraction ne peut pas être zéro..."_w1252;
+    case Failure::DenominatorOne:
+        return "Un dénominateur de 1 donne un nombre entier, pas une fraction..."_w1252;
     }
     return "";
 }
@@ -95,6 +129,29 @@ const char* failureReason(Failure failure) {
         return "n'est pas un nombre en lettres";
     case Failure::BelowSubunit:
         return "a des chiffres sous la plus petite unité de sa devise";
+    case Failure::NotAYear:
+        return "n'est pas une année correcte";
+    case Failure::YearOutOfRange:
+        return "n'est pas une année de 1 à 9999 (sans année zéro ; une année avant J.-C. "
+               "s'écrit avec son nombre positif)";
+    case Failure::NotADate:
+        return "n'est pas une date (15/12/2026, 15.12.2026, 2026-12-15 ou 15 décembre 2026)";
+    case Failure::NoSuchMonth:
+        return "n'a pas de mois de 1 à 12";
+    case Failure::NoSuchDay:
+        return "n'existe pas : ce mois n'a pas ce jour";
+    case Failure::NotALeapYear:
+        return "n'existe pas : le 29 février ne vient que les années bissextiles";
+    case Failure::NoSuchTime:
+        return "n'a pas une heure de 0:00 à 23:59";
+    case Failure::NotAPercentage:
+        return "n'est pas un pourcentage correct";
+    case Failure::NotAFraction:
+        return "n'est pas une fraction correcte (3/4 ou 2 1/2)";
+    case Failure::ZeroDenominator:
+        return "a un dénominateur nul";
+    case Failure::DenominatorOne:
+        return "a 1 pour dénominateur : c'est un nombre entier";
     }
     return "";
 }

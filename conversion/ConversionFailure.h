@@ -14,6 +14,18 @@ enum class Failure {
     NotADecimal,     // the decimal kind
     BelowSubunit,    // an amount with digits below its currency's subunit, when the
                      // request refuses them (Request::refuseDropped)
+    // Years, dates, rates and fractions.
+    NotAYear,        // the year kind: not digits
+    YearOutOfRange,  // a year or a date's year outside 1 to 9 999: no year 0, no sign
+    NotADate,        // none of the forms of a date
+    NoSuchMonth,     // a month outside 1 to 12
+    NoSuchDay,       // a day the month does not have: 31/04
+    NotALeapYear,    // 29 February of a common year
+    NoSuchTime,      // an hour above 23 or minutes above 59
+    NotAPercentage,  // the percentage kind
+    NotAFraction,    // the fraction kind
+    ZeroDenominator, // «3/0»
+    DenominatorOne,  // «3/1», a whole number
     // New failures go last, so that the values before keep their numbers.
 };
 

@@ -7,12 +7,17 @@ namespace lettrane {
 namespace {
 
 // The kinds in the order their names are listed, and those names (UTF-8).
-constexpr std::array<std::pair<unsigned, std::string_view>, 5> kKindNames = {{
+constexpr std::array<std::pair<unsigned, std::string_view>, 9> kKindNames = {{
     {kind::Nombre, "les nombres entiers"},
     {kind::Ordinal, "les ordinaux"},
     {kind::Montant, "les montants"},
     {kind::Decimal, "les nombres d\xC3\xA9"
                     "cimaux"},
+    {kind::Annee, "les ann\xC3\xA9"
+                  "es"},
+    {kind::Date, "les dates"},
+    {kind::Pourcent, "les pourcentages"},
+    {kind::Fraction, "les fractions"},
     {kind::Lire, "la lecture de mots"},
 }};
 
@@ -54,6 +59,14 @@ unsigned kindOf(const Request& request) {
         return kind::Montant;
     case Kind::Decimal:
         return kind::Decimal;
+    case Kind::Year:
+        return kind::Annee;
+    case Kind::Date:
+        return kind::Date;
+    case Kind::Percentage:
+        return kind::Pourcent;
+    case Kind::Fraction:
+        return kind::Fraction;
     case Kind::Lecture:
         break;
     }

@@ -31,8 +31,19 @@ inline constexpr unsigned Tronquer = 0x800;
 
 // The kinds an option applies to, as bits; the ordinal counts as a kind here.
 namespace kind {
-enum : unsigned { Nombre = 1, Ordinal = 2, Montant = 4, Decimal = 8, Lire = 16 };
-inline constexpr unsigned Numbers = Nombre | Ordinal | Montant | Decimal;
+enum : unsigned {
+    Nombre = 1,
+    Ordinal = 2,
+    Montant = 4,
+    Decimal = 8,
+    Lire = 16,
+    Annee = 32,
+    Date = 64,
+    Pourcent = 128,
+    Fraction = 256,
+};
+inline constexpr unsigned Numbers =
+    Nombre | Ordinal | Montant | Decimal | Annee | Date | Pourcent | Fraction;
 } // namespace kind
 
 struct OptionRow {
@@ -44,7 +55,7 @@ struct OptionRow {
 
 // New options go last, each with a new bit.
 inline constexpr std::array<OptionRow, 13> kOptionRows = {{
-    {"feminin", flag::Feminin, kind::Nombre | kind::Ordinal, 0},
+    {"feminin", flag::Feminin, kind::Nombre | kind::Ordinal | kind::Fraction, 0},
     {"septante", flag::Septante, kind::Numbers, 0},
     {"octante", flag::Octante, kind::Numbers, flag::Huitante},
     {"huitante", flag::Huitante, kind::Numbers, flag::Octante},

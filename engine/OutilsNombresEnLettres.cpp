@@ -709,8 +709,13 @@ void AjouterMontantEnLettres(std::string& sortie, int64_t montant, const TMonnai
     const uint64_t absolu = magnitude(montant);
     const uint64_t unites = absolu / 10'000;
     const int chiffres = std::clamp(monnaie.chiffres, 0, 4);
+    // A subunit that is not a power of ten (the ariary's fifth) is counted
+    // from the fraction of a unit, as the decimal ones are.
     const uint64_t sousUnites =
-        chiffres == 0 ? 0 : absolu % 10'000 / kDiviseursSousUnite[static_cast<unsigned>(chiffres)];
+        chiffres == 0 ? 0
+        : monnaie.rapport > 0
+            ? absolu % 10'000 * static_cast<uint64_t>(monnaie.rapport) / 10'000
+            : absolu % 10'000 / kDiviseursSousUnite[static_cast<unsigned>(chiffres)];
     const bool negatif = montant < 0 && (unites != 0 || sousUnites != 0);
     const bool avecUnites = !(sansZero && unites == 0 && sousUnites != 0);
     const bool avecSousUnites = chiffres != 0 && !(sansZero && sousUnites == 0);

@@ -59,13 +59,17 @@ std::string MontantEnLettres(int64_t montant, bool femininUnites, bool femininCe
                              std::string_view unitePluriel, std::string_view centimeSingulier,
                              std::string_view centimePluriel);
 
-// The names and genders of a currency, and how many digits of the amount its
+// The names and genders of a currency, how many digits of the amount its
 // subunit counts: 2 for centimes, 3 for millimes, 0 for a currency without
-// subunit (up to 4, the ten-thousandths that amounts hold).
+// subunit (up to 4, the ten-thousandths that amounts hold), and how many
+// subunits make a unit when that is not 10^chiffres: the ariary has 5
+// iraimbilanja, typed as tenths of a unit (1,4 is one ariary and two
+// iraimbilanja).
 struct TMonnaie {
     std::string_view uniteSingulier, unitePluriel, centimeSingulier, centimePluriel;
     bool femininUnites = false, femininCentimes = false;
     int chiffres = 2;
+    int rapport = 0; // 0: 10^chiffres; otherwise a divisor of 10 000
 };
 // euro/euros and franc/francs with centime/centimes, all masculine, as the
 // window has always written them.

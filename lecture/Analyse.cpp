@@ -286,6 +286,12 @@ NameFound findSubunitAtEnd(const std::vector<Token>& tokens, std::size_t begin, 
     return best;
 }
 
+// 100 centimes, 1 000 millimes, 5 iraimbilanja.
+uint64_t subunitsPerUnit(const TMonnaie& monnaie) {
+    return monnaie.rapport > 0 ? static_cast<uint64_t>(monnaie.rapport)
+                               : power10(static_cast<std::size_t>(monnaie.chiffres));
+}
+
 void checkRange(std::string_view text, const Token& first, uint64_t magnitude, bool negative) {
     if (magnitude > (negative ? kMaxNegative : kMaxPositive))
         refuse(RefusalReason::TooLarge, text, first);
@@ -327,12 +333,11 @@ void readAmount(std::string_view text, const std::vector<Token>& tokens, std::si
     }
     if (r.subunits) {
         subunits = Parser(text, tokens, subunitsBegin, subunitsEnd).wholeToEnd();
-        if (subunits >= power10(static_cast<std::size_t>(r.currency->monnaie.chiffres)))
+        if (subunits >= subunitsPerUnit(r.currency->monnaie))
             refuse(RefusalReason::TooLarge, text, tokens[subunitsBegin]);
     }
     const uint64_t limit = r.negative ? kMaxNegative : kMaxPositive;
-    const uint64_t subunitValue =
-        subunits * power10(4 - static_cast<std::size_t>(r.currency->monnaie.chiffres));
+    const uint64_t subunitValue = subunits * 10'000 / subunitsPerUnit(r.currency->monnaie);
     if (units > (limit - subunitValue) / 10'000)
         refuse(RefusalReason::TooLarge, text, tokens[begin]);
     r.magnitude = units * 10'000 + subunitValue;

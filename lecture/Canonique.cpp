@@ -1,5 +1,7 @@
 #include "Canonique.h"
 
+#include "AutresLectures.h"
+
 #include <charconv>
 #include <cstdint>
 #include <string_view>
@@ -53,6 +55,12 @@ void appendCanonical(std::string& out, const Reading& r, TOrthographe orthograph
         break;
     case ReadingKind::Amount:
         appendAmount(out, r, orthographe);
+        break;
+    case ReadingKind::Year:
+    case ReadingKind::Date:
+    case ReadingKind::Percentage:
+    case ReadingKind::Fraction:
+        appendOtherCanonical(out, r, orthographe);
         break;
     }
 }

@@ -1,6 +1,8 @@
 // The value of a reading in digits, as the command line writes it.
 #include "Lecture.h"
 
+#include "AutresLectures.h"
+
 #include <charconv>
 
 namespace lettrane {
@@ -56,6 +58,12 @@ void appendDigits(std::string& out, const Reading& r) {
         out += r.currency->code;
         return;
     }
+    case ReadingKind::Year:
+    case ReadingKind::Date:
+    case ReadingKind::Percentage:
+    case ReadingKind::Fraction:
+        detail::appendOtherDigits(out, r);
+        return;
     }
 }
 

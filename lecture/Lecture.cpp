@@ -1,6 +1,7 @@
 #include "Lecture.h"
 
 #include "Analyse.h"
+#include "AutresLectures.h"
 #include "Canonique.h"
 #include "Corrections.h"
 #include "Mots.h"
@@ -41,10 +42,21 @@ const Reading& Reader::read(std::string_view text, TOrthographe orthographe, boo
     r.corrections = std::move(corrections);
     r.corrections.clear();
 
+    // Years, dates, rates and fractions have words of their own; their one
+    // correction, when the text is not already canonical, is the whole text.
+    if (detail::analyseOtherKind(text, r)) {
+        if (canonical) {
+            detail::appendCanonical(r.canonical, r, orthographe);
+            if (text != r.canonical)
+                r.corrections.push_back({std::string(text), r.canonical, "forme"});
+        }
+        return r;
+    }
     b.tokens.clear();
     b.folded.clear();
     detail::splitWords(text, b.tokens, b.folded);
     detail::analyse(text, b.folded, b.tokens, r);
+    detail::readBareYear(text, r);
     if (!canonical)
         return r;
 

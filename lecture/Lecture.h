@@ -11,6 +11,7 @@
 // with the word at fault (ReadingError). Texts are Windows-1252 bytes.
 #pragma once
 
+#include "AutresSortes.h"
 #include "Devises.h"
 #include "ErreurLecture.h"
 #include "OutilsNombresEnLettres.h"
@@ -23,7 +24,10 @@
 
 namespace lettrane {
 
-enum class ReadingKind { Cardinal, Ordinal, Decimal, Amount };
+// The kinds after Amount: «mille neuf cent quatre-vingt», «le premier
+// janvier deux mille vingt-sept», «douze virgule cinq pour cent», «deux et
+// demi».
+enum class ReadingKind { Cardinal, Ordinal, Decimal, Amount, Year, Date, Percentage, Fraction };
 
 // One word or a few, as written and as they should be, with the rule's short
 // name («accord de cent», «trait d'union», «et manquant», «accent»...). When
@@ -46,6 +50,12 @@ struct Reading {
     bool feminine = false;              // «une», «première», a feminine currency
     bool plural = false;                // ordinal
     TOptionsLettres options;            // the regional words the text used
+    // Year (its number in `magnitude`) and date: «mil», the hundreds style.
+    TStyleAnnee yearStyle;
+    TDate date;            // date
+    bool notarial = false; // date: «l'an ..., le ...»
+    bool perMille = false; // percentage, a decimal otherwise: «pour mille»
+    TFraction ratio;       // fraction
 
     std::string canonical; // Windows-1252
     std::vector<Correction> corrections;
@@ -76,7 +86,7 @@ private:
 };
 
 // The value in digits: «1971», «-5», «21e», «1re», «2es», «3,14159»,
-// «2000000,50 EUR».
+// «2000000,50 EUR», «2026-12-15T14:30», «12,5 %», «2 1/2».
 void appendDigits(std::string& out, const Reading& reading);
 
 } // namespace lettrane

@@ -148,6 +148,7 @@ int codeOfFailure(Failure failure, Kind kind) {
     case Failure::NotADecimal:
     case Failure::TooLong:
     case Failure::NotWords:
+    default: // the kinds the library does not offer yet
         break;
     }
     switch (kind) {
@@ -158,6 +159,7 @@ int codeOfFailure(Failure failure, Kind kind) {
     case Kind::Decimal:
         return LETTRANE_ERREUR_DECIMAL;
     case Kind::Lecture:
+    default: // the kinds the library does not offer yet
         break;
     }
     return LETTRANE_ERREUR_MOTS;

@@ -26,12 +26,12 @@ TEST(ConversionLecture, DigitsOrCanonicalWords) {
     request.corriger = true;
     request.orthographe = TOrthographe::Rectifiee1990;
     out.clear();
-    EXPECT_EQ(converter.append(request, "mille neuf cent quatre-vingt", out), Failure::None);
-    EXPECT_EQ(out, "mille-neuf-cent-quatre-vingts");
+    EXPECT_EQ(converter.append(request, "neuf cent quatre-vingt", out), Failure::None);
+    EXPECT_EQ(out, "neuf-cent-quatre-vingts");
     const Reading* reading = converter.reading();
     ASSERT_NE(reading, nullptr);
     ASSERT_EQ(reading->corrections.size(), 1u);
-    EXPECT_EQ(reading->corrections[0].written, "mille neuf cent quatre-vingt");
+    EXPECT_EQ(reading->corrections[0].written, "neuf cent quatre-vingt");
     EXPECT_EQ(reading->corrections[0].rule, "trait d'union, accord de vingt");
 
     // A blank text is no failure and gives nothing.

@@ -174,6 +174,8 @@ struct Monnaie {
     Nom unite;
     bool feminine;
     std::optional<Nom> sousUnite;
+    uint64_t parUnite = 100; // subunits in a unit
+    bool sousUniteFeminine = false;
 };
 
 inline const std::vector<Monnaie> kMonnaies = {
@@ -192,6 +194,18 @@ inline const std::vector<Monnaie> kMonnaies = {
     {"CDF", {"franc congolais", "francs congolais"}, false, Nom{"centime", "centimes"}},
     {"HTG", {"gourde", "gourdes"}, true, Nom{"centime", "centimes"}},
     {"GNF", {"franc guin√©en"_w1252, "francs guin√©ens"_w1252}, false, std::nullopt},
+    {"BIF", {"franc burundais", "francs burundais"}, false, std::nullopt},
+    {"DJF", {"franc djiboutien", "francs djiboutiens"}, false, std::nullopt},
+    {"KMF", {"franc comorien", "francs comoriens"}, false, std::nullopt},
+    {"LBP", {"livre libanaise", "livres libanaises"}, true, Nom{"piastre", "piastres"}, 100, true},
+    {"MGA", {"ariary", "ariary"}, false, Nom{"iraimbilanja", "iraimbilanja"}, 5},
+    {"MRU", {"ouguiya", "ouguiyas"}, false, Nom{"khoums", "khoums"}, 5},
+    {"MUR", {"roupie mauricienne", "roupies mauriciennes"}, true, Nom{"cent", "cents"}},
+    {"RWF", {"franc rwandais", "francs rwandais"}, false, std::nullopt},
+    {"SCR", {"roupie seychelloise", "roupies seychelloises"}, true, Nom{"cent", "cents"}},
+    {"VUV", {"vatu", "vatu"}, false, std::nullopt},
+    {"BEF", {"franc belge", "francs belges"}, false, Nom{"centime", "centimes"}},
+    {"LUF", {"franc luxembourgeois", "francs luxembourgeois"}, false, Nom{"centime", "centimes"}},
 };
 
 inline const Monnaie& monnaie(std::string_view code) {
@@ -226,7 +240,8 @@ inline Montant relireMontant(std::string texte, const Monnaie& m) {
                     continue;
                 const std::string compte = partie.substr(0, partie.size() - fin.size());
                 const uint64_t n = relire(compte);
-                EXPECT_EQ(forme == &nom.singulier, n < 2 || nom.singulier == nom.pluriel)
+                // A name that does not change (´vatuª) is found as the plural.
+                EXPECT_TRUE(nom.singulier == nom.pluriel || (forme == &nom.singulier) == (n < 2))
                     << "number of \"" << *forme << "\" in \"" << texte << '"';
                 const bool millions = unite && n != 0 && n % 1'000'000 == 0;
                 const char initiale = forme->front();
@@ -249,14 +264,14 @@ inline Montant relireMontant(std::string texte, const Monnaie& m) {
             montant.unites = n;
             if (coupe != texte.size() && m.sousUnite)
                 montant.sousUnites =
-                    compteAvant(texte.substr(coupe + 4), *m.sousUnite, false, false);
+                    compteAvant(texte.substr(coupe + 4), *m.sousUnite, m.sousUniteFeminine, false);
             else
                 EXPECT_EQ(coupe, texte.size()) << texte;
             return montant;
         }
     }
     if (m.sousUnite)
-        montant.sousUnites = compteAvant(texte, *m.sousUnite, false, false);
+        montant.sousUnites = compteAvant(texte, *m.sousUnite, m.sousUniteFeminine, false);
     EXPECT_TRUE(montant.sousUnites) << "no currency words in \"" << texte << '"';
     return montant;
 }

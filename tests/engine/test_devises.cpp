@@ -78,6 +78,81 @@ TEST(Devises, NamesGendersAndSubunits) {
             << l.code << ' ' << l.dixMilliemes;
 }
 
+// Every currency added for the rest of the French-speaking world, at the
+// counts where names and genders change, and with its subunits.
+TEST(Devises, TheWholeFrenchSpeakingWorld) {
+    struct Ligne {
+        const char* code;
+        const char* zero;
+        const char* un;
+        const char* deux;
+        const char* vingtEtUn;
+        const char* million;
+        const char* sousUnites; // 1,5 of a unit (2 000 tenths-of-thousandths)
+    };
+    const Ligne lignes[] = {
+        {"BIF", "zéro franc burundais", "un franc burundais", "deux francs burundais",
+         "vingt et un francs burundais", "un million de francs burundais", "un franc burundais"},
+        {"DJF", "zéro franc djiboutien", "un franc djiboutien", "deux francs djiboutiens",
+         "vingt et un francs djiboutiens", "un million de francs djiboutiens",
+         "un franc djiboutien"},
+        {"KMF", "zéro franc comorien", "un franc comorien", "deux francs comoriens",
+         "vingt et un francs comoriens", "un million de francs comoriens", "un franc comorien"},
+        {"LBP", "zéro livre libanaise et zéro piastre", "une livre libanaise et zéro piastre",
+         "deux livres libanaises et zéro piastre", "vingt et une livres libanaises et zéro piastre",
+         "un million de livres libanaises et zéro piastre",
+         "une livre libanaise et cinquante piastres"},
+        {"MGA", "zéro ariary et zéro iraimbilanja", "un ariary et zéro iraimbilanja",
+         "deux ariary et zéro iraimbilanja", "vingt et un ariary et zéro iraimbilanja",
+         "un million d'ariary et zéro iraimbilanja", "un ariary et deux iraimbilanja"},
+        {"MRU", "zéro ouguiya et zéro khoums", "un ouguiya et zéro khoums",
+         "deux ouguiyas et zéro khoums", "vingt et un ouguiyas et zéro khoums",
+         "un million d'ouguiyas et zéro khoums", "un ouguiya et deux khoums"},
+        {"MUR", "zéro roupie mauricienne et zéro cent", "une roupie mauricienne et zéro cent",
+         "deux roupies mauriciennes et zéro cent", "vingt et une roupies mauriciennes et zéro cent",
+         "un million de roupies mauriciennes et zéro cent",
+         "une roupie mauricienne et cinquante cents"},
+        {"RWF", "zéro franc rwandais", "un franc rwandais", "deux francs rwandais",
+         "vingt et un francs rwandais", "un million de francs rwandais", "un franc rwandais"},
+        {"SCR", "zéro roupie seychelloise et zéro cent", "une roupie seychelloise et zéro cent",
+         "deux roupies seychelloises et zéro cent",
+         "vingt et une roupies seychelloises et zéro cent",
+         "un million de roupies seychelloises et zéro cent",
+         "une roupie seychelloise et cinquante cents"},
+        {"VUV", "zéro vatu", "un vatu", "deux vatu", "vingt et un vatu", "un million de vatu",
+         "un vatu"},
+        {"BEF", "zéro franc belge et zéro centime", "un franc belge et zéro centime",
+         "deux francs belges et zéro centime", "vingt et un francs belges et zéro centime",
+         "un million de francs belges et zéro centime", "un franc belge et cinquante centimes"},
+        {"LUF", "zéro franc luxembourgeois et zéro centime",
+         "un franc luxembourgeois et zéro centime", "deux francs luxembourgeois et zéro centime",
+         "vingt et un francs luxembourgeois et zéro centime",
+         "un million de francs luxembourgeois et zéro centime",
+         "un franc luxembourgeois et cinquante centimes"},
+    };
+    for (const auto& l : lignes) {
+        EXPECT_EQ(montant(l.code, 0), latin1(l.zero)) << l.code;
+        EXPECT_EQ(montant(l.code, 10'000), latin1(l.un)) << l.code;
+        EXPECT_EQ(montant(l.code, 20'000), latin1(l.deux)) << l.code;
+        EXPECT_EQ(montant(l.code, 210'000), latin1(l.vingtEtUn)) << l.code;
+        EXPECT_EQ(montant(l.code, 10'000'000'000), latin1(l.million)) << l.code;
+        EXPECT_EQ(montant(l.code, 15'000), latin1(l.sousUnites)) << l.code;
+    }
+}
+
+// Five subunits to the unit: each is a fifth, typed as two tenths; what lies
+// between two fifths is dropped, as below a centime.
+TEST(Devises, FifthsOfTheAriaryAndTheOuguiya) {
+    EXPECT_EQ(montant("MGA", 14'000), "un ariary et deux iraimbilanja");
+    EXPECT_EQ(montant("MGA", 12'000), "un ariary et un iraimbilanja");
+    EXPECT_EQ(montant("MGA", 11'999), "un ariary et z\xE9ro iraimbilanja");
+    EXPECT_EQ(montant("MGA", 19'999), "un ariary et quatre iraimbilanja");
+    EXPECT_EQ(montant("MRU", 8'000, true), "quatre khoums");
+    EXPECT_EQ(montant("MRU", -2'000), "moins z\xE9ro ouguiya et un khoums");
+    EXPECT_EQ(montant("LBP", 10'100), "une livre libanaise et une piastre");
+    EXPECT_EQ(montant("LBP", 12'100), "une livre libanaise et vingt et une piastres");
+}
+
 TEST(Devises, WithoutTheZeroPart) {
     struct Ligne {
         const char* code;
@@ -123,7 +198,9 @@ TEST(Devises, CodesInAnyCase) {
     EXPECT_EQ(findCurrency("EU"), nullptr);
     for (const TDevise& d : kDevises) {
         EXPECT_EQ(findCurrency(d.code), &d);
-        EXPECT_TRUE(d.monnaie.chiffres == 0 || d.monnaie.chiffres == 2 || d.monnaie.chiffres == 3);
+        EXPECT_TRUE(d.monnaie.chiffres >= 0 && d.monnaie.chiffres <= 3) << d.code;
+        // A subunit that is not a power of ten divides the ten-thousandths.
+        EXPECT_TRUE(d.monnaie.rapport == 0 || 10'000 % d.monnaie.rapport == 0) << d.code;
         EXPECT_EQ(d.monnaie.chiffres == 0, d.monnaie.centimeSingulier.empty()) << d.code;
     }
 }
@@ -160,8 +237,8 @@ TEST(DevisesProperties, ReadBackToUnitsAndSubunits) {
                                                 : static_cast<uint64_t>(montantTire);
         const Monnaie& m = monnaie(devise.code);
         const uint64_t unites = absolu / 10'000;
-        const uint64_t diviseur = !m.sousUnite ? 10'000 : devise.code == "TND" ? 10 : 100;
-        const uint64_t sousUnites = m.sousUnite ? absolu % 10'000 / diviseur : 0;
+        const uint64_t parUnite = devise.code == "TND" ? 1000 : m.parUnite;
+        const uint64_t sousUnites = m.sousUnite ? absolu % 10'000 * parUnite / 10'000 : 0;
 
         const Montant lu = relireMontant(texte, m);
         ASSERT_FALSE(HasFailure()) << devise.code << ' ' << montantTire << ": " << texte;

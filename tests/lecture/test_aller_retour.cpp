@@ -141,6 +141,8 @@ int64_t writtenAmount(int64_t amount, const TMonnaie& monnaie) {
     int64_t scale = 1;
     for (int i = monnaie.chiffres; i < 4; ++i)
         scale *= 10;
+    if (monnaie.rapport > 0) // the ariary's fifths
+        scale = 10'000 / monnaie.rapport;
     return amount / scale * scale;
 }
 

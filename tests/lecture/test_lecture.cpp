@@ -101,9 +101,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "(trait d'union)",
                  k1990},
         // Tolerated, and said.
-        Accepted{"Mille Neuf Cent", "1900", "mille neuf cents",
-                 "« Mille » —> « mille » (casse) ; « Neuf Cent » —> « neuf cents » (casse, accord "
-                 "de cent)"},
+        Accepted{"Douze Mille Neuf Cent", "12900", "douze mille neuf cents",
+                 "« Douze » —> « douze » (casse) ; « Mille » —> « mille » (casse) ; « Neuf Cent » "
+                 "—> « neuf cents » (casse, accord de cent)"},
+        // A year from 1000 on keeps «cent» and «vingt» bare, without a fault.
+        Accepted{"Mille Neuf Cent", "1900", "mille neuf cent",
+                 "« Mille » —> « mille » (casse) ; « Neuf » —> « neuf » (casse) ; « Cent » —> "
+                 "« cent » (casse)"},
         Accepted{"zero", "0", "zéro", "« zero » —> « zéro » (accent)"},
         Accepted{"deuxieme", "2e", "deuxième", "« deuxieme » —> « deuxième » (accent)"},
         Accepted{"millieme", "1000e", "millième", "« millieme » —> « millième » (accent)"},
@@ -192,8 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"mille et une", "1001", "mille une",
                  "« mille et une » —> « mille une » (et en "
                  "trop)"},
-        Accepted{"un millionième", "1000000e", "millionième",
-                 "« un millionième » —> « millionième » (un en trop)"},
+        // One millionth: an ordinal would have no «un».
+        Accepted{"un millionième", "1/1000000", "un millionième", ""},
         Accepted{"deux cents unième", "201e", "deux cent unième",
                  "« deux cents » —> « deux cent » (accord de cent)"},
         Accepted{"vingt et une mille", "21000", "vingt et un mille", "« une » —> « un » (féminin)"},

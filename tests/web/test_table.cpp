@@ -163,7 +163,8 @@ TEST(PageCurrencies, EveryCurrencyOfTheTableEuroAndFrancFirst) {
     const std::string lignes = lettrane::web::pageCurrencies();
     EXPECT_TRUE(lignes.starts_with("EUR\teuro\nFRF\tfranc\nCHF\tfranc suisse\n")) << lignes;
     EXPECT_NE(lignes.find("USD\tdollar am\xC3\xA9ricain\n"), std::string::npos) << lignes;
-    EXPECT_EQ(std::count(lignes.begin(), lignes.end(), '\n'), 15);
+    // The engine's 27 currencies.
+    EXPECT_EQ(std::count(lignes.begin(), lignes.end(), '\n'), 27);
 }
 
 // A currency only changes a money tab, and an unknown code changes nothing.
