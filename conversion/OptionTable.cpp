@@ -76,6 +76,11 @@ unsigned kindOf(const Request& request) {
 std::optional<std::string> refuseForKind(const OptionRow& row, unsigned kindBit, NameStyle style) {
     if ((row.kinds & kindBit) != 0)
         return std::nullopt;
+    // An option of every number's words, asked of words read back.
+    if ((row.kinds & kind::Numbers) == kind::Numbers)
+        return "l'option " + quoted(spelledName(row, style)) +
+               " vaut pour les nombres \xC3\xA0 \xC3\xA9"
+               "crire, pas pour la lecture de mots";
     std::string kinds;
     std::size_t left = 0;
     for (const auto& [bit, name] : kKindNames)

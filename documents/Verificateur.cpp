@@ -215,6 +215,7 @@ struct Quantity {
     uint64_t whole = 0;
     std::string fraction; // without trailing zeros
     const TDevise* currency = nullptr;
+    bool comparable = true; // false for words that no digits are read as
 
     bool sameNumber(const Quantity& o) const {
         return negative == o.negative && whole == o.whole && fraction == o.fraction;
@@ -233,9 +234,17 @@ Quantity quantityOf(const Reading& r) {
     switch (r.kind) {
     case ReadingKind::Cardinal:
     case ReadingKind::Ordinal:
+    case ReadingKind::Year:
         q.whole = r.magnitude;
         break;
+    // Digits are not read as dates or fractions: words of these kinds
+    // have no digits to agree with.
+    case ReadingKind::Date:
+    case ReadingKind::Fraction:
+        q.comparable = false;
+        break;
     case ReadingKind::Decimal:
+    case ReadingKind::Percentage:
         q.whole = r.magnitude;
         q.fraction = withoutTrailingZeros(r.fraction);
         break;
@@ -1035,7 +1044,7 @@ struct DocumentChecker::State {
     // Digits and words of one pair, each side's currency or the unit after.
     void comparePair(std::size_t begin, std::size_t end, const DigitsNumber& d, const Span& span,
                      const Words& w, const TDevise* unitAfter) {
-        if (w.outcome != Words::Outcome::Read || !d.fits)
+        if (w.outcome != Words::Outcome::Read || !d.fits || !w.quantity.comparable)
             return;
         const TDevise* digitsCurrency = d.currency != nullptr ? d.currency : unitAfter;
         if (digitsCurrency == nullptr && w.quantity.currency != nullptr && !d.percent && !d.ordinal)
@@ -1219,6 +1228,9 @@ DocumentChecker::DocumentChecker(FindingSink findings, CopySink copy, Options op
     state_->findings = std::move(findings);
     state_->copy = std::move(copy);
     state_->options = options;
+    // «mille cinq cent euros» is a misspelling; the words before a number
+    // tell when a bare «cent» names a year («l'an mille neuf cent»).
+    state_->reader.setBareYears(false);
 }
 
 DocumentChecker::~DocumentChecker() = default;

@@ -56,7 +56,8 @@ const Reading& Reader::read(std::string_view text, TOrthographe orthographe, boo
     b.folded.clear();
     detail::splitWords(text, b.tokens, b.folded);
     detail::analyse(text, b.folded, b.tokens, r);
-    detail::readBareYear(text, r);
+    if (bareYears_)
+        detail::readBareYear(text, r);
     if (!canonical)
         return r;
 

@@ -80,9 +80,16 @@ public:
                         TOrthographe orthographe = TOrthographe::Traditionnelle,
                         bool canonical = true);
 
+    // Whether «mille neuf cent quatre-vingt», a number that ends in a bare
+    // «cent» or «vingt» as only a year may, reads as a year (the default)
+    // or as a cardinal whose «cent» or «vingt» is corrected. Running text
+    // knows from the words around it which one is meant.
+    void setBareYears(bool on) { bareYears_ = on; }
+
 private:
     struct Buffers;
     std::unique_ptr<Buffers> buffers_;
+    bool bareYears_ = true;
 };
 
 // The value in digits: «1971», «-5», «21e», «1re», «2es», «3,14159»,

@@ -22,6 +22,8 @@ public:
     const Reading& read(std::string_view text,
                         TOrthographe orthographe = TOrthographe::Traditionnelle,
                         bool canonical = true, const TDevise* named = nullptr);
+    // As Reader::setBareYears.
+    void setBareYears(bool on) { reader_.setBareYears(on); }
 
 private:
     // Digits replaced by their words: where they stood and where they went.

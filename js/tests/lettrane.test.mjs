@@ -66,7 +66,8 @@ test('lève ErreurLettrane avec le message en français', () => {
         [ordinal, 0, undefined, -3, 'Seuls les nombres entiers de 1 ou plus ont un ordinal...'],
         [montant, '1,2,3', undefined, -2, "Ceci n'est pas une valeur monétaire correcte..."],
         [montant, 1, { devise: 'XYZ' }, -5, 'Lettrane ne connaît pas cette devise ' +
-            '(EUR, FRF, CHF, CAD, USD, GBP, XOF, XAF, XPF, MAD, DZD, TND, CDF, HTG, GNF)...'],
+            '(EUR, FRF, CHF, CAD, USD, GBP, XOF, XAF, XPF, MAD, DZD, TND, CDF, HTG, GNF, ' +
+                'BIF, DJF, KMF, LBP, MGA, MRU, MUR, RWF, SCR, VUV, BEF, LUF)...'],
         [decimal, '1,5e3', undefined, -8, "Ceci n'est pas un nombre décimal correct..."],
         [montant, '1000000,99', { devise: 'XOF' }, -11,
             "Ce montant a des chiffres sous la plus petite unité de sa devise, qui ne s'écrivent pas..."],
@@ -108,7 +109,7 @@ test('refuse les valeurs et les options mal formées', () => {
     assert.throws(() => nombre(1, { inconnue: true }), TypeError);
     assert.throws(() => nombre(2, { pluriel: true }), TypeError);
     assert.throws(() => montant(1, { feminin: true }), { name: 'TypeError', message:
-        "montant() : l'option « feminin » ne vaut que pour les nombres entiers et les ordinaux" });
+        "montant() : l'option « feminin » ne vaut que pour les nombres entiers, les ordinaux et les fractions" });
     assert.throws(() => nombre(1, { sansZero: true }),
         { message: "nombre() : l'option « sansZero » ne vaut que pour les montants" });
     assert.throws(() => nombre(80, { octante: true, huitante: true }),

@@ -70,7 +70,8 @@ def test_ecrit_les_mots(fonction, valeur, options, attendu):
 SOUS_UNITE = "Ce montant a des chiffres sous la plus petite unité de sa devise, qui ne s'écrivent pas..."
 DEVISE_INCONNUE = (
     "Lettrane ne connaît pas cette devise "
-    "(EUR, FRF, CHF, CAD, USD, GBP, XOF, XAF, XPF, MAD, DZD, TND, CDF, HTG, GNF)..."
+    "(EUR, FRF, CHF, CAD, USD, GBP, XOF, XAF, XPF, MAD, DZD, TND, CDF, HTG, GNF, "
+    "BIF, DJF, KMF, LBP, MGA, MRU, MUR, RWF, SCR, VUV, BEF, LUF)..."
 )
 
 
@@ -120,7 +121,7 @@ def test_leve_valueerror_avec_le_message_francais(fonction, valeur, options, mes
         (lambda: lettrane.nombre(1, inconnue=True), "l'option « inconnue »"),
         (lambda: lettrane.nombre(21, feminine=True), "l'option « feminine »"),
         (lambda: lettrane.montant(1, feminin=True),
-         "montant() : l'option « feminin » ne vaut que pour les nombres entiers et les ordinaux"),
+         "montant() : l'option « feminin » ne vaut que pour les nombres entiers, les ordinaux et les fractions"),
         (lambda: lettrane.nombre(1, sans_zero=True),
          "nombre() : l'option « sans_zero » ne vaut que pour les montants"),
         (lambda: lettrane.nombre(80, octante=True, huitante=True),

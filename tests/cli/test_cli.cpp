@@ -154,7 +154,7 @@ TEST(LettraneCli, ModesAndWordingFlags) {
 
 TEST(LettraneCli, UsageErrorsExitOneWithAHint) {
     const std::string kFeminin = "l'option \u00ab --feminin \u00bb ne vaut que pour les nombres "
-                                 "entiers et les ordinaux";
+                                 "entiers, les ordinaux et les fractions";
     const struct {
         Arguments arguments;
         std::string message;

@@ -83,17 +83,16 @@ TEST(LettraneCliLire, UsageErrors) {
     // The options of a kind or a currency, and those of the words written.
     const std::string garde = "--lire garde les mots du texte lu : il ne se combine qu'avec "
                               "--corriger, --rectifiee et --invalid";
-    const std::string nombres = "ne vaut que pour les nombres entiers, les ordinaux, les "
-                                "montants et les nombres d\u00e9"
-                                "cimaux";
+    const std::string nombres = "vaut pour les nombres \u00e0 \u00e9"
+                                "crire, pas pour la lecture de mots";
     const struct {
         const char* option;
         std::string message;
     } refus[] = {
         {"--euro", garde},
         {"--ordinal", garde},
-        {"--feminin", "l'option \u00ab --feminin \u00bb ne vaut que pour les nombres entiers et "
-                      "les ordinaux"},
+        {"--feminin", "l'option \u00ab --feminin \u00bb ne vaut que pour les nombres entiers, "
+                      "les ordinaux et les fractions"},
         {"--belgique", "l'option \u00ab --belgique \u00bb " + nombres},
     };
     for (const auto& e : refus) {

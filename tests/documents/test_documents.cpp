@@ -233,7 +233,9 @@ TEST(DocumentChecker, EngineWordsAgreeWithTheirDigits) {
             uint64_t scale = 1;
             for (int k = 0; k < places; ++k)
                 scale *= 10;
-            const uint64_t sub = places > 0 ? below(scale) : 0;
+            // Fifths of an ariary or an ouguiya are typed as even tenths.
+            const uint64_t step = d.monnaie.rapport != 0 ? scale / d.monnaie.rapport : 1;
+            const uint64_t sub = places > 0 ? below(scale / step) * step : 0;
             const auto written = [&](uint64_t units) {
                 std::string s = grouped(units);
                 if (places > 0) {

@@ -328,7 +328,8 @@ TEST(Lettrane, GivesEachCodeItsFrenchMessage) {
     EXPECT_GT(std::strlen(lettrane_message(INT_MIN)), 10u);
     EXPECT_STREQ(lettrane_message(LETTRANE_ERREUR_DEVISE),
                  "Lettrane ne connaît pas cette devise (EUR, FRF, CHF, CAD, USD, GBP, XOF, XAF, "
-                 "XPF, MAD, DZD, TND, CDF, HTG, GNF)...");
+                 "XPF, MAD, DZD, TND, CDF, HTG, GNF, BIF, DJF, KMF, LBP, MGA, MRU, MUR, RWF, "
+                 "SCR, VUV, BEF, LUF)...");
     EXPECT_STREQ(lettrane_message(0), "");
     EXPECT_STREQ(lettrane_version(), LETTRANE_VERSION);
 }
@@ -369,7 +370,8 @@ TEST(Lettrane, ListsItsCurrencies) {
     std::string codes;
     for (const lettrane_devise* const* d = devises; *d != nullptr; ++d)
         codes += std::string(codes.empty() ? "" : " ") + (*d)->code;
-    EXPECT_EQ(codes, "EUR FRF CHF CAD USD GBP XOF XAF XPF MAD DZD TND CDF HTG GNF");
+    EXPECT_EQ(codes, "EUR FRF CHF CAD USD GBP XOF XAF XPF MAD DZD TND CDF HTG GNF BIF DJF KMF LBP "
+                     "MGA MRU MUR RWF SCR VUV BEF LUF");
     EXPECT_STREQ(devises[4]->unites, "dollars américains");
     EXPECT_STREQ(devises[5]->sous_unites, "pence");
     EXPECT_EQ(devises[11]->chiffres, 3);

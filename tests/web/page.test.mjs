@@ -323,7 +323,8 @@ describe('other currencies and decimal numbers', () => {
         assert.equal(await c.option('Féminin').isVisible(), false);
         // Every currency of the engine's table but the two that have their tabs.
         assert.deepEqual(await c.devise.evaluate((s) => [...s.options].map((o) => o.value)),
-            ['CHF', 'CAD', 'USD', 'GBP', 'XOF', 'XAF', 'XPF', 'MAD', 'DZD', 'TND', 'CDF', 'HTG', 'GNF']);
+            ['CHF', 'CAD', 'USD', 'GBP', 'XOF', 'XAF', 'XPF', 'MAD', 'DZD', 'TND', 'CDF', 'HTG', 'GNF',
+                'BIF', 'DJF', 'KMF', 'LBP', 'MGA', 'MRU', 'MUR', 'RWF', 'SCR', 'VUV', 'BEF', 'LUF']);
         assert.equal(await c.mots.textContent(), 'zéro franc suisse et zéro centime');
         await c.devise.selectOption('GBP');
         await retype(page, '1.01');
