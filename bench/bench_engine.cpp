@@ -63,6 +63,21 @@ const std::vector<int64_t>& choisir(const benchmark::State& state) {
     return state.range(0) == 15 ? valeursSous1e15() : valeursToutes();
 }
 
+// The appending core into one reused buffer, as a batch writes: `ajouter`
+// appends the words of the set's i-th value.
+template <class Valeurs, class Ajouter>
+void ajouterEnBoucle(benchmark::State& state, const Valeurs& valeurs, Ajouter ajouter) {
+    std::string texte;
+    texte.reserve(1024);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        texte.clear();
+        ajouter(texte, valeurs[i++ & 4095]);
+        benchmark::DoNotOptimize(texte.data());
+        benchmark::ClobberMemory();
+    }
+}
+
 void Lettrane_NombreEnLettres(benchmark::State& state) {
     const auto& v = choisir(state);
     const TOptionsLettres options{};
@@ -83,18 +98,11 @@ void Lettrane_MontantEnLettres(benchmark::State& state) {
     }
 }
 
-// The appending core into one reused buffer.
 template <TOrthographe orthographe> void ajouterNombre(benchmark::State& state) {
     const auto& v = choisir(state);
-    std::string texte;
-    texte.reserve(1024);
-    std::size_t i = 0;
-    for (auto _ : state) {
-        texte.clear();
-        AjouterNombreEnLettres(texte, v[i++ & 4095], {}, orthographe);
-        benchmark::DoNotOptimize(texte.data());
-        benchmark::ClobberMemory();
-    }
+    ajouterEnBoucle(state, v, [&](std::string& texte, const auto& x) {
+        AjouterNombreEnLettres(texte, x, {}, orthographe);
+    });
 }
 
 void Lettrane_AjouterNombre(benchmark::State& state) {
@@ -106,43 +114,25 @@ void Lettrane_AjouterNombre1990(benchmark::State& state) {
 
 void Lettrane_AjouterOrdinal(benchmark::State& state) {
     const auto& v = choisir(state);
-    std::string texte;
-    texte.reserve(1024);
-    std::size_t i = 0;
-    for (auto _ : state) {
-        texte.clear();
-        AjouterOrdinalEnLettres(texte, v[i++ & 4095], {});
-        benchmark::DoNotOptimize(texte.data());
-        benchmark::ClobberMemory();
-    }
+    ajouterEnBoucle(state, v, [&](std::string& texte, const auto& x) {
+        AjouterOrdinalEnLettres(texte, x, {});
+    });
 }
 
 void Lettrane_AjouterMontant(benchmark::State& state) {
     const auto& v = choisir(state);
-    std::string texte;
-    texte.reserve(1024);
-    std::size_t i = 0;
-    for (auto _ : state) {
-        texte.clear();
-        AjouterMontantEnLettres(texte, v[i++ & 4095], MonnaieEuro, {});
-        benchmark::DoNotOptimize(texte.data());
-        benchmark::ClobberMemory();
-    }
+    ajouterEnBoucle(state, v, [&](std::string& texte, const auto& x) {
+        AjouterMontantEnLettres(texte, x, MonnaieEuro, {});
+    });
 }
 
 // Pounds sterling: a feminine unit and other names than the euro's.
 void Lettrane_AjouterMontantGBP(benchmark::State& state) {
     const auto& v = choisir(state);
     const TMonnaie& livre = findCurrency("GBP")->monnaie;
-    std::string texte;
-    texte.reserve(1024);
-    std::size_t i = 0;
-    for (auto _ : state) {
-        texte.clear();
-        AjouterMontantEnLettres(texte, v[i++ & 4095], livre, {});
-        benchmark::DoNotOptimize(texte.data());
-        benchmark::ClobberMemory();
-    }
+    ajouterEnBoucle(state, v, [&](std::string& texte, const auto& x) {
+        AjouterMontantEnLettres(texte, x, livre, {});
+    });
 }
 
 // Each value with two digits after the separator, drawn from the next value
@@ -162,30 +152,18 @@ const std::vector<TDecimal>& decimaux(const benchmark::State& state) {
 
 void Lettrane_AjouterDecimal(benchmark::State& state) {
     const auto& d = decimaux(state);
-    std::string texte;
-    texte.reserve(1024);
-    std::size_t i = 0;
-    for (auto _ : state) {
-        texte.clear();
-        AjouterDecimalEnLettres(texte, d[i++ & 4095], {});
-        benchmark::DoNotOptimize(texte.data());
-        benchmark::ClobberMemory();
-    }
+    ajouterEnBoucle(state, d, [&](std::string& texte, const auto& x) {
+        AjouterDecimalEnLettres(texte, x, {});
+    });
 }
 
 // Years, dates, percentages and fractions drawn from the same values: each
 // kind should cost no more than twice the cardinal of its largest number.
 void Lettrane_AjouterAnnee(benchmark::State& state) {
     const auto& v = choisir(state);
-    std::string texte;
-    texte.reserve(1024);
-    std::size_t i = 0;
-    for (auto _ : state) {
-        texte.clear();
-        AjouterAnneeEnLettres(texte, v[i++ & 4095] % kAnneeMax + 1, {}, {});
-        benchmark::DoNotOptimize(texte.data());
-        benchmark::ClobberMemory();
-    }
+    ajouterEnBoucle(state, v, [](std::string& texte, int64_t x) {
+        AjouterAnneeEnLettres(texte, x % kAnneeMax + 1, {}, {});
+    });
 }
 
 void Lettrane_AjouterDate(benchmark::State& state) {
@@ -197,28 +175,16 @@ void Lettrane_AjouterDate(benchmark::State& state) {
                     static_cast<int>(x / 11 % 28 + 1), x % 2 == 0,
                     static_cast<int>(x / 13 % 24),     static_cast<int>(x / 17 % 60)};
     }
-    std::string texte;
-    texte.reserve(1024);
-    std::size_t i = 0;
-    for (auto _ : state) {
-        texte.clear();
-        AjouterDateEnLettres(texte, dates[i++ & 4095], {}, false, {});
-        benchmark::DoNotOptimize(texte.data());
-        benchmark::ClobberMemory();
-    }
+    ajouterEnBoucle(state, dates, [&](std::string& texte, const auto& x) {
+        AjouterDateEnLettres(texte, x, {}, false, {});
+    });
 }
 
 void Lettrane_AjouterPourcentage(benchmark::State& state) {
     const auto& d = decimaux(state);
-    std::string texte;
-    texte.reserve(1024);
-    std::size_t i = 0;
-    for (auto _ : state) {
-        texte.clear();
-        AjouterPourcentageEnLettres(texte, d[i++ & 4095], false, {});
-        benchmark::DoNotOptimize(texte.data());
-        benchmark::ClobberMemory();
-    }
+    ajouterEnBoucle(state, d, [&](std::string& texte, const auto& x) {
+        AjouterPourcentageEnLettres(texte, x, false, {});
+    });
 }
 
 // The value over a denominator drawn from the next value, 2 to 10^6.
@@ -228,15 +194,9 @@ void Lettrane_AjouterFraction(benchmark::State& state) {
     for (std::size_t k = 0; k < v.size(); ++k)
         f[k] = {false, false, 0, static_cast<uint64_t>(v[k]),
                 static_cast<uint64_t>(v[(k + 1) % v.size()]) % 1'000'000 + 2};
-    std::string texte;
-    texte.reserve(1024);
-    std::size_t i = 0;
-    for (auto _ : state) {
-        texte.clear();
-        AjouterFractionEnLettres(texte, f[i++ & 4095], {});
-        benchmark::DoNotOptimize(texte.data());
-        benchmark::ClobberMemory();
-    }
+    ajouterEnBoucle(state, f, [&](std::string& texte, const auto& x) {
+        AjouterFractionEnLettres(texte, x, {});
+    });
 }
 
 // The digits alone, into a reused buffer.

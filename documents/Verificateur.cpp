@@ -3,6 +3,7 @@
 #include "Composition.h"
 #include "Devises.h"
 #include "LectureTexte.h"
+#include "Mots.h"
 #include "Saisie.h"
 #include "Windows1252.h"
 
@@ -67,26 +68,10 @@ std::size_t letterAt(std::string_view s, std::size_t i) {
     return c < 0xF0 ? 3 : 4;
 }
 
-// The folded form of a Latin-1 letter of Windows-1252 or U+00C0 to U+00FF.
+// The folded form of a Latin-1 letter of Windows-1252 or U+00C0 to U+00FF,
+// as the reader folds the words it looks up.
 char foldLatin1(unsigned char u) {
-    if (u < 0x80)
-        return static_cast<char>(u >= 'A' && u <= 'Z' ? u - 'A' + 'a' : u);
-    const unsigned lower = u >= 0xE0 ? u : u + 0x20;
-    if (lower <= 0xE6)
-        return 'a';
-    if (lower == 0xE7)
-        return 'c';
-    if (lower >= 0xE8 && lower <= 0xEB)
-        return 'e';
-    if (lower >= 0xEC && lower <= 0xEF)
-        return 'i';
-    if (lower == 0xF1)
-        return 'n';
-    if (lower >= 0xF2 && lower <= 0xF6)
-        return 'o';
-    if (lower >= 0xF9 && lower <= 0xFC)
-        return 'u';
-    return 'y';
+    return detail::foldByte(static_cast<char>(u));
 }
 
 // The word [b, e) of UTF-8 text in lower case without accents, into `out`;
