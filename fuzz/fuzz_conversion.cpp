@@ -39,23 +39,24 @@ Failure parLesLecteurs(const Request& request, std::string_view text, std::strin
     for (char& c : montant)
         if (separators.find(c) != std::string_view::npos)
             c = separator;
-    try {
-        switch (request.kind) {
-        case Kind::WholeNumber:
-            return appendValue(request, LireEntier(cleaned), out);
-        case Kind::Amount:
-            return appendValue(request, LireMontant(montant, separator), out);
-        case Kind::Decimal:
-            AjouterDecimalEnLettres(out, LireDecimal(montant, separator), request.options,
-                                    request.orthographe);
-            return Failure::None;
-        case Kind::Lecture:
-            break;
-        }
-    } catch (const EErreurSaisie&) {
-        return request.kind == Kind::WholeNumber ? Failure::NotAWholeNumber
-               : request.kind == Kind::Decimal   ? Failure::NotADecimal
-                                                 : Failure::NotAnAmount;
+    switch (request.kind) {
+    case Kind::WholeNumber: {
+        const std::optional<int64_t> value = LireEntier(cleaned);
+        return value ? appendValue(request, *value, out) : Failure::NotAWholeNumber;
+    }
+    case Kind::Amount: {
+        const std::optional<int64_t> value = LireMontant(montant, separator);
+        return value ? appendValue(request, *value, out) : Failure::NotAnAmount;
+    }
+    case Kind::Decimal: {
+        const std::optional<TDecimal> number = LireDecimal(montant, separator);
+        if (!number)
+            return Failure::NotADecimal;
+        AjouterDecimalEnLettres(out, *number, request.options, request.orthographe);
+        return Failure::None;
+    }
+    default: // the kinds this target does not draw
+        break;
     }
     return Failure::NotWords;
 }

@@ -55,7 +55,7 @@ readFileSync(cheminTable, 'utf8').split('\n').forEach((ligne, index) => {
 if (lignes === 0) throw new Error('table.tsv: no row read');
 // Every currency of the table, the euro and the franc first.
 const devises = module.devises();
-if (devises.length !== 15 || devises[0].code !== 'EUR' || devises[1].code !== 'FRF' ||
+if (devises.length !== 27 || devises[0].code !== 'EUR' || devises[1].code !== 'FRF' ||
     devises.find((d) => d.code === 'USD')?.nom !== 'dollar américain') {
     echecs++;
     console.error(`devises() gives ${JSON.stringify(devises)}`);
