@@ -196,9 +196,9 @@ typedef struct lettrane_constat {
 } lettrane_constat;
 
 /* Receives each finding as the check meets it, nearly in the order of the
- * text; `donnees` is the
- * caller's pointer. Returns 0 to go on, anything else to stop the check. It
- * must not unwind (longjmp, C++ exception) through the library. */
+ * text; `donnees` is the caller's pointer. Returns 0 to go on, anything else
+ * to stop the check. It must not unwind (longjmp, C++ exception) through the
+ * library. */
 typedef int (*lettrane_rappel_constat)(const lettrane_constat* constat, void* donnees);
 
 /* Checks the `longueur` bytes of UTF-8 `texte` (a NUL among them is an
