@@ -205,13 +205,14 @@ typedef int (*lettrane_rappel_constat)(const lettrane_constat* constat, void* do
  * ordinary character; a byte order mark is skipped) and hands each finding
  * to `rappel` (NULL: only counts them). Returns the number of findings
  * handed over, the one that stopped the check included (INT_MAX at most),
- * or an error code: LETTRANE_ERREUR_ILLISIBLE for text that is not UTF-8,
+ * or an error code: LETTRANE_ERREUR_ILLISIBLE for text that is not UTF-8;
  * LETTRANE_ERREUR_APPEL for a NULL text with a length, or an options struct
- * too small; LETTRANE_ERREUR_OPTION for any flag, currency or separators,
- * none of which applies to a check yet (`options` is there for later
- * versions: pass NULL). These errors come before any finding is handed
- * over; LETTRANE_ERREUR_MEMOIRE may come after some.
- * Lines end at LF or CRLF; a number in words may go on over a line break. */
+ * too small or with bytes set past the fields it knows;
+ * LETTRANE_ERREUR_OPTION for any flag, currency or separators, none of
+ * which applies to a check yet (`options` is there for later versions: pass
+ * NULL). These errors come before any finding is handed over;
+ * LETTRANE_ERREUR_MEMOIRE may come after some. Lines end at LF or CRLF; a
+ * number in words may go on over a line break. */
 int lettrane_verifier(const char* texte, size_t longueur, const lettrane_options* options,
                       lettrane_rappel_constat rappel, void* donnees);
 
