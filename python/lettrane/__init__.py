@@ -61,7 +61,7 @@ class Constat:
     raison: str  # chaque correction et sa règle, ou pourquoi les mots ne se lisent pas
 
 
-def verifier(texte: str) -> List[Constat]:
+def verifier(texte: str, /) -> List[Constat]:
     """Les nombres d'un texte écrits en chiffres et en lettres qui ne
     s'accordent pas, et les nombres en lettres mal écrits ou illisibles.
 
