@@ -106,6 +106,17 @@ int main() {
                 sizeof(lettrane_refus), offsetof(lettrane_refus, taille),
                 offsetof(lettrane_refus, mot), offsetof(lettrane_refus, position),
                 offsetof(lettrane_refus, message));
+    std::printf("// lettrane_constat: its sorts' names by value, and each field's offset.\n"
+                "export const SORTES_CONSTAT = { %d: 'desaccord', %d: 'orthographe', "
+                "%d: 'illisible' };\n",
+                LETTRANE_CONSTAT_DESACCORD, LETTRANE_CONSTAT_ORTHOGRAPHE,
+                LETTRANE_CONSTAT_ILLISIBLE);
+    std::printf("export const CONSTAT = { sorte: %zu, ligne: %zu, colonne: %zu, "
+                "chiffres: %zu, lettres: %zu, valeur: %zu, correction: %zu, raison: %zu };\n",
+                offsetof(lettrane_constat, sorte), offsetof(lettrane_constat, ligne),
+                offsetof(lettrane_constat, colonne), offsetof(lettrane_constat, chiffres),
+                offsetof(lettrane_constat, lettres), offsetof(lettrane_constat, valeur),
+                offsetof(lettrane_constat, correction), offsetof(lettrane_constat, raison));
     imprimerTable();
     return 0;
 }

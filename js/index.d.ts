@@ -92,3 +92,29 @@ export interface Devise {
 
 /** The currencies of montant(), in the order of lettrane-cli's --devise. */
 export function devises(): Devise[];
+
+/** A finding of verifier(), with the keys of lettrane-cli --verifier --format=json but fichier. */
+export interface Constat {
+    /** From 1. */
+    ligne: number;
+    /** In characters from 1. */
+    colonne: number;
+    sorte: 'desaccord' | 'orthographe' | 'illisible';
+    /** The digits' value, as lire() writes values: "1200,00 EUR"; null without digits. */
+    chiffres: string | null;
+    /** The words as written. */
+    lettres: string;
+    /** The words' value; null when they do not read. */
+    valeur: string | null;
+    /** The words spelled right (orthographe); null otherwise. */
+    correction: string | null;
+    /** Each correction and its rule (orthographe), why the words do not read (illisible); "" for a desaccord. */
+    raison: string;
+}
+
+/**
+ * The numbers of a text whose digits and words disagree, and the numbers in
+ * words misspelled or that do not read. Throws ErreurLettrane for a text
+ * with a lone surrogate.
+ */
+export function verifier(texte: string): Constat[];

@@ -324,3 +324,56 @@ export function devises() {
         });
     }
 }
+
+// lettrane_verifier's rappel: one function of this module's, put in the
+// WebAssembly's table once; it adds each finding to the array of the check
+// under way (a check runs no caller's code, so there is one at a time).
+let constats = null;
+function texteOuNull(pointeur) {
+    return pointeur === 0 ? null : wasm.UTF8ToString(pointeur);
+}
+const rappel = wasm.addFunction((constat) => {
+    const K = C.CONSTAT;
+    // The checker may have grown the memory.
+    const tas = new DataView(wasm.HEAPU8.buffer);
+    const champ = (nom) => tas.getUint32(constat + K[nom], true);
+    constats.push({
+        ligne: champ('ligne'),
+        colonne: champ('colonne'),
+        sorte: C.SORTES_CONSTAT[tas.getInt32(constat + K.sorte, true)],
+        chiffres: texteOuNull(champ('chiffres')),
+        lettres: wasm.UTF8ToString(champ('lettres')),
+        valeur: texteOuNull(champ('valeur')),
+        correction: texteOuNull(champ('correction')),
+        raison: wasm.UTF8ToString(champ('raison')),
+    });
+    return 0;
+}, 'iii');
+
+// A UTF-16 unit of a surrogate pair left alone: no character, which
+// TextEncoder would change into U+FFFD unsaid.
+const SURROGATE_SEUL = /[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/;
+
+/**
+ * The numbers of a text whose digits and words disagree, and the numbers in
+ * words misspelled or that do not read, as lettrane-cli --verifier
+ * --format=json gives them (without fichier: a text has none).
+ */
+export function verifier(texte) {
+    if (typeof texte !== 'string') throw new TypeError('verifier() prend un texte');
+    if (SURROGATE_SEUL.test(texte)) throw new ErreurLettrane(C.ERREUR_ILLISIBLE);
+    const octets = encodeur.encode(texte);
+    const pointeur = wasm._malloc(Math.max(octets.length, 1));
+    if (pointeur === 0) throw new RangeError('texte trop long pour la mémoire du module');
+    constats = [];
+    try {
+        wasm.HEAPU8.set(octets, pointeur);
+        const n = wasm._lettrane_verifier(pointeur, octets.length, 0, rappel, 0);
+        if (n < 0) throw new ErreurLettrane(n);
+        return constats;
+    } finally {
+        constats = null;
+        wasm._free(pointeur);
+        vuesAJour();
+    }
+}

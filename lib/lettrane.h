@@ -13,7 +13,8 @@
  * and the return value is still the length needed. A negative return value is an error code
  * (lettrane_erreur), lettrane_message() gives its French message. Every function may be called from
  * any thread at once; none prints or exits, and once a thread has made one call, none allocates
- * memory on success (for texts up to 256 bytes), but for the reading of words (LETTRANE_LIRE).
+ * memory on success (for texts up to 256 bytes), but for the reading of words (LETTRANE_LIRE)
+ * and the checking of a text (lettrane_verifier).
  */
 #ifndef LETTRANE_H
 #define LETTRANE_H
@@ -159,6 +160,61 @@ typedef struct lettrane_devise {
 /* The currencies, in the order of --devise's list: an array of pointers
  * ended by NULL, so that a later, longer struct moves no caller's index. */
 const lettrane_devise* const* lettrane_devises(void);
+
+/* Checking a text (since liblettrane.so.1's version node LETTRANE_1.1):
+ * numbers written twice, in digits and in words, that disagree, and numbers
+ * in words misspelled or unreadable, as lettrane-cli --verifier finds them. */
+
+/* What a finding is. Later versions may add sorts at the end. */
+typedef enum lettrane_sorte_constat {
+    LETTRANE_CONSTAT_DESACCORD = 0,   /* the digits and the words of a pair differ */
+    LETTRANE_CONSTAT_ORTHOGRAPHE = 1, /* words that read as a number, misspelled */
+    LETTRANE_CONSTAT_ILLISIBLE = 2    /* words that look like a number but do not read */
+} lettrane_sorte_constat;
+
+/* One finding, the fields of lettrane-cli --verifier --format=json. The
+ * library fills it, `taille` first: later versions add fields at the end, so
+ * a caller reads a field it knows to be newer only when `taille` holds it.
+ * Its texts are UTF-8, NUL-terminated and valid only during the call to the
+ * rappel that receives it. */
+typedef struct lettrane_constat {
+    size_t taille; /* the library's sizeof(lettrane_constat) */
+    lettrane_sorte_constat sorte;
+    size_t ligne;           /* from 1 */
+    size_t colonne;         /* in characters from 1 */
+    size_t debut;           /* the words' first byte in the text (for a
+                             * desaccord, the pair's), from 0 */
+    size_t longueur;        /* their length in bytes */
+    const char* chiffres;   /* the digits' value, as LETTRANE_LIRE writes
+                             * values: "1200,00 EUR"; NULL without digits */
+    const char* lettres;    /* the words as written */
+    const char* valeur;     /* the words' value; NULL when they do not read */
+    const char* correction; /* the words spelled right; NULL but for orthographe */
+    const char* raison;     /* orthographe: each correction and its rule,
+                             * "« cinq cent » → « cinq cents » (accord de cent)",
+                             * joined by "; "; illisible: why; "" for a desaccord */
+} lettrane_constat;
+
+/* Receives each finding as the check meets it, nearly in the order of the
+ * text; `donnees` is the caller's pointer. Returns 0 to go on, anything else
+ * to stop the check. It must not unwind (longjmp, C++ exception) through the
+ * library. */
+typedef int (*lettrane_rappel_constat)(const lettrane_constat* constat, void* donnees);
+
+/* Checks the `longueur` bytes of UTF-8 `texte` (a NUL among them is an
+ * ordinary character; a byte order mark is skipped) and hands each finding
+ * to `rappel` (NULL: only counts them). Returns the number of findings
+ * handed over, the one that stopped the check included (INT_MAX at most),
+ * or an error code: LETTRANE_ERREUR_ILLISIBLE for text that is not UTF-8;
+ * LETTRANE_ERREUR_APPEL for a NULL text with a length, or an options struct
+ * too small or with bytes set past the fields it knows;
+ * LETTRANE_ERREUR_OPTION for any flag, currency or separators, none of
+ * which applies to a check yet (`options` is there for later versions: pass
+ * NULL). These errors come before any finding is handed over;
+ * LETTRANE_ERREUR_MEMOIRE may come after some. Lines end at LF or CRLF; a
+ * number in words may go on over a line break. */
+int lettrane_verifier(const char* texte, size_t longueur, const lettrane_options* options,
+                      lettrane_rappel_constat rappel, void* donnees);
 
 #ifdef __cplusplus
 }

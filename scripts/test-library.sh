@@ -67,6 +67,17 @@ cmake -S tests/lib/installe -B "$work/cmake" -DCMAKE_PREFIX_PATH="$root/usr" \
 cmake --build "$work/cmake" >/dev/null
 check_example "the C example (find_package)" \
     "$(LD_LIBRARY_PATH="$root/usr/lib/$multiarch" "$work/cmake/exemple")" "$expected_c"
+# The checking example, against the installed library too.
+python3 tests/lib/dans_readme.py README.md lib/verifier.c
+# shellcheck disable=SC2046 # pkg-config's flags are words
+cc -std=c99 -Wall -Wextra -Werror -pedantic lib/verifier.c \
+    $(PKG_CONFIG_PATH="$root/usr/lib/$multiarch/pkgconfig" pkg-config --cflags --libs lettrane) \
+    -o "$work/verifier"
+check_example "the C checking example" \
+    "$(LD_LIBRARY_PATH="$root/usr/lib/$multiarch" "$work/verifier")" \
+    "1:17: désaccord « mille trois cents euros » valent 1300,00 EUR, les chiffres 1200,00 EUR
+2:25: orthographe « mille cinq cent euros » → « mille cinq cents euros »
+2 constats"
 
 # --- Python: the wheel, into a fresh venv that sees Debian's pytest.
 rm -rf build-python python/build
@@ -77,7 +88,7 @@ wheel=$(echo build-python/lettrane-"$version"-cp310-abi3-*.whl)
 /usr/bin/python3 -m venv --system-site-packages "$work/venv"
 "$work/venv/bin/pip" install --quiet --no-index --no-cache-dir "$wheel"
 mkdir "$work/python"
-cp python/tests/test_lettrane.py python/exemple.py "$work/python/"
+cp python/tests/test_lettrane.py python/exemple.py python/verifier.py "$work/python/"
 (cd "$work/python" && "$work/venv/bin/python" -m pytest -q -p no:cacheprovider test_lettrane.py)
 python3 tests/lib/dans_readme.py README.md python/exemple.py
 check_example "the Python example" "$(cd "$work/python" && "$work/venv/bin/python" exemple.py)" \
@@ -88,6 +99,11 @@ première
 trois virgule quatorze
 21e
 Seuls les nombres entiers de 1 ou plus ont un ordinal..."
+python3 tests/lib/dans_readme.py README.md python/verifier.py
+check_example "the Python checking example" \
+    "$(cd "$work/python" && "$work/venv/bin/python" verifier.py)" \
+    '{"ligne": 1, "colonne": 17, "sorte": "desaccord", "chiffres": "1200,00 EUR", "lettres": "mille trois cents euros", "valeur": "1300,00 EUR", "correction": null, "raison": ""}
+{"ligne": 2, "colonne": 25, "sorte": "orthographe", "chiffres": null, "lettres": "mille cinq cent euros", "valeur": "1500,00 EUR", "correction": "mille cinq cents euros", "raison": "« cinq cent » → « cinq cents » (accord de cent)"}'
 
 # --- JavaScript: the npm tarball, into an empty project; without fetch(),
 # loading could not fetch anything even if it tried.
@@ -99,7 +115,7 @@ tarball=$(echo "$PWD"/build-js/lettrane-*.tgz)
 mkdir "$work/js"
 echo '{"private": true, "type": "module"}' >"$work/js/package.json"
 (cd "$work/js" && npm install --offline --no-audit --no-fund --loglevel=error "$tarball")
-cp js/tests/lettrane.test.mjs js/exemple.mjs "$work/js/"
+cp js/tests/lettrane.test.mjs js/exemple.mjs js/verifier.mjs "$work/js/"
 (cd "$work/js" && node --no-experimental-fetch --test)
 python3 tests/lib/dans_readme.py README.md js/exemple.mjs
 expected_js="mille neuf cent soixante et onze
@@ -109,6 +125,11 @@ première
 Seuls les nombres entiers de 1 ou plus ont un ordinal..."
 check_example "the JavaScript example" "$(cd "$work/js" && node --no-experimental-fetch exemple.mjs)" \
     "$expected_js"
+python3 tests/lib/dans_readme.py README.md js/verifier.mjs
+check_example "the JavaScript checking example" \
+    "$(cd "$work/js" && node --no-experimental-fetch verifier.mjs)" \
+    '{"ligne":1,"colonne":17,"sorte":"desaccord","chiffres":"1200,00 EUR","lettres":"mille trois cents euros","valeur":"1300,00 EUR","correction":null,"raison":""}
+{"ligne":2,"colonne":25,"sorte":"orthographe","chiffres":null,"lettres":"mille cinq cent euros","valeur":"1500,00 EUR","correction":"mille cinq cents euros","raison":"« cinq cent » → « cinq cents » (accord de cent)"}'
 # The same bundled for browsers (esbuild from js/tests/bundler's lock file),
 # run where Node's Buffer is gone as in a browser.
 npm ci --prefix js/tests/bundler --no-audit --no-fund --loglevel=error

@@ -5,7 +5,7 @@ import { createRequire } from 'node:module';
 import { test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
-import { decimal, devises, ErreurLettrane, lire, montant, nombre, ordinal, version } from 'lettrane';
+import { decimal, devises, ErreurLettrane, lire, montant, nombre, ordinal, verifier, version } from 'lettrane';
 
 const CAS = [
     [nombre, 1971, undefined, 'mille neuf cent soixante et onze'],
@@ -170,4 +170,37 @@ test('écrit les accents sans Buffer, comme dans un navigateur', async () => {
     assert.equal(navigateur.ordinal(2), 'deuxième');
     assert.equal(navigateur.montant(0), 'zéro euro et zéro centime');
     assert.equal(navigateur.nombre(1971), nombre(1971));
+});
+
+// A lease with one finding of each sort, and its findings as the command
+// line's JSON gives them, fichier left out.
+const CONTRAT = '\uFEFFCONTRAT DE BAIL\r\n' +
+    'Le loyer mensuel est fixé à 1\u00A0200 € (mille trois cents euros).\r\n' +
+    'Le dépôt de garantie s’élève à mille cinq cent euros (1 500 €).\r\n' +
+    'Les charges, soit cent cent euros, sont payables le 5 de chaque mois.\r\n';
+const CONSTATS = [
+    { ligne: 2, colonne: 29, sorte: 'desaccord', chiffres: '1200,00 EUR',
+        lettres: 'mille trois cents euros', valeur: '1300,00 EUR', correction: null, raison: '' },
+    { ligne: 3, colonne: 32, sorte: 'orthographe', chiffres: null, lettres: 'mille cinq cent euros',
+        valeur: '1500,00 EUR', correction: 'mille cinq cents euros',
+        raison: '« cinq cent » → « cinq cents » (accord de cent)' },
+    { ligne: 4, colonne: 19, sorte: 'illisible', chiffres: null, lettres: 'cent cent euros',
+        valeur: null, correction: null, raison: '« cent » inattendu (position 6)' },
+];
+
+test('vérifie un texte', () => {
+    assert.deepEqual(verifier(CONTRAT), CONSTATS);
+    assert.deepEqual(verifier('Le prix est de 1 500 euros (mille cinq cents euros), payable le 3 mars.'), []);
+    assert.deepEqual(verifier(''), []);
+    // A long text grows the module's memory; the calls after it are unchanged.
+    const long = 'Rien à signaler, le 12 du mois.\n'.repeat(100000) + 'cent cent euros';
+    assert.deepEqual(verifier(long).map((c) => [c.ligne, c.sorte]), [[100001, 'illisible']]);
+    assert.deepEqual(verifier(CONTRAT), CONSTATS);
+    assert.equal(nombre(81), 'quatre-vingt-un');
+});
+
+test('refuse ce qui n\'est pas un texte', () => {
+    assert.throws(() => verifier('mille euros \uD800'), (erreur) =>
+        erreur instanceof ErreurLettrane && erreur.code === -4);
+    assert.throws(() => verifier(Buffer.from(CONTRAT)), TypeError);
 });

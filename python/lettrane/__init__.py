@@ -17,10 +17,12 @@ lit pas lève ErreurLettrane, une ValueError, avec le message en français, son
 code et, pour des mots refusés, le mot fautif et sa position.
 """
 
-from typing import List, NamedTuple
+from dataclasses import dataclass
+from typing import List, Literal, NamedTuple, Optional
 
 from ._lettrane import ErreurLettrane, __version__, decimal, lire, montant, nombre, ordinal
 from ._lettrane import devises as _devises
+from ._lettrane import verifier as _verifier
 
 
 class Devise(NamedTuple):
@@ -43,6 +45,32 @@ def devises() -> List[Devise]:
     return [Devise(*devise) for devise in _devises()]
 
 
+@dataclass(frozen=True, slots=True)
+class Constat:
+    """Un constat de verifier(), avec les clés de lettrane-cli --verifier
+    --format=json, sauf fichier : un texte n'en a pas. dataclasses.asdict()
+    en donne l'objet JSON."""
+
+    ligne: int  # depuis 1
+    colonne: int  # en caractères depuis 1
+    sorte: Literal["desaccord", "orthographe", "illisible"]
+    chiffres: Optional[str]  # la valeur des chiffres, comme lire() l'écrit
+    lettres: str  # les mots tels qu'écrits
+    valeur: Optional[str]  # leur valeur ; None s'ils ne se lisent pas
+    correction: Optional[str]  # les mots bien écrits (orthographe)
+    raison: str  # chaque correction et sa règle, ou pourquoi les mots ne se lisent pas
+
+
+def verifier(texte: str, /) -> List[Constat]:
+    """Les nombres d'un texte écrits en chiffres et en lettres qui ne
+    s'accordent pas, et les nombres en lettres mal écrits ou illisibles.
+
+    >>> verifier("Le loyer est de 1 200 € (mille trois cents euros).")
+    [Constat(ligne=1, colonne=17, sorte='desaccord', chiffres='1200,00 EUR', lettres='mille trois cents euros', valeur='1300,00 EUR', correction=None, raison='')]
+    """
+    return [Constat(*constat) for constat in _verifier(texte)]
+
+
 __all__ = [
     "nombre",
     "montant",
@@ -51,6 +79,8 @@ __all__ = [
     "lire",
     "devises",
     "Devise",
+    "verifier",
+    "Constat",
     "ErreurLettrane",
     "__version__",
 ]

@@ -1,5 +1,6 @@
+from dataclasses import dataclass
 from decimal import Decimal
-from typing import List, NamedTuple
+from typing import List, Literal, NamedTuple
 
 __version__: str
 
@@ -84,3 +85,19 @@ class Devise(NamedTuple):
 
 def devises() -> List[Devise]:
     """Les devises que montant() écrit, dans l'ordre de lettrane-cli --devise."""
+
+@dataclass(frozen=True, slots=True)
+class Constat:
+    """Un constat de verifier(), avec les clés de lettrane-cli --verifier --format=json."""
+
+    ligne: int
+    colonne: int
+    sorte: Literal["desaccord", "orthographe", "illisible"]
+    chiffres: str | None
+    lettres: str
+    valeur: str | None
+    correction: str | None
+    raison: str
+
+def verifier(texte: str, /) -> List[Constat]:
+    """Les nombres d'un texte dont les chiffres et les lettres ne s'accordent pas, ou mal écrits."""

@@ -377,6 +377,65 @@ static PyObject* devises(PyObject* module, PyObject* inutile) {
     return liste;
 }
 
+/* A check's findings, gathered while the GIL is let go: the rappel takes it
+ * back for each one. */
+typedef struct collecte {
+    PyThreadState* fil;
+    PyObject* liste;
+    int echec; /* a Python error is set */
+} collecte;
+
+static const char* nom_de_sorte(lettrane_sorte_constat sorte) {
+    switch (sorte) {
+    case LETTRANE_CONSTAT_DESACCORD:
+        return "desaccord";
+    case LETTRANE_CONSTAT_ORTHOGRAPHE:
+        return "orthographe";
+    case LETTRANE_CONSTAT_ILLISIBLE:
+        return "illisible";
+    }
+    return "inconnue";
+}
+
+/* Each finding as a tuple in the order of the JSON's keys, fichier left
+ * out: (ligne, colonne, sorte, chiffres, lettres, valeur, correction,
+ * raison). */
+static int recevoir(const lettrane_constat* c, void* donnees) {
+    collecte* k = (collecte*)donnees;
+    PyEval_RestoreThread(k->fil);
+    PyObject* constat = Py_BuildValue("(nnszszzs)", (Py_ssize_t)c->ligne, (Py_ssize_t)c->colonne,
+                                      nom_de_sorte(c->sorte), c->chiffres, c->lettres, c->valeur,
+                                      c->correction, c->raison);
+    k->echec = constat == NULL || PyList_Append(k->liste, constat) < 0;
+    Py_XDECREF(constat);
+    k->fil = PyEval_SaveThread();
+    return k->echec;
+}
+
+static PyObject* verifier(PyObject* module, PyObject* texte) {
+    const etat* e = etat_de(module);
+    if (!PyUnicode_Check(texte))
+        return erreur_type("verifier() prend un str");
+    Py_ssize_t taille;
+    /* The str's own UTF-8, which stays while the str does: the caller holds it. */
+    const char* utf8 = PyUnicode_AsUTF8AndSize(texte, &taille);
+    if (utf8 == NULL) {
+        PyErr_Clear();
+        return erreur(e, LETTRANE_ERREUR_ILLISIBLE);
+    }
+    collecte k = {NULL, PyList_New(0), 0};
+    if (k.liste == NULL)
+        return NULL;
+    k.fil = PyEval_SaveThread();
+    const int n = lettrane_verifier(utf8, (size_t)taille, NULL, recevoir, &k);
+    PyEval_RestoreThread(k.fil);
+    if (k.echec || n < 0) {
+        Py_DECREF(k.liste);
+        return k.echec ? NULL : erreur_appel(e, n);
+    }
+    return k.liste;
+}
+
 #define FONCTION(nom_c, descripteur)                                                               \
     static PyObject* nom_c(PyObject* module, PyObject* const* args, Py_ssize_t nargs,              \
                            PyObject* kwnames) {                                                    \
@@ -480,12 +539,23 @@ PyDoc_STRVAR(doc_lire,
              "l'orthographe de 1990). Lève ValueError pour un texte qui n'est pas un\n"
              "nombre en lettres.");
 
+PyDoc_STRVAR(doc_verifier,
+             "verifier($module, texte, /)\n"
+             "--\n"
+             "\n"
+             "Les constats d'un texte, comme lettrane-cli --verifier --format=json : les\n"
+             "nombres écrits en chiffres et en lettres qui ne s'accordent pas, et les\n"
+             "nombres en lettres mal orthographiés ou illisibles, en tuples (ligne,\n"
+             "colonne, sorte, chiffres, lettres, valeur, correction, raison) ; le\n"
+             "paquet en fait des Constat.");
+
 static PyMethodDef fonctions[] = {
     {"nombre", (PyCFunction)(void (*)(void))nombre, METH_FASTCALL | METH_KEYWORDS, doc_nombre},
     {"ordinal", (PyCFunction)(void (*)(void))ordinal, METH_FASTCALL | METH_KEYWORDS, doc_ordinal},
     {"montant", (PyCFunction)(void (*)(void))montant, METH_FASTCALL | METH_KEYWORDS, doc_montant},
     {"decimal", (PyCFunction)(void (*)(void))decimal, METH_FASTCALL | METH_KEYWORDS, doc_decimal},
     {"lire", (PyCFunction)(void (*)(void))lire, METH_FASTCALL | METH_KEYWORDS, doc_lire},
+    {"verifier", verifier, METH_O, doc_verifier},
     {"devises", devises, METH_NOARGS,
      "devises($module, /)\n--\n\nLes devises des montants, en tuples (code, unite, unites, "
      "sous_unite, sous_unites, chiffres)."},

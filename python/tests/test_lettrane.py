@@ -1,5 +1,6 @@
 """The module as a Python caller meets it, installed from its wheel."""
 
+import dataclasses
 import inspect
 import threading
 from decimal import Decimal
@@ -147,7 +148,7 @@ def test_se_decrit_en_francais():
     assert "rectifiee" in str(inspect.signature(lettrane.montant))
     assert set(lettrane.__all__) == {
         "nombre", "montant", "ordinal", "decimal", "lire", "devises", "Devise", "ErreurLettrane",
-        "__version__",
+        "__version__", "verifier", "Constat",
     }
     assert "corriger" in str(inspect.signature(lettrane.lire))
 
@@ -197,3 +198,58 @@ def test_donne_les_memes_mots_sur_plusieurs_fils():
     for f in fils:
         f.join()
     assert fautes == []
+
+
+# A lease with one finding of each sort, and its findings as the command
+# line's JSON gives them, fichier left out.
+CONTRAT = (
+    "\ufeffCONTRAT DE BAIL\r\n"
+    "Le loyer mensuel est fixé à 1\u00a0200 € (mille trois cents euros).\r\n"
+    "Le dépôt de garantie s’élève à mille cinq cent euros (1 500 €).\r\n"
+    "Les charges, soit cent cent euros, sont payables le 5 de chaque mois.\r\n"
+)
+CONSTATS = [
+    {"ligne": 2, "colonne": 29, "sorte": "desaccord", "chiffres": "1200,00 EUR",
+     "lettres": "mille trois cents euros", "valeur": "1300,00 EUR", "correction": None, "raison": ""},
+    {"ligne": 3, "colonne": 32, "sorte": "orthographe", "chiffres": None,
+     "lettres": "mille cinq cent euros", "valeur": "1500,00 EUR",
+     "correction": "mille cinq cents euros", "raison": "« cinq cent » → « cinq cents » (accord de cent)"},
+    {"ligne": 4, "colonne": 19, "sorte": "illisible", "chiffres": None, "lettres": "cent cent euros",
+     "valeur": None, "correction": None, "raison": "« cent » inattendu (position 6)"},
+]
+
+
+def test_verifie_un_texte():
+    constats = lettrane.verifier(CONTRAT)
+    assert [dataclasses.asdict(c) for c in constats] == CONSTATS
+    with pytest.raises(dataclasses.FrozenInstanceError):
+        constats[0].ligne = 1
+    propre = "Le prix est de 1 500 euros (mille cinq cents euros), payable le 3 mars.\n"
+    assert lettrane.verifier(propre) == []
+    assert lettrane.verifier("") == []
+
+
+@pytest.mark.parametrize(
+    "texte, exception, code",
+    [("mille euros \ud800", lettrane.ErreurLettrane, -4), (CONTRAT.encode(), TypeError, None)],
+)
+def test_refuse_ce_qui_n_est_pas_un_texte(texte, exception, code):
+    with pytest.raises(exception) as erreur:
+        lettrane.verifier(texte)
+    assert getattr(erreur.value, "code", None) == code
+
+
+def test_verifie_sur_plusieurs_fils():
+    # The check lets the GIL go and takes it back for each finding.
+    resultats = []
+
+    def verifier():
+        for _ in range(50):
+            resultats.append([dataclasses.asdict(c) for c in lettrane.verifier(CONTRAT)])
+
+    fils = [threading.Thread(target=verifier) for _ in range(4)]
+    for f in fils:
+        f.start()
+    for f in fils:
+        f.join()
+    assert len(resultats) == 200 and all(r == CONSTATS for r in resultats)
