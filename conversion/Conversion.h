@@ -86,6 +86,14 @@ inline constexpr int kMaxInputLength = 19;
 // The same for a decimal number: a sign, 19 digits, the separator and 18
 // decimals.
 inline constexpr int kMaxDecimalInputLength = 39;
+// The limit of a kind's text: a decimal number's for a rate, and for a date
+// or a fraction, whose texts run as long; kMaxInputLength for the others.
+constexpr int maxInputLength(Kind kind) {
+    return kind == Kind::Decimal || kind == Kind::Date || kind == Kind::Percentage ||
+                   kind == Kind::Fraction
+               ? kMaxDecimalInputLength
+               : kMaxInputLength;
+}
 
 // Appends the words of `text` (UTF-8) to `out` and gives Failure::None, or
 // appends nothing and gives the failure. A text that is blank once cleaned

@@ -73,7 +73,8 @@ const char* failureMessage(Failure failure, Kind kind) {
     case Failure::NoOrdinal:
         return "Seuls les nombres entiers de 1 ou plus ont un ordinal...";
     case Failure::TooLong:
-        return kind == Kind::Decimal ? kDecimalTooLong.data() : kTooLong.data();
+        return maxInputLength(kind) == kMaxDecimalInputLength ? kDecimalTooLong.data()
+                                                              : kTooLong.data();
     case Failure::NotWords:
         return "Ce texte n'est pas un nombre écrit en lettres..."_w1252;
     case Failure::BelowSubunit:

@@ -1,32 +1,42 @@
 // The module's interface to the page's script, added to the module when it is
-// linked: texts are JavaScript strings, the options an object with the five
-// flags of TOptionsLettres (Feminin, V70, V80, V80S, V90), Rectifiee1990 (the
-// 1990 spelling), Ordinal with Pluriel and Abrege (whole numbers only) and
-// SansZero (amounts). withUtf8 and readResult are Tampons.js's.
-
-// The failures' values, as lettrane::Failure numbers them.
-const kTropLong = 5;
+// linked: texts are JavaScript strings; the options an object whose true
+// properties, named as the option table names them in JavaScript (feminin,
+// septante, octante, huitante, nonante, rectifiee, pluriel, abrege, sansZero,
+// centaines, mil, acte) or ordinal, are the options asked for. Each counts
+// where it applies: feminin in whole numbers and fractions, centaines and
+// mil in years and dates, and so on. withUtf8 and readResult are
+// Tampons.js's; kBitsOptions, kModes and kTropLong constantes.js's, made from
+// the C++ at build time.
 
 // The longest text that convertir reads, in UTF-16 code units: far more than
 // any number written with its spaces; a longer one, which only a script can
 // hand over, is refused before it reaches the module's memory.
 const kLongueurLue = 1 << 20;
 
-// mode: the tab's index (0 whole number, 1 euros, 2 francs, 3 decimal
-// number); devise: an ISO code from devises() for the money tabs, or nothing
-// for the tab's own. The words, the mode's message, or the empty text for an
-// empty input.
+// Each mode by its number (the tab's index: 0 whole number, 1 euros, 2
+// francs, 3 decimal number; then the kinds of "Sorte") or by its name in
+// Module.modes.
+Module['modes'] = kModes;
+
+// mode: a mode's number; devise: an ISO code from devises() for the money
+// tabs, or nothing for the tab's own. The words, the mode's message, or the
+// empty text for an empty input. note() then gives the note shown under
+// them.
 Module['convertir'] = function (mode, saisie, options, separateurDecimal, devise = '') {
     saisie = String(saisie);
     if (saisie.length > kLongueurLue) return Module['messageTropLong'](mode);
-    // The bits of PageConversion.h: lettrane.h's flags, and 64 for the ordinal.
-    const bits = (options.Feminin ? 1 : 0) | (options.V70 ? 2 : 0) | (options.V80 ? 4 : 0) |
-        (options.V80S ? 8 : 0) | (options.V90 ? 16 : 0) | (options.Rectifiee1990 ? 32 : 0) |
-        (options.Ordinal ? 64 : 0) | (options.Pluriel ? 128 : 0) |
-        (options.Abrege ? 256 : 0) | (options.SansZero ? 512 : 0);
+    let bits = 0;
+    for (const nom in kBitsOptions) if (options[nom]) bits |= kBitsOptions[nom];
     return withUtf8(saisie, (texte) => withUtf8(String(separateurDecimal), (separateur) =>
         withUtf8(String(devise), (code) => readResult((sortie, capacite) =>
             _lettrane_convertir(mode, texte, bits, separateur, code, sortie, capacite)))));
+};
+
+// The note under the last words of convertir: what an amount's text held
+// below its currency's smallest unit and its words leave out; the empty text
+// when nothing was.
+Module['note'] = function () {
+    return readResult((sortie, capacite) => _lettrane_note(sortie, capacite));
 };
 
 // The currencies that amounts can be written in, in the engine's order:

@@ -7,8 +7,10 @@
 // code.
 #pragma once
 
+#include "Conversion.h"
 #include "OptionTable.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,17 +31,33 @@ inline constexpr unsigned kAbrege = flag::Abrege;     // the ordinal abbreviated
 inline constexpr unsigned kOrdinal = 0x40;
 static_assert((kOrdinal & kOptionFlags) == 0);
 
-// The page's decimal tab, after the window's three.
+// The page's modes after the window's three tabs: its decimal tab, then the
+// kinds that the whole-number tab's "Sorte" offers.
 inline constexpr int kDecimalTab = 3;
+inline constexpr int kYearMode = 4;
+inline constexpr int kDateMode = 5;
+inline constexpr int kPercentageMode = 6;
+inline constexpr int kFractionMode = 7;
 
-// The words of the text in the tab's mode; the empty text for an input that
-// is empty once cleaned or a tab out of range, the mode's message for one
-// that does not read. "Féminin" and the ordinal count in the whole-number
-// mode only. `currency`, an ISO code of the engine's table in any case,
-// replaces the currency of a money tab; empty, or a code not in the table,
-// keeps the tab's own.
+// The request of a page mode (its kind, and a money tab's currency), or
+// nothing for a mode out of range.
+std::optional<Request> pageRequest(int mode);
+
+// The input box's limit in a page mode, in characters.
+int pageMaxLength(int mode);
+
+// The words of the text in the mode; the empty text for an input that is
+// empty once cleaned or a mode out of range, the mode's message for one that
+// does not read. "Féminin" and the ordinal count in the whole-number mode
+// only, "Féminin" in fractions too, the year's styles in years and dates.
+// `currency`, an ISO code of the engine's table in any case, replaces the
+// currency of a money tab; empty, or a code not in the table, keeps the
+// tab's own. `note`, when given, receives the note shown under an amount's
+// words when digits below its currency's subunit are left out (UTF-8), or
+// the empty text.
 std::string pageWords(int tab, std::string_view text, unsigned options,
-                      std::string_view localeSeparator, std::string_view currency = {});
+                      std::string_view localeSeparator, std::string_view currency = {},
+                      std::string* note = nullptr);
 
 // The currencies the page offers, one per line: the code, a tab, the unit's
 // name (UTF-8), in the engine's order.

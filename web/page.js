@@ -1,22 +1,26 @@
 // Lettrane's web page: the tabs choose the input mode (a whole number, an
-// amount in euros, in francs or in another currency, a decimal number), the
-// words follow every change of the input box, ten options adjust them (four of
-// them for whole numbers only, one for amounts only) and "Copier" puts them on
-// the clipboard. The words come from
+// amount in euros, in francs or in another currency, a decimal number), and
+// "Sorte", in the whole-number tab, what the number is (a number, a year, a
+// date, a percentage, a fraction); the words follow every change of the input
+// box, thirteen options adjust them (each shown where it counts) and "Copier"
+// puts them on the clipboard; a note under an amount's words says which of
+// its digits lie below what its currency writes. The words come from
 // the WebAssembly module, which the page's head asks for; until it is there
 // the page waits visibly, and whatever is done meanwhile is converted when it
 // arrives. The tab, the options and each tab's text are remembered in
 // localStorage, under the names of the window's settings (and ORDINAL,
-// ORDINAL_PLURIEL, ORDINAL_ABREGE, SANS_ZERO, DEVISE and SAISIE_*, which the
-// window does not have); the address (?n=…&mode=…&options=…, and &devise=…
-// for the other currencies) says the same and fills the page when it is
-// shared.
+// ORDINAL_PLURIEL, ORDINAL_ABREGE, SANS_ZERO, CENTAINES, MIL, ACTE, DEVISE,
+// SORTE and SAISIE_*, which the window does not have); the address
+// (?n=…&mode=…&options=…, and &devise=… for the other currencies; the mode
+// names the kind of "Sorte" when it is not a whole number) says the same and
+// fills the page when it is shared.
 'use strict';
 
 (() => {
     const element = (id) => document.getElementById(id);
     const onglets = [...document.querySelectorAll('#TabControl1 [role="tab"]')];
-    const invites = [...document.querySelectorAll('[data-invite]')];
+    const invites = new Map([...document.querySelectorAll('[data-invite]')]
+        .map((texte) => [texte.dataset.invite, texte.textContent]));
     const GroupBox1 = element('GroupBox1');
     const invite = element('invite');
     const Edit1 = element('Edit1');
@@ -26,6 +30,9 @@
     const ligneEntier = element('ligneEntier');
     const ligneMontant = element('ligneMontant');
     const choixDevise = element('choixDevise');
+    const choixSorte = element('choixSorte');
+    const note = element('note');
+    const ligneAnnee = element('ligneAnnee');
     const chkSansZero = element('chkSansZero');
     const chkFeminin = element('chkFeminin');
     const chkOrdinal = element('chkOrdinal');
@@ -36,6 +43,9 @@
     const chk80S = element('chk80S');
     const chk90 = element('chk90');
     const chk1990 = element('chk1990');
+    const chkCentaines = element('chkCentaines');
+    const chkMil = element('chkMil');
+    const chkActe = element('chkActe');
     const surDisque = location.protocol === 'file:';
 
     const estChiffre = (c) => c >= '0' && c <= '9';
@@ -54,19 +64,45 @@
     function FiltrerDecimal(c) {
         return c === '-' ? c : FiltrerMonetaire(c);
     }
+    // A rate: a decimal number, its groups of digits and its sign.
+    function FiltrerPourcentage(c) {
+        return c === ' ' || c === '%' || c === '‰' ? c : FiltrerDecimal(c);
+    }
+    // A fraction: «3/4», «-3/4», «2 1/2», «2½».
+    function FiltrerFraction(c) {
+        return '/ -½¼¾'.includes(c) ? c : FiltrerEntier(c);
+    }
+    // A date may be written in words: everything gets in.
+    const FiltrerDate = (c) => c;
 
-    // The modes, in the order of the tabs (their prompts too, in the page):
-    // `id` names the mode in the address and its text in storage; `tab`, the
-    // module's mode; `entier`: "Féminin" and "Ordinal" count; `montant`:
-    // "Sans zéro centime" counts; `devise`: the currency is the one chosen;
-    // `longueur`: the box's limit until the module gives its own.
+    // The modes, in the order of the tabs, then the kinds of "Sorte" other
+    // than the whole number, which stand for the first tab when chosen: `id`
+    // names the mode in the address, its text in storage and its prompt in
+    // the page; `module`, the module's mode; `options`, the options that
+    // count ("entier": "Féminin" and "Ordinal"; "annee": the year's styles,
+    // "date" with "Acte"; "feminin": "Féminin" alone); `montant`: "Sans zéro
+    // centime" counts; `devise`: the currency is the one chosen; `longueur`:
+    // the box's limit until the module gives its own; `texte`: the text of a
+    // first visit.
     const MODES = [
-        { id: 'entier', tab: 0, entier: true, montant: false, clavier: 'numeric', filtre: FiltrerEntier, longueur: 19 },
-        { id: 'euro', tab: 1, entier: false, montant: true, clavier: 'decimal', filtre: FiltrerMonetaire, longueur: 19 },
-        { id: 'franc', tab: 2, entier: false, montant: true, clavier: 'decimal', filtre: FiltrerMonetaire, longueur: 19 },
-        { id: 'devise', tab: 1, entier: false, montant: true, devise: true, clavier: 'decimal', filtre: FiltrerMonetaire, longueur: 19 },
-        { id: 'decimal', tab: 3, entier: false, montant: false, clavier: 'decimal', filtre: FiltrerDecimal, longueur: 39 },
+        { id: 'entier', module: 'entier', options: 'entier', montant: false, clavier: 'numeric', filtre: FiltrerEntier, longueur: 19 },
+        { id: 'euro', module: 'euros', montant: true, clavier: 'decimal', filtre: FiltrerMonetaire, longueur: 19 },
+        { id: 'franc', module: 'francs', montant: true, clavier: 'decimal', filtre: FiltrerMonetaire, longueur: 19 },
+        { id: 'devise', module: 'euros', montant: true, devise: true, clavier: 'decimal', filtre: FiltrerMonetaire, longueur: 19 },
+        { id: 'decimal', module: 'decimal', montant: false, clavier: 'decimal', filtre: FiltrerDecimal, longueur: 39 },
     ];
+    const aujourdhui = new Date();
+    const SORTES = [
+        MODES[0],
+        { id: 'annee', module: 'annee', options: 'annee', clavier: 'numeric', filtre: FiltrerEntier, longueur: 19,
+            texte: String(aujourdhui.getFullYear()) },
+        { id: 'date', module: 'date', options: 'date', clavier: 'text', filtre: FiltrerDate, longueur: 39,
+            texte: aujourdhui.toLocaleDateString('fr-FR', { day: '2-digit', month: '2-digit', year: 'numeric' }) },
+        { id: 'pourcent', module: 'pourcent', clavier: 'decimal', filtre: FiltrerPourcentage, longueur: 39, texte: '0 %' },
+        { id: 'fraction', module: 'fraction', options: 'feminin', clavier: 'text', filtre: FiltrerFraction, longueur: 39,
+            texte: '1/2' },
+    ];
+    const TOUS = [...MODES, ...SORTES.slice(1)];
     const DEVISES = [...choixDevise.options].map((choix) => choix.value);
 
     // The options: their settings, in the order they are restored, and their
@@ -82,6 +118,9 @@
         [chkAbrege, 'ORDINAL_ABREGE', 'abrege'],
         [chkSansZero, 'SANS_ZERO', 'sanszero'],
         [chk1990, 'ORTHOGRAPHE_1990', '1990'],
+        [chkCentaines, 'CENTAINES', 'centaines'],
+        [chkMil, 'MIL', 'mil'],
+        [chkActe, 'ACTE', 'acte'],
     ];
 
     // A browser that keeps nothing (storage switched off, or full) still
@@ -102,10 +141,13 @@
             }
         },
     };
-    const cleSaisie = (index) => `SAISIE_${MODES[index].id.toUpperCase()}`;
-
     let module = null;
     let mode = 0;
+    let sorte = SORTES[0];
+    // The mode shown: the tab's, or in the first tab the kind chosen.
+    const modeDe = (index) => (index === 0 ? sorte : MODES[index]);
+    const courant = () => modeDe(mode);
+    const cleSaisie = (index) => `SAISIE_${modeDe(index).id.toUpperCase()}`;
     // The locale's decimal separator, asked of Intl only when a text or a key
     // needs it: Intl's first use costs tens of milliseconds of the main
     // thread, which the first visit's "0" need not pay.
@@ -120,8 +162,8 @@
     }
     // The input box's limit in each mode: the page's until the module gives
     // its own.
-    let longueurs = MODES.map((m) => m.longueur);
-    let longueurMax = longueurs[0];
+    let longueurs = new Map(TOUS.map((m) => [m, m.longueur]));
+    let longueurMax = longueurs.get(MODES[0]);
 
     // The words, or a message in their place: shown apart, tied to the input
     // box, and never copied.
@@ -137,33 +179,46 @@
             Edit1.removeAttribute('aria-describedby');
         }
         BitBtn1.disabled = message || texte === '';
+        montrerNote('');
+    }
+
+    // The note under the words, hidden when there is none.
+    function montrerNote(texte) {
+        note.textContent = texte;
+        note.hidden = texte === '';
     }
 
     function convertir() {
         if (!module) return; // converted when it arrives
-        const description = MODES[mode];
+        const description = courant();
+        const numero = module.modes[description.module];
         if (Edit1.value.length > longueurMax) {
-            AfficherResultat(module.messageTropLong(description.tab), true);
+            AfficherResultat(module.messageTropLong(numero), true);
             return;
         }
-        const entier = description.entier;
+        // Each option as ticked: the module applies each where it counts.
         const options = {
-            Feminin: entier && chkFeminin.checked,
-            V70: chk70.checked,
-            V80: chk80.checked,
-            V80S: chk80S.checked,
-            V90: chk90.checked,
-            Rectifiee1990: chk1990.checked,
-            Ordinal: entier && chkOrdinal.checked,
-            Pluriel: entier && chkPluriel.checked,
-            Abrege: entier && chkAbrege.checked,
-            SansZero: chkSansZero.checked,
+            feminin: chkFeminin.checked,
+            septante: chk70.checked,
+            octante: chk80.checked,
+            huitante: chk80S.checked,
+            nonante: chk90.checked,
+            rectifiee: chk1990.checked,
+            ordinal: chkOrdinal.checked,
+            pluriel: chkPluriel.checked,
+            abrege: chkAbrege.checked,
+            sansZero: chkSansZero.checked,
+            centaines: chkCentaines.checked,
+            mil: chkMil.checked,
+            acte: chkActe.checked,
         };
         const devise = description.devise ? choixDevise.value : '';
         // Only a text with a separator in it reads differently with another.
         const separateur = /[.,]/.test(Edit1.value) ? decimalSeparator() : '.';
-        const resultat = module.convertir(description.tab, Edit1.value, options, separateur, devise);
-        AfficherResultat(resultat, module.estMessage(description.tab, resultat));
+        const resultat = module.convertir(numero, Edit1.value, options, separateur, devise);
+        const remarque = module.note();
+        AfficherResultat(resultat, module.estMessage(numero, resultat));
+        montrerNote(remarque);
     }
 
     // The address that gives the page as it is; kept up to date as the user
@@ -185,7 +240,7 @@
 
     function writeAddress() {
         const coches = OPTIONS.filter(([boite]) => boite.checked).map(([, , nom]) => nom);
-        let adresse = `?n=${encodeURIComponent(Edit1.value)}&mode=${MODES[mode].id}`;
+        let adresse = `?n=${encodeURIComponent(Edit1.value)}&mode=${courant().id}`;
         if (MODES[mode].devise) adresse += `&devise=${choixDevise.value}`;
         if (coches.length) adresse += `&options=${coches.join(',')}`;
         try {
@@ -198,18 +253,37 @@
     function SetMode(nouveau, texte) {
         mode = nouveau;
         refusEnAttente = false;
-        const description = MODES[nouveau];
-        ligneEntier.classList.toggle('absente', !description.entier);
+        const description = courant();
+        const options = description.options ?? 'aucune';
+        ligneEntier.classList.toggle('absente', options !== 'entier' && options !== 'feminin');
+        ligneEntier.classList.toggle('feminin-seul', options === 'feminin');
+        ligneAnnee.hidden = options !== 'annee' && options !== 'date';
+        ligneEntier.hidden = !ligneAnnee.hidden;
+        chkActe.closest('.option').hidden = options !== 'date';
         ligneMontant.classList.toggle('absente', !description.montant);
         element('entree').classList.toggle('autre-devise', Boolean(description.devise));
-        invite.textContent = invites[nouveau].textContent;
+        element('entree').classList.toggle('avec-sorte', nouveau === 0);
+        invite.textContent = invites.get(description.id);
         Edit1.inputMode = description.clavier;
-        longueurMax = longueurs[nouveau];
+        longueurMax = longueurs.get(description);
         Edit1.maxLength = longueurMax;
-        Edit1.value = texte ?? Stockage.lire(cleSaisie(nouveau)) ?? '0';
+        Edit1.value = texte ?? Stockage.lire(cleSaisie(nouveau)) ?? description.texte ?? '0';
         convertir();
         Edit1.focus();
         Edit1.select();
+    }
+
+    // The kind of "Sorte" by its name, or the whole number.
+    function chooseKind(id) {
+        sorte = SORTES.find((s) => s.id === id) ?? SORTES[0];
+        choixSorte.value = sorte.id;
+    }
+
+    function KindChange() {
+        chooseKind(choixSorte.value);
+        Stockage.ecrire('SORTE', sorte.id);
+        SetMode(0);
+        updateAddress();
     }
 
     function selectTab(index) {
@@ -248,7 +322,7 @@
             return;
         }
         if (sorte !== 'insertText' || !evenement.data) return;
-        const admis = [...evenement.data].map(MODES[mode].filtre).join('');
+        const admis = [...evenement.data].map(courant().filtre).join('');
         if (admis === evenement.data) return;
         evenement.preventDefault();
         if (admis && !document.execCommand('insertText', false, admis)) insertAtCaret(admis);
@@ -269,7 +343,7 @@
     }
 
     function sayTooLong() {
-        if (module) AfficherResultat(module.messageTropLong(MODES[mode].tab), true);
+        if (module) AfficherResultat(module.messageTropLong(module.modes[courant().module]), true);
         else refusEnAttente = true;
     }
 
@@ -324,6 +398,9 @@
         [chkAbrege, () => tickOption(chkAbrege, 'ORDINAL_ABREGE')],
         [chkSansZero, () => tickOption(chkSansZero, 'SANS_ZERO')],
         [chk1990, () => tickOption(chk1990, 'ORTHOGRAPHE_1990')],
+        [chkCentaines, () => tickOption(chkCentaines, 'CENTAINES')],
+        [chkMil, () => tickOption(chkMil, 'MIL')],
+        [chkActe, () => tickOption(chkActe, 'ACTE')],
         [chk80, () => tickExclusive(chk80, 'V80', chk80S, 'V80S')],
         [chk80S, () => tickExclusive(chk80S, 'V80S', chk80, 'V80')],
     ]);
@@ -357,6 +434,7 @@
         const noms = (parametres.get('options') ?? '').split(',');
         return {
             onglet: index >= 0 ? index : 0,
+            sorte: SORTES.find((s) => s.id === parametres.get('mode'))?.id ?? 'entier',
             texte: parametres.get('n') ?? undefined,
             devise: parametres.get('devise')?.toUpperCase(),
             coches: OPTIONS.map(([, , nom]) => noms.includes(nom)),
@@ -373,11 +451,13 @@
             index = onglet >= 0 && onglet < onglets.length ? onglet : 0;
         }
         chooseCurrency(adresse?.devise ?? Stockage.lire('DEVISE'));
+        chooseKind(adresse?.sorte ?? Stockage.lire('SORTE'));
         selectTab(index);
         SetMode(index, adresse?.texte);
         OPTIONS.forEach(([boite, cle], i) => setTick(boite, adresse ? adresse.coches[i] : Stockage.lire(cle) === '1'));
         if (adresse) {
             if (adresse.devise) Stockage.ecrire('DEVISE', choixDevise.value);
+            if (index === 0 && (Stockage.lire('SORTE') ?? 'entier') !== sorte.id) Stockage.ecrire('SORTE', sorte.id);
             Stockage.ecrire('ONGLET', index);
             Stockage.ecrire(cleSaisie(index), Edit1.value);
         }
@@ -467,8 +547,8 @@
 
     function start(lettrane) {
         module = lettrane;
-        longueurs = MODES.map((m) => module.longueurMax(m.tab));
-        longueurMax = longueurs[mode];
+        longueurs = new Map(TOUS.map((m) => [m, module.longueurMax(module.modes[m.module])]));
+        longueurMax = longueurs.get(courant());
         Edit1.maxLength = longueurMax;
         // The first words, the engine's first run, in a task of their own.
         setTimeout(() => {
@@ -522,6 +602,7 @@
         });
     }
     choixDevise.addEventListener('change', CurrencyChange);
+    choixSorte.addEventListener('change', KindChange);
     element('sensChiffres').addEventListener('click', () => {
         showReading(false);
         Edit1.focus();

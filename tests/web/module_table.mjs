@@ -9,10 +9,13 @@ const [cheminModule, cheminTable] = process.argv.slice(2);
 const LettraneModule = createRequire(import.meta.url)(resolve(cheminModule));
 const module = await LettraneModule();
 
-const MODES = { entier: 0, euros: 1, francs: 2, decimal: 3 };
+// The table's modes by the names the module gives them.
+const MODES = module.modes;
+// The table's short names of the options, and the module's.
 const OPTIONS = {
-    feminin: 'Feminin', 70: 'V70', 80: 'V80', '80S': 'V80S', 90: 'V90', 1990: 'Rectifiee1990',
-    ordinal: 'Ordinal', pluriel: 'Pluriel', abrege: 'Abrege', sanszero: 'SansZero',
+    feminin: 'feminin', 70: 'septante', 80: 'octante', '80S': 'huitante', 90: 'nonante', 1990: 'rectifiee',
+    ordinal: 'ordinal', pluriel: 'pluriel', abrege: 'abrege', sanszero: 'sansZero',
+    centaines: 'centaines', mil: 'mil', acte: 'acte',
 };
 // A currency's ISO code as the mode: the euro tab with that currency chosen.
 const DEVISE = /^[A-Z]{3}$/;
@@ -38,18 +41,20 @@ let lignes = 0;
 readFileSync(cheminTable, 'utf8').split('\n').forEach((ligne, index) => {
     if (ligne === '' || ligne.startsWith('#')) return;
     const champs = ligne.split('\t');
-    if (champs.length !== 5 || !(champs[0] in MODES || DEVISE.test(champs[0])))
+    if (champs.length < 5 || champs.length > 6 || !(champs[0] in MODES || DEVISE.test(champs[0])))
         throw new Error(`table.tsv line ${index + 1}: not a row`);
-    const [mode, separateur, options, saisie, attendu] = champs;
+    const [mode, separateur, options, saisie, attendu, noteAttendue = ''] = champs;
     const devise = DEVISE.test(mode) ? mode : '';
     const obtenu = module.convertir(devise ? MODES.euros : MODES[mode], unescape(saisie),
         readOptions(options), unescape(separateur), devise);
+    const note = module.note();
     lignes++;
     // Compared as UTF-8 bytes, as the native test compares them.
-    if (!Buffer.from(obtenu).equals(Buffer.from(unescape(attendu)))) {
+    if (!Buffer.from(obtenu).equals(Buffer.from(unescape(attendu))) ||
+        !Buffer.from(note).equals(Buffer.from(unescape(noteAttendue)))) {
         echecs++;
-        console.error(`table.tsv line ${index + 1}: "${saisie}" gives "${obtenu}", ` +
-            `expected "${unescape(attendu)}"`);
+        console.error(`table.tsv line ${index + 1}: "${saisie}" gives "${obtenu}" (note "${note}"), ` +
+            `expected "${unescape(attendu)}" (note "${unescape(noteAttendue)}")`);
     }
 });
 if (lignes === 0) throw new Error('table.tsv: no row read');

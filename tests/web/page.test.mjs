@@ -97,6 +97,8 @@ const controls = (page) => ({
     copier: page.getByRole('button', { name: 'Copier' }),
     onglet: (nom) => page.getByRole('tab', { name: nom, exact: true }),
     devise: page.getByRole('combobox', { name: 'Devise', includeHidden: true }),
+    sorte: page.getByRole('combobox', { name: 'Sorte', includeHidden: true }),
+    note: page.locator('#note'),
     // "Féminin" and "Ordinal" are hidden in the money tabs, and keep their tick there.
     option: (nom) => page.getByRole('checkbox', { name: nom, exact: true, includeHidden: true }),
 });
@@ -406,6 +408,168 @@ describe('other currencies and decimal numbers', () => {
         assert.equal(await c.mots.textContent(), 'zéro virgule zéro cinq');
         assert.deepEqual(page.erreurs, []);
         await page.context().close();
+    });
+});
+
+describe('"Sorte": years, dates, rates and fractions in the whole-number tab', () => {
+    const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+    test('each kind: its prompt, its typing, its words as the user types, its options, copied', async () => {
+        const page = await openPage();
+        const c = controls(page);
+        // kind, prompt, typed, what the box holds, options to tick, words;
+        // and the options shown with it.
+        const sortes = [
+            ['annee', /^Entrez une année$/, '1984', '1984', [], 'mille neuf cent quatre-vingt-quatre'],
+            ['annee', /^Entrez une année$/, '1984', '1984', ['Dix-neuf cent'], 'dix-neuf cent quatre-vingt-quatre'],
+            ['annee', /^Entrez une année$/, '1990a', '1990', ['Mil'], 'mil neuf cent quatre-vingt-dix'],
+            ['date', /^Entrez une date/, '15/12/2026 14:30', '15/12/2026 14:30', [],
+                'le quinze décembre deux mille vingt-six à quatorze heures trente'],
+            ['date', /^Entrez une date/, '1er janvier 2027', '1er janvier 2027', ['Acte'],
+                "l'an deux mille vingt-sept, le premier janvier"],
+            ['pourcent', /^Entrez un pourcentage/, '12.5 %', '12,5 %', [], 'douze virgule cinq pour cent'],
+            ['pourcent', /^Entrez un pourcentage/, '2‰x', '2‰', [], 'deux pour mille'],
+            ['fraction', /^Entrez une fraction/, '2 1/2x', '2 1/2', [], 'deux et demi'],
+            ['fraction', /^Entrez une fraction/, '2 1/2', '2 1/2', ['Féminin'], 'deux et demie'],
+        ];
+        const visibles = {
+            annee: ['Dix-neuf cent', 'Mil'],
+            date: ['Dix-neuf cent', 'Mil', 'Acte'],
+            pourcent: [],
+            fraction: ['Féminin'],
+        };
+        for (const [sorte, invite, tape, saisie, coches, mots] of sortes) {
+            await c.sorte.selectOption(sorte);
+            assert.match(await c.invite.textContent(), invite, sorte);
+            for (const nom of ['Féminin', 'Ordinal', 'Pluriel', 'Abrégé', 'Dix-neuf cent', 'Mil', 'Acte'])
+                assert.equal(await c.option(nom).isVisible(), visibles[sorte].includes(nom), `${sorte}: ${nom}`);
+            for (const nom of coches) await c.option(nom).check();
+            await retype(page, tape);
+            assert.equal(await c.saisie.inputValue(), saisie, sorte);
+            assert.equal(await c.mots.textContent(), mots, `${sorte}: ${tape}`);
+            for (const nom of coches) await c.option(nom).uncheck();
+        }
+        // "Copier" copies the words of a kind as shown.
+        await c.copier.click();
+        assert.equal(await page.evaluate(() => navigator.clipboard.readText()), 'deux et demi');
+        // Back to the whole number: its own text, its own options.
+        await c.sorte.selectOption('entier');
+        assert.equal(await c.invite.textContent(), 'Entrez un nombre entier');
+        assert.equal(await c.saisie.inputValue(), '0');
+        assert.equal(await c.option('Ordinal').isVisible(), true);
+        assert.equal(await c.option('Mil').isVisible(), false);
+        // Nowhere else: the other tabs have no "Sorte".
+        await c.onglet('Nombre décimal').click();
+        assert.equal(await c.sorte.isVisible(), false);
+        assert.deepEqual(page.erreurs, []);
+        await page.context().close();
+    });
+
+    test('refusals: the reason in French in place of the words, tied to the box, never copied', async () => {
+        const page = await openPage();
+        const c = controls(page);
+        const refus = [
+            ['annee', '0', 'Les années vont de 1 à 9999, sans année zéro ; une année avant J.-C. s\'écrit avec son nombre positif...'],
+            ['date', '31/04/2026', "Ce mois n'a pas ce jour..."],
+            ['date', '29/02/2025', 'Le 29 février n\'existe que les années bissextiles...'],
+            ['pourcent', 'douze', "Ceci n'est pas un pourcentage correct..."],
+            ['fraction', '3/0', "Le dénominateur d'une fraction ne peut pas être zéro..."],
+        ];
+        for (const [sorte, texte, message] of refus) {
+            await c.sorte.selectOption(sorte);
+            await paste(page, texte);
+            assert.equal(await c.mots.textContent(), message, texte);
+            assert.equal(await c.mots.getAttribute('class'), 'erreur');
+            assert.equal(await c.saisie.getAttribute('aria-invalid'), 'true');
+            assert.equal(await c.copier.isDisabled(), true);
+        }
+        // The longer texts of dates take 39 characters, and say so past them.
+        await c.sorte.selectOption('date');
+        await paste(page, '15 décembre 2026 à 14h30' + ' '.repeat(16));
+        assert.equal(await c.mots.textContent(), 'Ce texte dépasse les 39 caractères que la saisie accepte...');
+        assert.deepEqual(page.erreurs, []);
+        await page.context().close();
+    });
+
+    test('remembered: the kind, its text and its options, by a reload and by the address', async () => {
+        const page = await openPage();
+        const c = controls(page);
+        await c.sorte.selectOption('date');
+        await retype(page, '15/12/1990');
+        await c.option('Acte').check();
+        await c.option('Mil').check();
+        const mots = "l'an mil neuf cent quatre-vingt-dix, le quinze décembre";
+        assert.equal(await c.mots.textContent(), mots);
+        await page.waitForURL((adresse) => adresse.search === '?n=15%2F12%2F1990&mode=date&options=mil,acte');
+        assert.deepEqual(await storage(page), { SORTE: 'date', SAISIE_DATE: '15/12/1990', ACTE: '1', MIL: '1' });
+        await page.reload();
+        await waitForStart(page);
+        assert.equal(await c.sorte.inputValue(), 'date');
+        assert.equal(await c.mots.textContent(), mots);
+        // Each kind keeps its own text; the whole number keeps its own.
+        await c.sorte.selectOption('entier');
+        assert.equal(await c.mots.textContent(), 'zéro');
+        await page.goto(serveur.origine + '/?n=3/4&mode=fraction');
+        await waitForStart(page);
+        assert.equal(await c.onglet('Nombre entier').getAttribute('aria-selected'), 'true');
+        assert.equal(await c.sorte.inputValue(), 'fraction');
+        assert.equal(await c.mots.textContent(), 'trois quarts');
+        assert.equal((await storage(page)).SORTE, 'fraction');
+        assert.deepEqual(page.erreurs, []);
+        await page.context().close();
+    });
+
+    test('an amount whose digits go below its currency\'s smallest unit: a note under the words', async () => {
+        const page = await openPage();
+        const c = controls(page);
+        assert.equal(await c.note.isVisible(), false);
+        await c.onglet('Autre devise').click();
+        const notes = [
+            ['XOF', '1000000,99', 'un million de francs CFA', 'Les chiffres sous le franc CFA ne s\'écrivent pas (ici 0,99).'],
+            ['GNF', '0,99', 'zéro franc guinéen', 'Les chiffres sous le franc guinéen ne s\'écrivent pas (ici 0,99).'],
+            ['TND', '1,0159', 'un dinar tunisien et quinze millimes', 'Les chiffres sous le millime ne s\'écrivent pas (ici 0,0009).'],
+            ['TND', '1,015', 'un dinar tunisien et quinze millimes', ''],
+        ];
+        for (const [devise, texte, mots, note] of notes) {
+            await c.devise.selectOption(devise);
+            await retype(page, texte);
+            assert.equal(await c.mots.textContent(), mots, texte);
+            assert.equal(await c.note.isVisible(), note !== '', texte);
+            if (note) assert.equal(await c.note.textContent(), note);
+        }
+        // The words alone are copied; a message takes the note away.
+        await c.devise.selectOption('XOF');
+        await retype(page, '1000000,99');
+        await c.copier.click();
+        assert.equal(await page.evaluate(() => navigator.clipboard.readText()), 'un million de francs CFA');
+        await paste(page, '1,2,3');
+        assert.equal(await c.mots.textContent(), MONETAIRE_INCORRECT);
+        assert.equal(await c.note.isVisible(), false);
+        // The euro tab says it too; its words stay the window's.
+        await c.onglet('Valeur monétaire (euro)').click();
+        await retype(page, '1,019');
+        assert.equal(await c.mots.textContent(), 'un euro et un centime');
+        assert.equal(await c.note.textContent(), 'Les chiffres sous le centime ne s\'écrivent pas (ici 0,009).');
+        assert.deepEqual(page.erreurs, []);
+        await page.context().close();
+    });
+
+    test('axe-core: no violation with a date and with a note, light and dark, phone and desktop', async () => {
+        for (const colorScheme of ['light', 'dark']) {
+            for (const viewport of [{ width: 390, height: 844 }, { width: 1280, height: 800 }]) {
+                const contexte = await newContext({ colorScheme, viewport });
+                const page = await contexte.newPage();
+                for (const adresse of ['/?n=15/12/2026&mode=date&options=acte', '/?n=0,99&mode=devise&devise=GNF']) {
+                    await page.goto(serveur.origine + adresse);
+                    await waitForStart(page);
+                    await page.addScriptTag({ content: axe });
+                    const { violations } = await page.evaluate(() => window.axe.run());
+                    assert.deepEqual(violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`), [],
+                        `${colorScheme} ${viewport.width} ${adresse}`);
+                }
+                await contexte.close();
+            }
+        }
     });
 });
 
@@ -1031,7 +1195,7 @@ describe('layout', () => {
         const page = await openPage();
         await controls(page).onglet('Nombre entier').focus();
         const ordre = [];
-        for (let i = 0; i < 12; i++) {
+        for (let i = 0; i < 13; i++) {
             await page.keyboard.press('Tab');
             ordre.push(await page.evaluate(() => {
                 const e = document.activeElement;
@@ -1039,7 +1203,7 @@ describe('layout', () => {
                 return `${e.id || e.tagName}:${style.outlineStyle !== 'none' && style.outlineWidth !== '0px'}`;
             }));
         }
-        assert.deepEqual(ordre, ['Edit1:true', 'BitBtn1:true', 'chk70:true', 'chk90:true', 'chk80S:true', 'chk80:true',
+        assert.deepEqual(ordre, ['Edit1:true', 'choixSorte:true', 'BitBtn1:true', 'chk70:true', 'chk90:true', 'chk80S:true', 'chk80:true',
             'chk1990:true', 'chkFeminin:true', 'chkOrdinal:true', 'chkPluriel:true', 'chkAbrege:true', 'Image1:true']);
         await page.context().close();
     });
@@ -1330,7 +1494,7 @@ describe('themes and hints', () => {
             const aide = document.getElementById(boite.getAttribute('aria-describedby'));
             return aide ? aide.textContent.trim() : '';
         }));
-        assert.equal(aides.length, 10);
+        assert.equal(aides.length, 13);
         assert.ok(aides.every((aide) => aide.length > 10), aides.join(' | '));
         assert.ok(await page.locator('#presentation').isVisible());
         await page.context().close();

@@ -2,11 +2,13 @@
 // module_table.mjs runs the same file through the WebAssembly module.
 //
 // table.tsv holds one row per line, five fields separated by tabs: the mode
-// ("entier", "euros", "francs", "decimal", or a currency's ISO code for the
-// euro tab with that currency chosen), the locale's decimal separator, the
-// options ("-" or a comma-separated list of feminin, 70, 80, 80S, 90, 1990 for
-// the 1990 spelling, ordinal, pluriel, abrege and sanszero), the input as
-// typed or pasted, and the words. "\u{hex}" stands for any character and "\\"
+// ("entier", "euros", "francs", "decimal", the kinds of "Sorte": "annee",
+// "date", "pourcent", "fraction", or a currency's ISO code for the euro tab
+// with that currency chosen), the locale's decimal separator, the options
+// ("-" or a comma-separated list of feminin, 70, 80, 80S, 90, 1990 for the
+// 1990 spelling, ordinal, pluriel, abrege, sanszero, centaines, mil and
+// acte), the input as typed or pasted, the words, and perhaps a sixth field:
+// the note shown under them (none when it is missing). "\u{hex}" stands for any character and "\\"
 // for a backslash; empty lines and lines starting with "#" are skipped.
 #include "PageConversion.h"
 
@@ -29,6 +31,7 @@ struct Ligne {
     unsigned options;
     std::string saisie;
     std::string attendu;
+    std::string note;
 };
 
 void appendUtf8(std::string& sortie, unsigned long caractere) {
@@ -80,6 +83,14 @@ int readMode(const std::string& nom) {
         return 2;
     if (nom == "decimal")
         return lettrane::web::kDecimalTab;
+    if (nom == "annee")
+        return lettrane::web::kYearMode;
+    if (nom == "date")
+        return lettrane::web::kDateMode;
+    if (nom == "pourcent")
+        return lettrane::web::kPercentageMode;
+    if (nom == "fraction")
+        return lettrane::web::kFractionMode;
     // A currency, chosen in the euro tab.
     if (nom.size() == 3 &&
         std::all_of(nom.begin(), nom.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
@@ -115,6 +126,12 @@ unsigned readOptions(const std::string& liste) {
             options |= web::kAbrege;
         else if (nom == "sanszero")
             options |= web::kSansZero;
+        else if (nom == "centaines")
+            options |= lettrane::flag::Centaines;
+        else if (nom == "mil")
+            options |= lettrane::flag::Mil;
+        else if (nom == "acte")
+            options |= lettrane::flag::Acte;
         else
             throw std::runtime_error("unknown option " + nom);
     }
@@ -136,11 +153,12 @@ std::vector<Ligne> readTable() {
         for (std::size_t tab; (tab = ligne.find('\t', debut)) != std::string::npos; debut = tab + 1)
             champs.push_back(ligne.substr(debut, tab - debut));
         champs.push_back(ligne.substr(debut));
-        if (champs.size() != 5)
-            throw std::runtime_error("line " + std::to_string(numero) + ": not five fields");
+        if (champs.size() != 5 && champs.size() != 6)
+            throw std::runtime_error("line " + std::to_string(numero) + ": not five or six fields");
         const int onglet = readMode(champs[0]);
         lignes.push_back({numero, onglet, onglet == 1 ? champs[0] : "", unescape(champs[1]),
-                          readOptions(champs[2]), unescape(champs[3]), unescape(champs[4])});
+                          readOptions(champs[2]), unescape(champs[3]), unescape(champs[4]),
+                          champs.size() == 6 ? unescape(champs[5]) : ""});
     }
     return lignes;
 }
@@ -148,11 +166,14 @@ std::vector<Ligne> readTable() {
 TEST(PageWords, GivesTheWordsOfTheSharedTable) {
     const std::vector<Ligne> lignes = readTable();
     ASSERT_GT(lignes.size(), 0u);
-    for (const Ligne& ligne : lignes)
+    for (const Ligne& ligne : lignes) {
+        std::string note;
         EXPECT_EQ(lettrane::web::pageWords(ligne.onglet, ligne.saisie, ligne.options,
-                                           ligne.separateur, ligne.devise),
+                                           ligne.separateur, ligne.devise, &note),
                   ligne.attendu)
             << "table.tsv line " << ligne.numero << ": \"" << ligne.saisie << '"';
+        EXPECT_EQ(note, ligne.note) << "table.tsv line " << ligne.numero << ": the note";
+    }
 }
 
 } // namespace
@@ -174,7 +195,7 @@ TEST(PageWords, CurrencyOfAMoneyTabOnly) {
     EXPECT_EQ(web::pageWords(1, "1", 0, ",", "ZZZ"), "un euro et z\xC3\xA9ro centime");
     EXPECT_EQ(web::pageWords(0, "1", 0, ",", "GBP"), "un");
     EXPECT_EQ(web::pageWords(web::kDecimalTab, "1,5", 0, ",", "GBP"), "un virgule cinq");
-    EXPECT_EQ(web::pageWords(4, "1", 0, ","), "");
+    EXPECT_EQ(web::pageWords(8, "1", 0, ","), "");
 }
 
 } // namespace
