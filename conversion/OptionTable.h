@@ -27,6 +27,9 @@ inline constexpr unsigned Abrege = 0x100;
 inline constexpr unsigned SansZero = 0x200;
 inline constexpr unsigned Corriger = 0x400;
 inline constexpr unsigned Tronquer = 0x800;
+inline constexpr unsigned Centaines = 0x1000;
+inline constexpr unsigned Mil = 0x2000;
+inline constexpr unsigned Acte = 0x4000;
 } // namespace flag
 
 // The kinds an option applies to, as bits; the ordinal counts as a kind here.
@@ -54,7 +57,7 @@ struct OptionRow {
 };
 
 // New options go last, each with a new bit.
-inline constexpr std::array<OptionRow, 13> kOptionRows = {{
+inline constexpr std::array<OptionRow, 16> kOptionRows = {{
     {"feminin", flag::Feminin, kind::Nombre | kind::Ordinal | kind::Fraction, 0},
     {"septante", flag::Septante, kind::Numbers, 0},
     {"octante", flag::Octante, kind::Numbers, flag::Huitante},
@@ -68,6 +71,9 @@ inline constexpr std::array<OptionRow, 13> kOptionRows = {{
     {"sans-zero", flag::SansZero, kind::Montant, 0},
     {"tronquer", flag::Tronquer, kind::Montant, 0},
     {"corriger", flag::Corriger, kind::Lire, 0},
+    {"centaines", flag::Centaines, kind::Annee | kind::Date, 0},
+    {"mil", flag::Mil, kind::Annee | kind::Date, 0},
+    {"acte", flag::Acte, kind::Date, 0},
 }};
 
 // Every bit of the table.

@@ -143,12 +143,27 @@ int codeOfFailure(Failure failure, Kind kind) {
         return LETTRANE_ERREUR_ORDINAL;
     case Failure::BelowSubunit:
         return LETTRANE_ERREUR_SOUS_UNITE;
+    case Failure::NoSuchMonth:
+    case Failure::NoSuchDay:
+    case Failure::NotALeapYear:
+    case Failure::NoSuchTime:
+        return LETTRANE_ERREUR_DATE_INEXISTANTE;
+    case Failure::YearOutOfRange:
+        // A date's year 0 is a day that does not exist; a year's, no year.
+        if (kind == Kind::Date)
+            return LETTRANE_ERREUR_DATE_INEXISTANTE;
+        break;
     case Failure::NotAWholeNumber:
     case Failure::NotAnAmount:
     case Failure::NotADecimal:
     case Failure::TooLong:
     case Failure::NotWords:
-    default: // the kinds the library does not offer yet
+    case Failure::NotAYear:
+    case Failure::NotADate:
+    case Failure::NotAPercentage:
+    case Failure::NotAFraction:
+    case Failure::ZeroDenominator:
+    case Failure::DenominatorOne:
         break;
     }
     switch (kind) {
@@ -158,8 +173,15 @@ int codeOfFailure(Failure failure, Kind kind) {
         return LETTRANE_ERREUR_MONTANT;
     case Kind::Decimal:
         return LETTRANE_ERREUR_DECIMAL;
+    case Kind::Year:
+        return LETTRANE_ERREUR_ANNEE;
+    case Kind::Date:
+        return LETTRANE_ERREUR_DATE;
+    case Kind::Percentage:
+        return LETTRANE_ERREUR_POURCENTAGE;
+    case Kind::Fraction:
+        return LETTRANE_ERREUR_FRACTION;
     case Kind::Lecture:
-    default: // the kinds the library does not offer yet
         break;
     }
     return LETTRANE_ERREUR_MOTS;
@@ -234,8 +256,10 @@ LETTRANE_API int lettrane_ecrire_valeur(lettrane_sorte sorte, int64_t valeur,
                                         size_t taille) {
     return convert(
         sorte, options, mots, taille, [valeur](const Request& request, ThreadBuffers& buffers) {
-            // Words are read from text only.
-            if (request.kind == Kind::Lecture)
+            // Words, dates and fractions are read from text only: no one
+            // integer holds them.
+            if (request.kind == Kind::Lecture || request.kind == Kind::Date ||
+                request.kind == Kind::Fraction)
                 return static_cast<int>(LETTRANE_ERREUR_APPEL);
             int64_t value = valeur;
             // The currency's smallest unit (cents, millimes, or the franc CFA
