@@ -25,6 +25,10 @@ constexpr Constante kConstantes[] = {
     CONSTANTE(MONTANT),
     CONSTANTE(DECIMAL),
     CONSTANTE(LIRE),
+    CONSTANTE(ANNEE),
+    CONSTANTE(DATE),
+    CONSTANTE(POURCENTAGE),
+    CONSTANTE(FRACTION),
     CONSTANTE(LATIN1),
     CONSTANTE(ERREUR_ENTIER),
     CONSTANTE(ERREUR_MONTANT),
@@ -38,6 +42,11 @@ constexpr Constante kConstantes[] = {
     CONSTANTE(ERREUR_SEPARATEUR),
     CONSTANTE(ERREUR_SOUS_UNITE),
     CONSTANTE(ERREUR_OPTION),
+    CONSTANTE(ERREUR_ANNEE),
+    CONSTANTE(ERREUR_DATE),
+    CONSTANTE(ERREUR_DATE_INEXISTANTE),
+    CONSTANTE(ERREUR_POURCENTAGE),
+    CONSTANTE(ERREUR_FRACTION),
     CONSTANTE(VERSION_OPTIONS),
 };
 
@@ -60,7 +69,9 @@ void imprimerTable() {
     constexpr std::pair<unsigned, lettrane_sorte> kSortes[] = {
         {kind::Nombre, LETTRANE_NOMBRE},   {kind::Ordinal, LETTRANE_ORDINAL},
         {kind::Montant, LETTRANE_MONTANT}, {kind::Decimal, LETTRANE_DECIMAL},
-        {kind::Lire, LETTRANE_LIRE},
+        {kind::Lire, LETTRANE_LIRE},       {kind::Annee, LETTRANE_ANNEE},
+        {kind::Date, LETTRANE_DATE},       {kind::Pourcent, LETTRANE_POURCENTAGE},
+        {kind::Fraction, LETTRANE_FRACTION},
     };
     std::printf("// The option table (conversion/OptionTable.h): flags, kinds, refusal.\n"
                 "export const TABLE_OPTIONS = {\n");
