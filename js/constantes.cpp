@@ -67,10 +67,10 @@ std::string chaine(const std::string& texte) {
 void imprimerTable() {
     using namespace lettrane;
     constexpr std::pair<unsigned, lettrane_sorte> kSortes[] = {
-        {kind::Nombre, LETTRANE_NOMBRE},   {kind::Ordinal, LETTRANE_ORDINAL},
-        {kind::Montant, LETTRANE_MONTANT}, {kind::Decimal, LETTRANE_DECIMAL},
-        {kind::Lire, LETTRANE_LIRE},       {kind::Annee, LETTRANE_ANNEE},
-        {kind::Date, LETTRANE_DATE},       {kind::Pourcent, LETTRANE_POURCENTAGE},
+        {kind::Nombre, LETTRANE_NOMBRE},     {kind::Ordinal, LETTRANE_ORDINAL},
+        {kind::Montant, LETTRANE_MONTANT},   {kind::Decimal, LETTRANE_DECIMAL},
+        {kind::Lire, LETTRANE_LIRE},         {kind::Annee, LETTRANE_ANNEE},
+        {kind::Date, LETTRANE_DATE},         {kind::Pourcent, LETTRANE_POURCENTAGE},
         {kind::Fraction, LETTRANE_FRACTION},
     };
     std::printf("// The option table (conversion/OptionTable.h): flags, kinds, refusal.\n"
