@@ -107,10 +107,11 @@ int main() {
                 offsetof(lettrane_options, separateurs), offsetof(lettrane_options, version));
     std::printf("// lettrane_devise: each field's offset.\n"
                 "export const DEVISE = { code: %zu, unite: %zu, unites: %zu, sousUnite: %zu, "
-                "sousUnites: %zu, chiffres: %zu };\n",
+                "sousUnites: %zu, chiffres: %zu, parUnite: %zu };\n",
                 offsetof(lettrane_devise, code), offsetof(lettrane_devise, unite),
                 offsetof(lettrane_devise, unites), offsetof(lettrane_devise, sous_unite),
-                offsetof(lettrane_devise, sous_unites), offsetof(lettrane_devise, chiffres));
+                offsetof(lettrane_devise, sous_unites), offsetof(lettrane_devise, chiffres),
+                offsetof(lettrane_devise, par_unite));
     std::printf("// lettrane_refus: its size and each field's offset.\n"
                 "export const REFUS = { taille: %zu, champTaille: %zu, mot: %zu, position: %zu, "
                 "message: %zu };\n",

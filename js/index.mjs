@@ -233,12 +233,21 @@ function ecrireChaine(sorte, chaine, lu) {
 }
 
 // How many of its smallest unit the unit of a call's currency holds: 100
-// for the euro, the default, 1000 for TND, 1 for XOF; 1 for a code that the
-// library will refuse.
+// for the euro, the default, 1000 for TND, 5 for MGA, 1 for XOF; 1 for a
+// code that the library will refuse.
 let parCode = null;
 function sousUnites(lu) {
     if (lu === null || lu.code === null) return 100;
-    parCode ??= new Map(devises().map((d) => [d.code, 10 ** d.chiffres]));
+    if (parCode === null) {
+        parCode = new Map();
+        const liste = wasm._lettrane_devises();
+        vuesAJour();
+        for (let p = liste; vue.getUint32(p, true) !== 0; p += 4) {
+            const devise = vue.getUint32(p, true);
+            parCode.set(wasm.UTF8ToString(vue.getUint32(devise + C.DEVISE.code, true)),
+                vue.getInt32(devise + C.DEVISE.parUnite, true));
+        }
+    }
     return parCode.get(lu.code.toUpperCase()) ?? 1;
 }
 

@@ -187,6 +187,17 @@ int codeOfFailure(Failure failure, Kind kind) {
     return LETTRANE_ERREUR_MOTS;
 }
 
+// How many of its smallest unit a currency's unit holds: 100 cents, 5 of
+// the ariary's iraimbilanja, 1 franc CFA.
+int subunitsPerUnit(const TMonnaie& monnaie) {
+    if (monnaie.rapport > 0)
+        return monnaie.rapport;
+    int count = 1;
+    for (int i = 0; i < monnaie.chiffres; ++i)
+        count *= 10;
+    return count;
+}
+
 // Runs `write(request, buffers)`, which appends to buffers.words, with the caller's options and
 // copies the words out; no exception leaves it.
 template <typename Write>
@@ -262,12 +273,10 @@ LETTRANE_API int lettrane_ecrire_valeur(lettrane_sorte sorte, int64_t valeur,
                 request.kind == Kind::Fraction)
                 return static_cast<int>(LETTRANE_ERREUR_APPEL);
             int64_t value = valeur;
-            // The currency's smallest unit (cents, millimes, or the franc CFA
-            // itself) to the engine's ten-thousandths.
+            // The currency's smallest unit (cents, millimes, the ariary's
+            // fifths, or the franc CFA itself) to the engine's ten-thousandths.
             if (request.kind == Kind::Amount) {
-                int64_t perUnit = 1;
-                for (int i = request.devise->monnaie.chiffres; i < 4; ++i)
-                    perUnit *= 10;
+                const int64_t perUnit = 10000 / subunitsPerUnit(request.devise->monnaie);
                 if (__builtin_mul_overflow(valeur, perUnit, &value))
                     return static_cast<int>(LETTRANE_ERREUR_MONTANT);
             }
@@ -302,7 +311,8 @@ LETTRANE_API const lettrane_devise* const* lettrane_devises(void) {
                             toUtf8(std::string(m.centimeSingulier)),
                             toUtf8(std::string(m.centimePluriel))};
                 devises[i] = {texts[i][0].c_str(), texts[i][1].c_str(), texts[i][2].c_str(),
-                              texts[i][3].c_str(), texts[i][4].c_str(), m.chiffres};
+                              texts[i][3].c_str(), texts[i][4].c_str(), m.chiffres,
+                              subunitsPerUnit(m)};
                 pointers[i] = &devises[i];
             }
         }

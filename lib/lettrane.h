@@ -143,10 +143,12 @@ int lettrane_ecrire(lettrane_sorte sorte, const char* texte, const lettrane_opti
  * the currency's smallest unit, ISO 4217's minor unit, as programs that keep
  * money in integers count it: cents for EUR (150 is "un euro et cinquante
  * centimes"), millimes for TND (1015 is "un dinar tunisien et quinze
- * millimes"), francs for XOF, which has no subunit. LETTRANE_ANNEE takes the
- * year (1984), LETTRANE_POURCENTAGE a whole rate per cent (12 is "douze pour
- * cent"). LETTRANE_LIRE, LETTRANE_DATE and LETTRANE_FRACTION, which one
- * integer cannot hold, read text only: LETTRANE_ERREUR_APPEL. */
+ * millimes"), francs for XOF, which has no subunit, fifths for MGA and MRU (7
+ * is "un ariary et deux iraimbilanja"); lettrane_devise.par_unite says how
+ * many make a unit. LETTRANE_ANNEE takes the year (1984), LETTRANE_POURCENTAGE
+ * a whole rate per cent (12 is "douze pour cent"). LETTRANE_LIRE, LETTRANE_DATE
+ * and LETTRANE_FRACTION, which one integer cannot hold, read text only:
+ * LETTRANE_ERREUR_APPEL. */
 int lettrane_ecrire_valeur(lettrane_sorte sorte, int64_t valeur, const lettrane_options* options,
                            char* mots, size_t taille);
 
@@ -185,7 +187,10 @@ typedef struct lettrane_devise {
     const char* sous_unite;  /* "millime"; "" for a currency without one (XOF) */
     const char* sous_unites; /* "millimes" */
     int chiffres;            /* digits of the subunit, ISO 4217's minor unit: 3 (TND),
-                              * 2 (EUR), 0 (XOF) */
+                              * 2 (EUR), 0 (XOF); 1 (MGA, MRU), whose fifths are typed
+                              * as tenths: "1,4" is one unit and two fifths */
+    int par_unite;           /* subunits in a unit, what lettrane_ecrire_valeur counts:
+                              * 1000 (TND), 100 (EUR), 5 (MGA, MRU), 1 (XOF) */
 } lettrane_devise;
 
 /* The currencies, in the order of --devise's list: an array of pointers

@@ -39,6 +39,7 @@ const CAS = [
     // A number counts whole units in every currency.
     [montant, 1, { devise: 'tnd' }, 'un dinar tunisien et zéro millime'],
     [montant, 1500, { devise: 'XOF' }, 'mille cinq cents francs CFA'],
+    [montant, 3, { devise: 'mga' }, 'trois ariary et zéro iraimbilanja'],
     [montant, 10n ** 14n, undefined, "cent mille milliards d'euros et zéro centime"],
     [montant, '71,80', { devise: 'FRF', suisse: true }, 'septante et un francs et huitante centimes'],
     [ordinal, 2, { pluriel: true }, 'deuxièmes'],

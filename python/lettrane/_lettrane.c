@@ -238,8 +238,8 @@ static int lire_appel(const fonction* f, PyObject* const* args, Py_ssize_t nargs
 }
 
 /* How many of its smallest unit a currency's unit holds, by its code in any
- * case (NULL: the euro's): 100 for EUR, 1000 for TND, 1 for XOF. An unknown
- * code gives 1, and the library refuses the code. */
+ * case (NULL: the euro's): 100 for EUR, 1000 for TND, 5 for MGA, 1 for XOF.
+ * An unknown code gives 1, and the library refuses the code. */
 static long long sous_unites(const char* code) {
     if (code == NULL)
         code = "EUR";
@@ -250,12 +250,8 @@ static long long sous_unites(const char* code) {
             ++a;
             ++b;
         }
-        if (*a == '\0' && *b == '\0') {
-            long long n = 1;
-            for (int i = 0; i < (*d)->chiffres; ++i)
-                n *= 10;
-            return n;
-        }
+        if (*a == '\0' && *b == '\0')
+            return (*d)->par_unite;
     }
     return 1;
 }

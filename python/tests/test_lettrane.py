@@ -34,6 +34,7 @@ CAS = [
     # An int counts whole units in every currency.
     (lettrane.montant, 1, {"devise": "tnd"}, "un dinar tunisien et zéro millime"),
     (lettrane.montant, 1500, {"devise": "XOF"}, "mille cinq cents francs CFA"),
+    (lettrane.montant, 3, {"devise": "mga"}, "trois ariary et zéro iraimbilanja"),
     (lettrane.montant, Decimal("71.80"), {"devise": "FRF", "suisse": True},
      "septante et un francs et huitante centimes"),
     (lettrane.montant, Decimal("-0.01"), {}, "moins zéro euro et un centime"),

@@ -223,6 +223,9 @@ TEST(Lettrane, WritesValues) {
         {"TND", 1015, "un dinar tunisien et quinze millimes"},
         {"XOF", 1500, "mille cinq cents francs CFA"},
         {"gnf", -3, "moins trois francs guinéens"},
+        // The ariary's and the ouguiya's smallest unit is a fifth.
+        {"MGA", 7, "un ariary et deux iraimbilanja"},
+        {"MRU", -4, "moins zéro ouguiya et quatre khoums"},
     };
     for (const auto& u : unites) {
         lettrane_options devise = LETTRANE_OPTIONS_INIT;
@@ -427,6 +430,8 @@ TEST(Lettrane, ListsItsCurrencies) {
     EXPECT_EQ(devises[11]->chiffres, 3);
     EXPECT_STREQ(devises[11]->sous_unite, "millime");
     EXPECT_EQ(devises[6]->chiffres, 0);
+    EXPECT_EQ(devises[11]->par_unite, 1000);
+    EXPECT_EQ(devises[19]->par_unite, 5); // MGA
     EXPECT_STREQ(devises[6]->sous_unite, "");
     EXPECT_EQ(lettrane_devises(), devises);
 }
