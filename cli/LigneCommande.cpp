@@ -29,10 +29,7 @@ enum Option : int {
     optHelp,
     optVersion,
     optAnnee,
-    optCentaines,
-    optMil,
     optDate,
-    optActe,
     optPourcent,
     optFraction,
     // The rows of the option table, from here in its order.
@@ -56,10 +53,7 @@ const std::vector<option>& lesOptions() {
             {"help", no_argument, nullptr, optHelp},
             {"version", no_argument, nullptr, optVersion},
             {"annee", no_argument, nullptr, optAnnee},
-            {"centaines", no_argument, nullptr, optCentaines},
-            {"mil", no_argument, nullptr, optMil},
             {"date", no_argument, nullptr, optDate},
-            {"acte", no_argument, nullptr, optActe},
             {"pourcent", no_argument, nullptr, optPourcent},
             {"fraction", no_argument, nullptr, optFraction},
         };
@@ -220,15 +214,6 @@ TLigneCommande LireLigneCommande(int argc, char** argv) {
         case optFraction:
             choisirSorte(lettrane::Kind::Fraction, "--fraction");
             break;
-        case optCentaines:
-            ligne.requete.annee.centaines = true;
-            break;
-        case optMil:
-            ligne.requete.annee.mil = true;
-            break;
-        case optActe:
-            ligne.requete.acte = true;
-            break;
         default:
             if (o < optTable || o >= optTable + static_cast<int>(lettrane::kOptionRows.size()))
                 refuser(argc, argv);
@@ -242,11 +227,12 @@ TLigneCommande LireLigneCommande(int argc, char** argv) {
         return ligne;
 
     lettrane::Request& requete = ligne.requete;
+    using lettrane::flag::Acte, lettrane::flag::Centaines, lettrane::flag::Mil;
+    const bool styleAnnee = (drapeaux & (Centaines | Mil | Acte)) != 0;
     if (formatDonne && !ligne.verifier)
         throw EErreurUsage("--format ne vaut qu'avec --verifier");
     if (ligne.verifier) {
         if (ligne.lire || devise != nullptr || decimal || requete.ordinal || autreSorte ||
-            requete.annee.centaines || requete.annee.mil || requete.acte ||
             (drapeaux & ~lettrane::flag::Corriger) != 0)
             throw EErreurUsage("--verifier ne se combine qu'avec --corriger et --format");
         requete.corriger = (drapeaux & lettrane::flag::Corriger) != 0;
@@ -254,8 +240,7 @@ TLigneCommande LireLigneCommande(int argc, char** argv) {
             throw EErreurUsage("--verifier --corriger réécrit un seul fichier");
         return ligne;
     }
-    if (ligne.lire && (devise != nullptr || decimal || requete.ordinal || autreSorte ||
-                       requete.annee.centaines || requete.annee.mil || requete.acte))
+    if (ligne.lire && (devise != nullptr || decimal || requete.ordinal || autreSorte || styleAnnee))
         throw EErreurUsage("--lire garde les mots du texte lu : il ne se combine qu'avec "
                            "--corriger, --rectifiee et --invalid");
     if (decimal && devise != nullptr)
@@ -270,14 +255,6 @@ TLigneCommande LireLigneCommande(int argc, char** argv) {
                    : decimal           ? lettrane::Kind::Decimal
                    : devise != nullptr ? lettrane::Kind::Amount
                                        : lettrane::Kind::WholeNumber;
-    const bool avecAnnee =
-        requete.kind == lettrane::Kind::Year || requete.kind == lettrane::Kind::Date;
-    if (requete.annee.centaines && !avecAnnee)
-        throw EErreurUsage("--centaines ne vaut qu'avec --annee ou --date");
-    if (requete.annee.mil && !avecAnnee)
-        throw EErreurUsage("--mil ne vaut qu'avec --annee ou --date");
-    if (requete.acte && requete.kind != lettrane::Kind::Date)
-        throw EErreurUsage("--acte ne vaut qu'avec --date");
     if (devise != nullptr)
         requete.devise = devise;
     // The table's options, as every front-end takes them.

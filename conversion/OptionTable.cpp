@@ -124,6 +124,9 @@ void applyFlags(Request& request, unsigned flags) {
     request.sansZero = (flags & flag::SansZero) != 0;
     request.corriger = (flags & flag::Corriger) != 0;
     request.refuseDropped = (flags & flag::Tronquer) == 0;
+    request.annee.centaines = (flags & flag::Centaines) != 0;
+    request.annee.mil = (flags & flag::Mil) != 0;
+    request.acte = (flags & flag::Acte) != 0;
 }
 
 } // namespace lettrane

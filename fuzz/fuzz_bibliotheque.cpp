@@ -60,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Kind, two bytes of flags, currency, separators, buffer size; then the text.
     if (size < 6)
         return 0;
-    const auto sorte = static_cast<lettrane_sorte>(data[0] % 6);
+    // The kinds, and one beyond them.
+    const auto sorte = static_cast<lettrane_sorte>(data[0] % (LETTRANE_FRACTION + 2));
     lettrane_options options = LETTRANE_OPTIONS_INIT;
     options.drapeaux =
         (static_cast<unsigned>(data[1]) | static_cast<unsigned>(data[2]) << 8) & ~LETTRANE_LATIN1;
@@ -77,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<char> mots(taille);
     const int code = lettrane_ecrire(sorte, texte.c_str(), &options,
                                      taille == 0 ? nullptr : mots.data(), taille);
-    exiger(code >= LETTRANE_ERREUR_OPTION);
+    exiger(code >= LETTRANE_ERREUR_FRACTION);
     if (options.separateurs != nullptr) {
         const std::string choisis = options.separateurs;
         const bool permis = std::all_of(choisis.begin(), choisis.end(), [](char c) {
@@ -109,13 +110,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int codeLatin1 = 0;
     exiger(avecPlace(codeLatin1, sorte, texte.c_str(), iso) == latin1(utf8));
 
-    // A plain decimal text and its value are the same call.
+    // A plain decimal text and its value are the same call, for the kinds
+    // whose value is a number as its text reads: a rate's text is held to
+    // 2^63 - 1, which its value is not.
     char* fin = nullptr;
     errno = 0;
     const long long valeur = std::strtoll(texte.c_str(), &fin, 10);
     const bool simple = texte.front() == '-' || (texte.front() >= '0' && texte.front() <= '9');
-    if (simple && errno == 0 && fin != texte.c_str() && *fin == '\0' && sorte != LETTRANE_MONTANT &&
-        sorte != LETTRANE_LIRE) {
+    const bool commeSonTexte = sorte == LETTRANE_NOMBRE || sorte == LETTRANE_ORDINAL ||
+                               sorte == LETTRANE_DECIMAL || sorte == LETTRANE_ANNEE;
+    if (simple && errno == 0 && fin != texte.c_str() && *fin == '\0' && commeSonTexte) {
         std::vector<char> parValeur(4096);
         const int n =
             lettrane_ecrire_valeur(sorte, valeur, &options, parValeur.data(), parValeur.size());

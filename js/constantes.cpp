@@ -25,6 +25,10 @@ constexpr Constante kConstantes[] = {
     CONSTANTE(MONTANT),
     CONSTANTE(DECIMAL),
     CONSTANTE(LIRE),
+    CONSTANTE(ANNEE),
+    CONSTANTE(DATE),
+    CONSTANTE(POURCENTAGE),
+    CONSTANTE(FRACTION),
     CONSTANTE(LATIN1),
     CONSTANTE(ERREUR_ENTIER),
     CONSTANTE(ERREUR_MONTANT),
@@ -38,6 +42,11 @@ constexpr Constante kConstantes[] = {
     CONSTANTE(ERREUR_SEPARATEUR),
     CONSTANTE(ERREUR_SOUS_UNITE),
     CONSTANTE(ERREUR_OPTION),
+    CONSTANTE(ERREUR_ANNEE),
+    CONSTANTE(ERREUR_DATE),
+    CONSTANTE(ERREUR_DATE_INEXISTANTE),
+    CONSTANTE(ERREUR_POURCENTAGE),
+    CONSTANTE(ERREUR_FRACTION),
     CONSTANTE(VERSION_OPTIONS),
 };
 
@@ -58,9 +67,11 @@ std::string chaine(const std::string& texte) {
 void imprimerTable() {
     using namespace lettrane;
     constexpr std::pair<unsigned, lettrane_sorte> kSortes[] = {
-        {kind::Nombre, LETTRANE_NOMBRE},   {kind::Ordinal, LETTRANE_ORDINAL},
-        {kind::Montant, LETTRANE_MONTANT}, {kind::Decimal, LETTRANE_DECIMAL},
-        {kind::Lire, LETTRANE_LIRE},
+        {kind::Nombre, LETTRANE_NOMBRE},     {kind::Ordinal, LETTRANE_ORDINAL},
+        {kind::Montant, LETTRANE_MONTANT},   {kind::Decimal, LETTRANE_DECIMAL},
+        {kind::Lire, LETTRANE_LIRE},         {kind::Annee, LETTRANE_ANNEE},
+        {kind::Date, LETTRANE_DATE},         {kind::Pourcent, LETTRANE_POURCENTAGE},
+        {kind::Fraction, LETTRANE_FRACTION},
     };
     std::printf("// The option table (conversion/OptionTable.h): flags, kinds, refusal.\n"
                 "export const TABLE_OPTIONS = {\n");
@@ -96,10 +107,11 @@ int main() {
                 offsetof(lettrane_options, separateurs), offsetof(lettrane_options, version));
     std::printf("// lettrane_devise: each field's offset.\n"
                 "export const DEVISE = { code: %zu, unite: %zu, unites: %zu, sousUnite: %zu, "
-                "sousUnites: %zu, chiffres: %zu };\n",
+                "sousUnites: %zu, chiffres: %zu, parUnite: %zu };\n",
                 offsetof(lettrane_devise, code), offsetof(lettrane_devise, unite),
                 offsetof(lettrane_devise, unites), offsetof(lettrane_devise, sous_unite),
-                offsetof(lettrane_devise, sous_unites), offsetof(lettrane_devise, chiffres));
+                offsetof(lettrane_devise, sous_unites), offsetof(lettrane_devise, chiffres),
+                offsetof(lettrane_devise, par_unite));
     std::printf("// lettrane_refus: its size and each field's offset.\n"
                 "export const REFUS = { taille: %zu, champTaille: %zu, mot: %zu, position: %zu, "
                 "message: %zu };\n",

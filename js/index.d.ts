@@ -75,6 +75,35 @@ export function decimal(valeur: number | bigint | string, options?: OptionsDecim
 /** French words back to digits: lire("vingt et unième") is "21e". */
 export function lire(mots: string, options?: OptionsLecture): string;
 
+export interface OptionsAnnee extends Omit<Options, 'feminin'> {
+    /** 1100 to 1999 in hundreds: «dix-neuf cent quatre-vingt-quatre». */
+    centaines?: boolean;
+    /** «mil» for «mille» from 1001 to 1999, as old deeds write it. */
+    mil?: boolean;
+}
+
+export interface OptionsDate extends OptionsAnnee {
+    /** The notarial form: «l'an deux mille vingt-six, le quinze décembre». */
+    acte?: boolean;
+}
+
+export type OptionsPourcentage = Omit<Options, 'feminin'>;
+
+/** feminin makes the whole part and the «demi» after it feminine: «deux et demie». */
+export type OptionsFraction = Options;
+
+/** The year, 1 to 9999: annee(1980) is "mille neuf cent quatre-vingt". */
+export function annee(valeur: number | bigint | string, options?: OptionsAnnee): string;
+
+/** The date, perhaps with a time: date("15/12/2026") is "le quinze décembre deux mille vingt-six". */
+export function date(texte: string, options?: OptionsDate): string;
+
+/** The rate per cent or per mille: pourcentage("12,5 %") is "douze virgule cinq pour cent". */
+export function pourcentage(valeur: number | bigint | string, options?: OptionsPourcentage): string;
+
+/** The fraction: fraction("3/4") is "trois quarts", fraction("2 1/2") "deux et demi". */
+export function fraction(texte: string, options?: OptionsFraction): string;
+
 /** A currency of montant(). */
 export interface Devise {
     /** ISO 4217, in capitals: "TND". */

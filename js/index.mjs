@@ -7,9 +7,16 @@ import octets from './wasm.mjs';
 
 const wasm = await LettraneWasm({ wasmBinary: octets });
 
-const { NOMBRE, ORDINAL, MONTANT, DECIMAL, LIRE } = C;
+const { NOMBRE, ORDINAL, MONTANT, DECIMAL, LIRE, ANNEE, DATE, POURCENTAGE, FRACTION } = C;
 // The functions, by kind, for the messages.
-const FONCTIONS = ['nombre', 'ordinal', 'montant', 'decimal', 'lire'];
+const FONCTIONS = ['nombre', 'ordinal', 'montant', 'decimal', 'lire', 'annee', 'date',
+    'pourcentage', 'fraction'];
+// The kinds that no number holds, and what a caller gives instead.
+const TEXTE_SEUL = new Map([
+    [LIRE, 'des mots se donnent en texte'],
+    [DATE, 'une date se donne en texte'],
+    [FRACTION, 'une fraction se donne en texte'],
+]);
 // The words in ISO 8859-1, a byte a character: no UTF-8 to make in the module
 // nor to read here.
 const LATIN1 = C.LATIN1;
@@ -104,10 +111,10 @@ const COURT = 64;
 
 // The error of a text that is no value of its kind, as the C library gives
 // it for text that does not read.
+const ERREURS_DE_SORTE = [C.ERREUR_ENTIER, C.ERREUR_ENTIER, C.ERREUR_MONTANT, C.ERREUR_DECIMAL,
+    C.ERREUR_MOTS, C.ERREUR_ANNEE, C.ERREUR_DATE, C.ERREUR_POURCENTAGE, C.ERREUR_FRACTION];
 function erreurDeSorte(sorte) {
-    return sorte === MONTANT ? C.ERREUR_MONTANT
-        : sorte === DECIMAL ? C.ERREUR_DECIMAL
-            : sorte === LIRE ? C.ERREUR_MOTS : C.ERREUR_ENTIER;
+    return ERREURS_DE_SORTE[sorte];
 }
 
 // The text, NUL-terminated, in the module's memory; a NUL inside it would
@@ -226,12 +233,21 @@ function ecrireChaine(sorte, chaine, lu) {
 }
 
 // How many of its smallest unit the unit of a call's currency holds: 100
-// for the euro, the default, 1000 for TND, 1 for XOF; 1 for a code that the
-// library will refuse.
+// for the euro, the default, 1000 for TND, 5 for MGA, 1 for XOF; 1 for a
+// code that the library will refuse.
 let parCode = null;
 function sousUnites(lu) {
     if (lu === null || lu.code === null) return 100;
-    parCode ??= new Map(devises().map((d) => [d.code, 10 ** d.chiffres]));
+    if (parCode === null) {
+        parCode = new Map();
+        const liste = wasm._lettrane_devises();
+        vuesAJour();
+        for (let p = liste; vue.getUint32(p, true) !== 0; p += 4) {
+            const devise = vue.getUint32(p, true);
+            parCode.set(wasm.UTF8ToString(vue.getUint32(devise + C.DEVISE.code, true)),
+                vue.getInt32(devise + C.DEVISE.parUnite, true));
+        }
+    }
     return parCode.get(lu.code.toUpperCase()) ?? 1;
 }
 
@@ -239,7 +255,7 @@ function sousUnites(lu) {
 // engine optimises for that type alone.
 function ecrire(sorte, valeur, choix) {
     if (typeof valeur === 'string') return ecrireChaine(sorte, valeur, lireChoix(sorte, choix));
-    if (sorte === LIRE) throw new TypeError('des mots se donnent en texte');
+    if (TEXTE_SEUL.has(sorte)) throw new TypeError(TEXTE_SEUL.get(sorte));
     if (typeof valeur === 'number') {
         if (!Number.isInteger(valeur))
             throw new TypeError(sorte === MONTANT
@@ -248,7 +264,10 @@ function ecrire(sorte, valeur, choix) {
                 : sorte === DECIMAL
                     ? `${valeur} n'est pas un nombre entier : un nombre décimal se donne en ` +
                       'texte, en bigint ou en nombre entier, jamais à virgule'
-                    : `${valeur} n'est pas un nombre entier`);
+                    : sorte === POURCENTAGE
+                        ? `${valeur} n'est pas un nombre entier : un pourcentage se donne en ` +
+                          'texte, en bigint ou en nombre entier, jamais à virgule'
+                        : `${valeur} n'est pas un nombre entier`);
         if (sorte !== MONTANT && !Number.isSafeInteger(valeur))
             throw new TypeError(`${valeur} dépasse 2^53 : un nombre entier si grand se donne ` +
                 'en bigint ou en texte');
@@ -300,6 +319,37 @@ export function decimal(valeur, choix) {
  */
 export function lire(mots, choix) {
     return ecrire(LIRE, mots, choix);
+}
+
+/**
+ * The year in words, 1 to 9999: a safe integer, a bigint or a text.
+ * annee(1980) is "mille neuf cent quatre-vingt"; { centaines: true } writes
+ * 1100 to 1999 in hundreds, { mil: true } "mil" for "mille" as old deeds do.
+ */
+export function annee(valeur, choix) {
+    return ecrire(ANNEE, valeur, choix);
+}
+
+/**
+ * The date in words, from a text: "15/12/2026", "15.12.2026", "2026-12-15" or
+ * "15 décembre 2026", perhaps with a time ("14:30"). date("1/1/2027") is "le
+ * premier janvier deux mille vingt-sept"; { acte: true } the notarial form.
+ */
+export function date(texte, choix) {
+    return ecrire(DATE, texte, choix);
+}
+
+/**
+ * The rate in words: a text ("12,5 %", "2 ‰"), or a whole rate per cent as an
+ * integer or a bigint. pourcentage("12,5 %") is "douze virgule cinq pour cent".
+ */
+export function pourcentage(valeur, choix) {
+    return ecrire(POURCENTAGE, valeur, choix);
+}
+
+/** The fraction in words, from a text: fraction("3/4") is "trois quarts". */
+export function fraction(texte, choix) {
+    return ecrire(FRACTION, texte, choix);
 }
 
 /**

@@ -143,12 +143,27 @@ int codeOfFailure(Failure failure, Kind kind) {
         return LETTRANE_ERREUR_ORDINAL;
     case Failure::BelowSubunit:
         return LETTRANE_ERREUR_SOUS_UNITE;
+    case Failure::NoSuchMonth:
+    case Failure::NoSuchDay:
+    case Failure::NotALeapYear:
+    case Failure::NoSuchTime:
+        return LETTRANE_ERREUR_DATE_INEXISTANTE;
+    case Failure::YearOutOfRange:
+        // A date's year 0 is a day that does not exist; a year's, no year.
+        if (kind == Kind::Date)
+            return LETTRANE_ERREUR_DATE_INEXISTANTE;
+        break;
     case Failure::NotAWholeNumber:
     case Failure::NotAnAmount:
     case Failure::NotADecimal:
     case Failure::TooLong:
     case Failure::NotWords:
-    default: // the kinds the library does not offer yet
+    case Failure::NotAYear:
+    case Failure::NotADate:
+    case Failure::NotAPercentage:
+    case Failure::NotAFraction:
+    case Failure::ZeroDenominator:
+    case Failure::DenominatorOne:
         break;
     }
     switch (kind) {
@@ -158,11 +173,29 @@ int codeOfFailure(Failure failure, Kind kind) {
         return LETTRANE_ERREUR_MONTANT;
     case Kind::Decimal:
         return LETTRANE_ERREUR_DECIMAL;
+    case Kind::Year:
+        return LETTRANE_ERREUR_ANNEE;
+    case Kind::Date:
+        return LETTRANE_ERREUR_DATE;
+    case Kind::Percentage:
+        return LETTRANE_ERREUR_POURCENTAGE;
+    case Kind::Fraction:
+        return LETTRANE_ERREUR_FRACTION;
     case Kind::Lecture:
-    default: // the kinds the library does not offer yet
         break;
     }
     return LETTRANE_ERREUR_MOTS;
+}
+
+// How many of its smallest unit a currency's unit holds: 100 cents, 5 of
+// the ariary's iraimbilanja, 1 franc CFA.
+int subunitsPerUnit(const TMonnaie& monnaie) {
+    if (monnaie.rapport > 0)
+        return monnaie.rapport;
+    int count = 1;
+    for (int i = 0; i < monnaie.chiffres; ++i)
+        count *= 10;
+    return count;
 }
 
 // Runs `write(request, buffers)`, which appends to buffers.words, with the caller's options and
@@ -234,16 +267,16 @@ LETTRANE_API int lettrane_ecrire_valeur(lettrane_sorte sorte, int64_t valeur,
                                         size_t taille) {
     return convert(
         sorte, options, mots, taille, [valeur](const Request& request, ThreadBuffers& buffers) {
-            // Words are read from text only.
-            if (request.kind == Kind::Lecture)
+            // Words, dates and fractions are read from text only: no one
+            // integer holds them.
+            if (request.kind == Kind::Lecture || request.kind == Kind::Date ||
+                request.kind == Kind::Fraction)
                 return static_cast<int>(LETTRANE_ERREUR_APPEL);
             int64_t value = valeur;
-            // The currency's smallest unit (cents, millimes, or the franc CFA
-            // itself) to the engine's ten-thousandths.
+            // The currency's smallest unit (cents, millimes, the ariary's
+            // fifths, or the franc CFA itself) to the engine's ten-thousandths.
             if (request.kind == Kind::Amount) {
-                int64_t perUnit = 1;
-                for (int i = request.devise->monnaie.chiffres; i < 4; ++i)
-                    perUnit *= 10;
+                const int64_t perUnit = 10000 / subunitsPerUnit(request.devise->monnaie);
                 if (__builtin_mul_overflow(valeur, perUnit, &value))
                     return static_cast<int>(LETTRANE_ERREUR_MONTANT);
             }
@@ -278,7 +311,8 @@ LETTRANE_API const lettrane_devise* const* lettrane_devises(void) {
                             toUtf8(std::string(m.centimeSingulier)),
                             toUtf8(std::string(m.centimePluriel))};
                 devises[i] = {texts[i][0].c_str(), texts[i][1].c_str(), texts[i][2].c_str(),
-                              texts[i][3].c_str(), texts[i][4].c_str(), m.chiffres};
+                              texts[i][3].c_str(), texts[i][4].c_str(), m.chiffres,
+                              subunitsPerUnit(m)};
                 pointers[i] = &devises[i];
             }
         }

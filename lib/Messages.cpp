@@ -12,7 +12,7 @@ namespace lettrane::detail {
 namespace {
 
 // One message a code down to the last, indexed by the code's opposite.
-using Messages = std::array<std::string, 1 - LETTRANE_ERREUR_OPTION>;
+using Messages = std::array<std::string, 1 - LETTRANE_ERREUR_FRACTION>;
 
 // The conversion's failures say what every front-end says.
 Messages makeMessages() {
@@ -41,6 +41,19 @@ Messages makeMessages() {
         toUtf8(failureMessage(Failure::BelowSubunit, Kind::Amount));
     messages[-LETTRANE_ERREUR_OPTION] =
         "Une option ne vaut pas pour cette sorte, ou deux options s'excluent...";
+    messages[-LETTRANE_ERREUR_ANNEE] =
+        std::string("Ceci ") + failureReason(Failure::YearOutOfRange) + "...";
+    messages[-LETTRANE_ERREUR_DATE] = toUtf8(failureMessage(Failure::NotADate, Kind::Date));
+    messages[-LETTRANE_ERREUR_DATE_INEXISTANTE] =
+        "Cette date n'existe pas : les mois vont de 1 \xC3\xA0 12, les jours jusqu'au dernier "
+        "du mois (le 29 f\xC3\xA9vrier n'existe que les ann\xC3\xA9"
+        "es bissextiles), les heures de 0:00 \xC3\xA0 23:59 et les ann\xC3\xA9"
+        "es de 1 \xC3\xA0 9999...";
+    messages[-LETTRANE_ERREUR_POURCENTAGE] =
+        toUtf8(failureMessage(Failure::NotAPercentage, Kind::Percentage));
+    messages[-LETTRANE_ERREUR_FRACTION] =
+        "Ceci n'est pas une fraction correcte (3/4 ou 2 1/2, d'un d\xC3\xA9nominateur de 2 "
+        "ou plus)...";
     return messages;
 }
 

@@ -17,7 +17,9 @@ static_assert(LETTRANE_FEMININ == flag::Feminin && LETTRANE_SEPTANTE == flag::Se
               LETTRANE_NONANTE == flag::Nonante && LETTRANE_RECTIFIEE == flag::Rectifiee &&
               LETTRANE_PLURIEL == flag::Pluriel && LETTRANE_ABREGE == flag::Abrege &&
               LETTRANE_SANS_ZERO == flag::SansZero && LETTRANE_CORRIGER == flag::Corriger &&
-              LETTRANE_TRONQUER == flag::Tronquer && (kOptionFlags & LETTRANE_LATIN1) == 0);
+              LETTRANE_TRONQUER == flag::Tronquer && LETTRANE_CENTAINES == flag::Centaines &&
+              LETTRANE_MIL == flag::Mil && LETTRANE_ACTE == flag::Acte &&
+              (kOptionFlags & LETTRANE_LATIN1) == 0);
 constexpr unsigned kKnownFlags = kOptionFlags | LETTRANE_LATIN1;
 
 // Both separators that the command line takes.
@@ -50,6 +52,18 @@ std::variant<Request, int> readOptions(lettrane_sorte sorte, const lettrane_opti
         break;
     case LETTRANE_LIRE:
         request.kind = Kind::Lecture;
+        break;
+    case LETTRANE_ANNEE:
+        request.kind = Kind::Year;
+        break;
+    case LETTRANE_DATE:
+        request.kind = Kind::Date;
+        break;
+    case LETTRANE_POURCENTAGE:
+        request.kind = Kind::Percentage;
+        break;
+    case LETTRANE_FRACTION:
+        request.kind = Kind::Fraction;
         break;
     default:
         return LETTRANE_ERREUR_APPEL;

@@ -25,6 +25,14 @@ unsigned kindBitOf(lettrane_sorte sorte) {
         return kind::Decimal;
     case LETTRANE_LIRE:
         return kind::Lire;
+    case LETTRANE_ANNEE:
+        return kind::Annee;
+    case LETTRANE_DATE:
+        return kind::Date;
+    case LETTRANE_POURCENTAGE:
+        return kind::Pourcent;
+    case LETTRANE_FRACTION:
+        return kind::Fraction;
     }
     return 0;
 }

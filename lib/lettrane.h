@@ -37,8 +37,19 @@ typedef enum lettrane_sorte {
     LETTRANE_MONTANT = 2, /* an amount with its cents: "2000000,5" */
     LETTRANE_DECIMAL = 3, /* a decimal number, every digit as written: "0,05" is
                            * "zéro virgule zéro cinq" (18 decimals at most) */
-    LETTRANE_LIRE = 4     /* French words read back, text only: "vingt et unième"
+    LETTRANE_LIRE = 4,    /* French words read back, text only: "vingt et unième"
                            * gives "21e", "deux millions d'euros" "2000000,00 EUR" */
+    /* A year, 1 to 9999: "1984" is "mille neuf cent quatre-vingt-quatre"
+     * (LETTRANE_CENTAINES, LETTRANE_MIL). */
+    LETTRANE_ANNEE = 5,
+    /* A date, text only: "15/12/2026", "15.12.2026", "2026-12-15" or "15 décembre
+     * 2026", perhaps with a time ("14:30"), is "le quinze décembre deux mille
+     * vingt-six" (LETTRANE_ACTE, LETTRANE_CENTAINES, LETTRANE_MIL). */
+    LETTRANE_DATE = 6,
+    /* A rate: "12,5 %" is "douze virgule cinq pour cent", "2 ‰" "deux pour mille". */
+    LETTRANE_POURCENTAGE = 7,
+    /* A fraction, text only: "3/4" is "trois quarts", "2 1/2" "deux et demi". */
+    LETTRANE_FRACTION = 8
 } lettrane_sorte;
 
 /* Bits of lettrane_options.drapeaux, the command line's options. */
@@ -59,6 +70,14 @@ typedef enum lettrane_sorte {
  * XOF) left out of the words, as the window leaves them, instead of
  * LETTRANE_ERREUR_SOUS_UNITE. */
 #define LETTRANE_TRONQUER 0x800u
+/* Years and the year of a date: 1100 to 1999 in hundreds, "dix-neuf cent
+ * quatre-vingt-quatre". */
+#define LETTRANE_CENTAINES 0x1000u
+/* Years and the year of a date: "mil" for "mille" from 1001 to 1999, as old
+ * deeds write it ("mil neuf cent quatre-vingt-dix"). */
+#define LETTRANE_MIL 0x2000u
+/* Dates: the notarial form, "l'an deux mille vingt-six, le quinze décembre". */
+#define LETTRANE_ACTE 0x4000u
 #define LETTRANE_BELGIQUE (LETTRANE_SEPTANTE | LETTRANE_NONANTE)
 #define LETTRANE_SUISSE (LETTRANE_SEPTANTE | LETTRANE_HUITANTE | LETTRANE_NONANTE)
 
@@ -72,7 +91,7 @@ typedef struct lettrane_options {
                               * "CHF", "CAD", "USD", "GBP", "XOF", "XAF", "XPF",
                               * "MAD", "DZD", "TND", "CDF", "HTG" or "GNF"
                               * (lettrane_devises() lists them) */
-    const char* separateurs; /* decimal separators of amounts and decimal numbers,
+    const char* separateurs; /* decimal separators of amounts, decimal numbers and rates,
                               * each one ASCII punctuation but "+" and "-"; NULL: ",." */
     unsigned version;        /* the rules the caller was written for: LETTRANE_VERSION_OPTIONS
                               * refuses a flag that cannot apply to the kind, or two that
@@ -100,8 +119,19 @@ typedef enum lettrane_erreur {
     LETTRANE_ERREUR_SEPARATEUR = -10, /* a separator that is not ASCII punctuation, or a sign */
     LETTRANE_ERREUR_SOUS_UNITE = -11, /* digits below the currency's subunit, which the words
                                        * would leave out (see LETTRANE_TRONQUER) */
-    LETTRANE_ERREUR_OPTION = -12      /* a flag that cannot apply to the kind, or two that
+    LETTRANE_ERREUR_OPTION = -12,     /* a flag that cannot apply to the kind, or two that
                                        * exclude each other (see lettrane_options.version) */
+    /* The text or value is not a year from 1 to 9999. */
+    LETTRANE_ERREUR_ANNEE = -13,
+    /* The text is not a date in any of its forms. */
+    LETTRANE_ERREUR_DATE = -14,
+    /* A date or time that does not exist: 31/04, 29/02 of a common year, month
+     * 13, 24:00, year 0. */
+    LETTRANE_ERREUR_DATE_INEXISTANTE = -15,
+    /* The text is not a percentage. */
+    LETTRANE_ERREUR_POURCENTAGE = -16,
+    /* The text is not a fraction, or its denominator is 0 or 1. */
+    LETTRANE_ERREUR_FRACTION = -17
 } lettrane_erreur;
 
 /* The words of `texte`, read as the window reads its input box: spaces
@@ -114,8 +144,12 @@ int lettrane_ecrire(lettrane_sorte sorte, const char* texte, const lettrane_opti
  * the currency's smallest unit, ISO 4217's minor unit, as programs that keep
  * money in integers count it: cents for EUR (150 is "un euro et cinquante
  * centimes"), millimes for TND (1015 is "un dinar tunisien et quinze
- * millimes"), francs for XOF, which has no subunit. LETTRANE_LIRE reads text
- * only. */
+ * millimes"), francs for XOF, which has no subunit, fifths for MGA and MRU (7
+ * is "un ariary et deux iraimbilanja"); lettrane_devise.par_unite says how
+ * many make a unit. LETTRANE_ANNEE takes the year (1984), LETTRANE_POURCENTAGE
+ * a whole rate per cent (12 is "douze pour cent"). LETTRANE_LIRE, LETTRANE_DATE
+ * and LETTRANE_FRACTION, which one integer cannot hold, read text only:
+ * LETTRANE_ERREUR_APPEL. */
 int lettrane_ecrire_valeur(lettrane_sorte sorte, int64_t valeur, const lettrane_options* options,
                            char* mots, size_t taille);
 
@@ -154,7 +188,10 @@ typedef struct lettrane_devise {
     const char* sous_unite;  /* "millime"; "" for a currency without one (XOF) */
     const char* sous_unites; /* "millimes" */
     int chiffres;            /* digits of the subunit, ISO 4217's minor unit: 3 (TND),
-                              * 2 (EUR), 0 (XOF) */
+                              * 2 (EUR), 0 (XOF); 1 (MGA, MRU), whose fifths are typed
+                              * as tenths: "1,4" is one unit and two fifths */
+    int par_unite;           /* subunits in a unit, what lettrane_ecrire_valeur counts:
+                              * 1000 (TND), 100 (EUR), 5 (MGA, MRU), 1 (XOF) */
 } lettrane_devise;
 
 /* The currencies, in the order of --devise's list: an array of pointers

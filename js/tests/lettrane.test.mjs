@@ -5,7 +5,9 @@ import { createRequire } from 'node:module';
 import { test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
-import { decimal, devises, ErreurLettrane, lire, montant, nombre, ordinal, verifier, version } from 'lettrane';
+import {
+    annee, date, decimal, devises, ErreurLettrane, fraction, lire, montant, nombre, ordinal, pourcentage, verifier, version,
+} from 'lettrane';
 
 const CAS = [
     [nombre, 1971, undefined, 'mille neuf cent soixante et onze'],
@@ -37,6 +39,7 @@ const CAS = [
     // A number counts whole units in every currency.
     [montant, 1, { devise: 'tnd' }, 'un dinar tunisien et zéro millime'],
     [montant, 1500, { devise: 'XOF' }, 'mille cinq cents francs CFA'],
+    [montant, 3, { devise: 'mga' }, 'trois ariary et zéro iraimbilanja'],
     [montant, 10n ** 14n, undefined, "cent mille milliards d'euros et zéro centime"],
     [montant, '71,80', { devise: 'FRF', suisse: true }, 'septante et un francs et huitante centimes'],
     [ordinal, 2, { pluriel: true }, 'deuxièmes'],
@@ -50,6 +53,17 @@ const CAS = [
     [lire, "deux millions d'euros et cinquante centimes", undefined, '2000000,50 EUR'],
     [lire, 'Vingt et Unième', undefined, '21e'],
     [lire, 'quatre vingt', { corriger: true }, 'quatre-vingts'],
+    [annee, 1980, undefined, 'mille neuf cent quatre-vingt'],
+    [annee, '1984', { centaines: true }, 'dix-neuf cent quatre-vingt-quatre'],
+    [annee, 1990n, { mil: true, suisse: true }, 'mil neuf cent nonante'],
+    [date, '15 décembre 2026 14:30', undefined,
+        'le quinze décembre deux mille vingt-six à quatorze heures trente'],
+    [date, '2027-01-01', { acte: true }, "l'an deux mille vingt-sept, le premier janvier"],
+    [pourcentage, '12,5 %', undefined, 'douze virgule cinq pour cent'],
+    [pourcentage, 100, undefined, 'cent pour cent'],
+    [pourcentage, '2 ‰', undefined, 'deux pour mille'],
+    [fraction, '3/4', undefined, 'trois quarts'],
+    [fraction, '2 1/2', { feminin: true }, 'deux et demie'],
 ];
 
 test('écrit les mots de chaque cas', () => {
@@ -77,6 +91,18 @@ test('lève ErreurLettrane avec le message en français', () => {
         [nombre, '2\u00001', undefined, -1, "Ceci n'est pas un nombre entier correct..."],
         [nombre, ' '.repeat(80) + '2\u00001', undefined, -1, "Ceci n'est pas un nombre entier correct..."],
         [lire, 'vingt\u0000 et un', undefined, -9, "Ce texte n'est pas un nombre écrit en lettres..."],
+        [annee, 0, undefined, -13, "Ceci n'est pas une année de 1 à 9999 (sans année zéro ; " +
+            "une année avant J.-C. s'écrit avec son nombre positif)..."],
+        [date, '15/12', undefined, -14,
+            "Ceci n'est pas une date correcte (15/12/2026, 2026-12-15 ou 15 décembre 2026)..."],
+        [date, '31/04/2026', undefined, -15, "Cette date n'existe pas : les mois vont de 1 à 12, " +
+            "les jours jusqu'au dernier du mois (le 29 février n'existe que les années bissextiles), " +
+            'les heures de 0:00 à 23:59 et les années de 1 à 9999...'],
+        [pourcentage, 'douze', undefined, -16, "Ceci n'est pas un pourcentage correct..."],
+        [fraction, '1/0', undefined, -17,
+            "Ceci n'est pas une fraction correcte (3/4 ou 2 1/2, d'un dénominateur de 2 ou plus)..."],
+        [fraction, '3/4\u0000', undefined, -17,
+            "Ceci n'est pas une fraction correcte (3/4 ou 2 1/2, d'un dénominateur de 2 ou plus)..."],
     ];
     for (const [fonction, valeur, options, code, message] of cas) {
         assert.throws(() => fonction(valeur, options), (erreur) =>
@@ -117,6 +143,14 @@ test('refuse les valeurs et les options mal formées', () => {
     assert.throws(() => nombre(1, { foo: true }), { message: "nombre() ne connaît pas l'option « foo »" });
     assert.throws(() => decimal(0.5), TypeError);
     assert.throws(() => lire(21), TypeError);
+    assert.throws(() => annee(1984, { acte: true }),
+        { message: "annee() : l'option « acte » ne vaut que pour les dates" });
+    assert.throws(() => nombre(1984, { centaines: true }),
+        { message: "nombre() : l'option « centaines » ne vaut que pour les années et les dates" });
+    assert.throws(() => pourcentage(12, { feminin: true }), TypeError);
+    assert.throws(() => pourcentage(12.5), /un pourcentage se donne en texte/);
+    assert.throws(() => date(20261215), { name: 'TypeError', message: 'une date se donne en texte' });
+    assert.throws(() => fraction(0.75), { name: 'TypeError', message: 'une fraction se donne en texte' });
 });
 
 test('lit un long texte après les courts', () => {

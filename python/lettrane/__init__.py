@@ -11,6 +11,14 @@
     'trois virgule quatorze'
     >>> lettrane.lire("vingt et unième")
     '21e'
+    >>> lettrane.annee(1984, centaines=True)
+    'dix-neuf cent quatre-vingt-quatre'
+    >>> lettrane.date("15/12/2026")
+    'le quinze décembre deux mille vingt-six'
+    >>> lettrane.pourcentage("12,5 %")
+    'douze virgule cinq pour cent'
+    >>> lettrane.fraction("3/4")
+    'trois quarts'
 
 Les options portent les noms de celles de lettrane-cli ; un texte qui ne se
 lit pas lève ErreurLettrane, une ValueError, avec le message en français, son
@@ -20,7 +28,19 @@ code et, pour des mots refusés, le mot fautif et sa position.
 from dataclasses import dataclass
 from typing import List, Literal, NamedTuple, Optional
 
-from ._lettrane import ErreurLettrane, __version__, decimal, lire, montant, nombre, ordinal
+from ._lettrane import (
+    ErreurLettrane,
+    __version__,
+    annee,
+    date,
+    decimal,
+    fraction,
+    lire,
+    montant,
+    nombre,
+    ordinal,
+    pourcentage,
+)
 from ._lettrane import devises as _devises
 from ._lettrane import verifier as _verifier
 
@@ -77,6 +97,10 @@ __all__ = [
     "ordinal",
     "decimal",
     "lire",
+    "annee",
+    "date",
+    "pourcentage",
+    "fraction",
     "devises",
     "Devise",
     "verifier",

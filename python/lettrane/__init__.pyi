@@ -75,6 +75,68 @@ def decimal(
 def lire(mots: str, /, *, corriger: bool = False, rectifiee: bool = False) -> str:
     """Des mots en français relus en chiffres (ou corrigés)."""
 
+def annee(
+    valeur: int | str,
+    /,
+    *,
+    centaines: bool = False,
+    mil: bool = False,
+    septante: bool = False,
+    octante: bool = False,
+    huitante: bool = False,
+    nonante: bool = False,
+    belgique: bool = False,
+    suisse: bool = False,
+    rectifiee: bool = False,
+) -> str:
+    """L'année en toutes lettres, de 1 à 9999."""
+
+def date(
+    texte: str,
+    /,
+    *,
+    acte: bool = False,
+    centaines: bool = False,
+    mil: bool = False,
+    septante: bool = False,
+    octante: bool = False,
+    huitante: bool = False,
+    nonante: bool = False,
+    belgique: bool = False,
+    suisse: bool = False,
+    rectifiee: bool = False,
+) -> str:
+    """La date en toutes lettres, avec ou sans heure."""
+
+def pourcentage(
+    valeur: int | str | Decimal,
+    /,
+    *,
+    septante: bool = False,
+    octante: bool = False,
+    huitante: bool = False,
+    nonante: bool = False,
+    belgique: bool = False,
+    suisse: bool = False,
+    rectifiee: bool = False,
+) -> str:
+    """Le taux pour cent (ou pour mille, « ‰ ») en toutes lettres."""
+
+def fraction(
+    texte: str,
+    /,
+    *,
+    feminin: bool = False,
+    septante: bool = False,
+    octante: bool = False,
+    huitante: bool = False,
+    nonante: bool = False,
+    belgique: bool = False,
+    suisse: bool = False,
+    rectifiee: bool = False,
+) -> str:
+    """La fraction en toutes lettres : « trois quarts », « deux et demi »."""
+
 class Devise(NamedTuple):
     code: str
     unite: str

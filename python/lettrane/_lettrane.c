@@ -114,6 +114,14 @@ static int erreur_de_sorte(lettrane_sorte sorte) {
         return LETTRANE_ERREUR_DECIMAL;
     case LETTRANE_LIRE:
         return LETTRANE_ERREUR_MOTS;
+    case LETTRANE_ANNEE:
+        return LETTRANE_ERREUR_ANNEE;
+    case LETTRANE_DATE:
+        return LETTRANE_ERREUR_DATE;
+    case LETTRANE_POURCENTAGE:
+        return LETTRANE_ERREUR_POURCENTAGE;
+    case LETTRANE_FRACTION:
+        return LETTRANE_ERREUR_FRACTION;
     default:
         return LETTRANE_ERREUR_ENTIER;
     }
@@ -142,7 +150,20 @@ static PyObject* ecrire_valeur(const etat* e, lettrane_sorte sorte, long long va
 
 /* The module's functions, each a kind of the library; a bit each, for the
  * options they take. */
-enum { NOMBRE = 1, ORDINAL = 2, MONTANT = 4, DECIMAL = 8, LIRE = 16 };
+enum {
+    NOMBRE = 1,
+    ORDINAL = 2,
+    MONTANT = 4,
+    DECIMAL = 8,
+    LIRE = 16,
+    ANNEE = 32,
+    DATE = 64,
+    POURCENTAGE = 128,
+    FRACTION = 256,
+    /* The kinds that take a decimal.Decimal, and those that take a str only. */
+    AVEC_DECIMAL = MONTANT | DECIMAL | POURCENTAGE,
+    TEXTE_SEUL = LIRE | DATE | FRACTION,
+};
 
 typedef struct fonction {
     const char* nom;
@@ -155,6 +176,10 @@ static const fonction F_ORDINAL = {"ordinal", LETTRANE_ORDINAL, ORDINAL};
 static const fonction F_MONTANT = {"montant", LETTRANE_MONTANT, MONTANT};
 static const fonction F_DECIMAL = {"decimal", LETTRANE_DECIMAL, DECIMAL};
 static const fonction F_LIRE = {"lire", LETTRANE_LIRE, LIRE};
+static const fonction F_ANNEE = {"annee", LETTRANE_ANNEE, ANNEE};
+static const fonction F_DATE = {"date", LETTRANE_DATE, DATE};
+static const fonction F_POURCENTAGE = {"pourcentage", LETTRANE_POURCENTAGE, POURCENTAGE};
+static const fonction F_FRACTION = {"fraction", LETTRANE_FRACTION, FRACTION};
 
 /* Reads one value given without its name and the keyword options into
  * `options`; for montant(), `devise` keeps the currency code's bytes alive
@@ -213,8 +238,8 @@ static int lire_appel(const fonction* f, PyObject* const* args, Py_ssize_t nargs
 }
 
 /* How many of its smallest unit a currency's unit holds, by its code in any
- * case (NULL: the euro's): 100 for EUR, 1000 for TND, 1 for XOF. An unknown
- * code gives 1, and the library refuses the code. */
+ * case (NULL: the euro's): 100 for EUR, 1000 for TND, 5 for MGA, 1 for XOF.
+ * An unknown code gives 1, and the library refuses the code. */
 static long long sous_unites(const char* code) {
     if (code == NULL)
         code = "EUR";
@@ -225,12 +250,8 @@ static long long sous_unites(const char* code) {
             ++a;
             ++b;
         }
-        if (*a == '\0' && *b == '\0') {
-            long long n = 1;
-            for (int i = 0; i < (*d)->chiffres; ++i)
-                n *= 10;
-            return n;
-        }
+        if (*a == '\0' && *b == '\0')
+            return (*d)->par_unite;
     }
     return 1;
 }
@@ -285,7 +306,7 @@ static PyObject* ecrire_decimal(const etat* e, const fonction* f, PyObject* vale
     } else {
         const int court = decimal_court(valeur);
         if (court <= 0)
-            return court < 0 ? NULL : erreur(e, LETTRANE_ERREUR_DECIMAL);
+            return court < 0 ? NULL : erreur(e, erreur_de_sorte(f->sorte));
         PyObject* format = PyUnicode_FromString("f");
         texte = format == NULL ? NULL : PyObject_Format(valeur, format);
         Py_XDECREF(format);
@@ -301,9 +322,9 @@ static PyObject* ecrire_decimal(const etat* e, const fonction* f, PyObject* vale
 static PyObject* ecrire(const etat* e, const fonction* f, PyObject* valeur,
                         const lettrane_options* options) {
     /* The exact type first: the common one for amounts, and the quickest test. */
-    if ((f->bit & (MONTANT | DECIMAL)) != 0 && Py_TYPE(valeur) == (PyTypeObject*)e->type_decimal)
+    if ((f->bit & AVEC_DECIMAL) != 0 && Py_TYPE(valeur) == (PyTypeObject*)e->type_decimal)
         return ecrire_decimal(e, f, valeur, options);
-    if (f->bit != LIRE && est_entier(valeur)) {
+    if ((f->bit & TEXTE_SEUL) == 0 && est_entier(valeur)) {
         int depasse = 0;
         const long long n = PyLong_AsLongLongAndOverflow(valeur, &depasse);
         if (f->bit != MONTANT)
@@ -318,7 +339,7 @@ static PyObject* ecrire(const etat* e, const fonction* f, PyObject* valeur,
     }
     if (PyUnicode_Check(valeur))
         return ecrire_texte(e, f->sorte, valeur, options);
-    if ((f->bit & (MONTANT | DECIMAL)) != 0 && PyObject_IsInstance(valeur, e->type_decimal) == 1)
+    if ((f->bit & AVEC_DECIMAL) != 0 && PyObject_IsInstance(valeur, e->type_decimal) == 1)
         return ecrire_decimal(e, f, valeur, options);
     /* The type refused, named: a float is no integer, a bool no number. */
     PyObject* nom = PyObject_GetAttrString((PyObject*)Py_TYPE(valeur), "__name__");
@@ -327,12 +348,17 @@ static PyObject* ecrire(const etat* e, const fonction* f, PyObject* valeur,
     if (octets == NULL)
         return NULL;
     erreur_type("%s() ne prend pas un %s : %s", f->nom, PyBytes_AsString(octets),
-                f->bit == LIRE      ? "des mots se donnent en str"
-                : f->bit == MONTANT ? "un montant se donne en int, en str ou en "
-                                      "decimal.Decimal, jamais en float"
-                : f->bit == DECIMAL ? "un nombre décimal se donne en str, en int ou en "
-                                      "decimal.Decimal, jamais en float"
-                                    : "un nombre entier se donne en int ou en str");
+                f->bit == LIRE          ? "des mots se donnent en str"
+                : f->bit == MONTANT     ? "un montant se donne en int, en str ou en "
+                                          "decimal.Decimal, jamais en float"
+                : f->bit == DECIMAL     ? "un nombre décimal se donne en str, en int ou en "
+                                          "decimal.Decimal, jamais en float"
+                : f->bit == ANNEE       ? "une année se donne en int ou en str"
+                : f->bit == DATE        ? "une date se donne en str"
+                : f->bit == POURCENTAGE ? "un pourcentage se donne en str, en int ou en "
+                                          "decimal.Decimal, jamais en float"
+                : f->bit == FRACTION    ? "une fraction se donne en str"
+                                        : "un nombre entier se donne en int ou en str");
     Py_DECREF(octets);
     return NULL;
 }
@@ -446,6 +472,10 @@ FONCTION(ordinal, F_ORDINAL)
 FONCTION(montant, F_MONTANT)
 FONCTION(decimal, F_DECIMAL)
 FONCTION(lire, F_LIRE)
+FONCTION(annee, F_ANNEE)
+FONCTION(date, F_DATE)
+FONCTION(pourcentage, F_POURCENTAGE)
+FONCTION(fraction, F_FRACTION)
 
 PyDoc_STRVAR(
     doc_nombre,
@@ -549,6 +579,72 @@ PyDoc_STRVAR(doc_verifier,
              "colonne, sorte, chiffres, lettres, valeur, correction, raison) ; le\n"
              "paquet en fait des Constat.");
 
+PyDoc_STRVAR(doc_annee,
+             "annee($module, valeur, /, *, centaines=False, mil=False, septante=False,\n"
+             "      octante=False, huitante=False, nonante=False, belgique=False, suisse=False,\n"
+             "      rectifiee=False)\n"
+             "--\n"
+             "\n"
+             "L'année en toutes lettres, de 1 à 9999, en int ou en texte ; « cent » et\n"
+             "« vingt » y restent invariables.\n"
+             "\n"
+             "    >>> annee(1980)\n"
+             "    'mille neuf cent quatre-vingt'\n"
+             "    >>> annee('1984', centaines=True)\n"
+             "    'dix-neuf cent quatre-vingt-quatre'\n"
+             "\n"
+             "centaines : de 1100 à 1999 en centaines ; mil : « mil » pour « mille » de\n"
+             "1001 à 1999, comme les actes anciens. Les autres options sont celles de\n"
+             "nombre(), sauf feminin. Lève ErreurLettrane hors de 1 à 9999.");
+
+PyDoc_STRVAR(doc_date, "date($module, texte, /, *, acte=False, centaines=False, mil=False,\n"
+                       "     septante=False, octante=False, huitante=False, nonante=False,\n"
+                       "     belgique=False, suisse=False, rectifiee=False)\n"
+                       "--\n"
+                       "\n"
+                       "La date en toutes lettres : '15/12/2026', '15.12.2026', '2026-12-15' ou\n"
+                       "'15 décembre 2026', suivie ou non d'une heure ('14:30', '14h30').\n"
+                       "\n"
+                       "    >>> date('1/1/2027')\n"
+                       "    'le premier janvier deux mille vingt-sept'\n"
+                       "    >>> date('15/12/2026', acte=True)\n"
+                       "    \"l'an deux mille vingt-six, le quinze décembre\"\n"
+                       "\n"
+                       "acte : la forme des actes notariés ; centaines et mil : l'année comme\n"
+                       "annee() l'écrit. Lève ErreurLettrane pour une date qui n'existe pas\n"
+                       "(31/04, 29/02 d'une année commune) ou un texte qui n'est pas une date.");
+
+PyDoc_STRVAR(doc_pourcentage,
+             "pourcentage($module, valeur, /, *, septante=False, octante=False,\n"
+             "            huitante=False, nonante=False, belgique=False, suisse=False,\n"
+             "            rectifiee=False)\n"
+             "--\n"
+             "\n"
+             "Le taux en toutes lettres : un texte ('12,5 %', '12,5', '2 ‰'), un int de\n"
+             "pour cent ou un decimal.Decimal. Jamais un float.\n"
+             "\n"
+             "    >>> pourcentage('12,5 %')\n"
+             "    'douze virgule cinq pour cent'\n"
+             "\n"
+             "Les options sont celles de nombre(), sauf feminin.");
+
+PyDoc_STRVAR(doc_fraction,
+             "fraction($module, texte, /, *, feminin=False, septante=False, octante=False,\n"
+             "         huitante=False, nonante=False, belgique=False, suisse=False,\n"
+             "         rectifiee=False)\n"
+             "--\n"
+             "\n"
+             "La fraction en toutes lettres : '3/4', '2 1/2', '½'.\n"
+             "\n"
+             "    >>> fraction('3/4')\n"
+             "    'trois quarts'\n"
+             "    >>> fraction('2 1/2', feminin=True)\n"
+             "    'deux et demie'\n"
+             "\n"
+             "feminin : la partie entière et le « demi » qui la suit au féminin\n"
+             "(« deux heures et demie ») ; les noms des fractions restent masculins.\n"
+             "Lève ErreurLettrane pour un dénominateur de 0 ou 1.");
+
 static PyMethodDef fonctions[] = {
     {"nombre", (PyCFunction)(void (*)(void))nombre, METH_FASTCALL | METH_KEYWORDS, doc_nombre},
     {"ordinal", (PyCFunction)(void (*)(void))ordinal, METH_FASTCALL | METH_KEYWORDS, doc_ordinal},
@@ -556,6 +652,13 @@ static PyMethodDef fonctions[] = {
     {"decimal", (PyCFunction)(void (*)(void))decimal, METH_FASTCALL | METH_KEYWORDS, doc_decimal},
     {"lire", (PyCFunction)(void (*)(void))lire, METH_FASTCALL | METH_KEYWORDS, doc_lire},
     {"verifier", verifier, METH_O, doc_verifier},
+
+    {"annee", (PyCFunction)(void (*)(void))annee, METH_FASTCALL | METH_KEYWORDS, doc_annee},
+    {"date", (PyCFunction)(void (*)(void))date, METH_FASTCALL | METH_KEYWORDS, doc_date},
+    {"pourcentage", (PyCFunction)(void (*)(void))pourcentage, METH_FASTCALL | METH_KEYWORDS,
+     doc_pourcentage},
+    {"fraction", (PyCFunction)(void (*)(void))fraction, METH_FASTCALL | METH_KEYWORDS,
+     doc_fraction},
     {"devises", devises, METH_NOARGS,
      "devises($module, /)\n--\n\nLes devises des montants, en tuples (code, unite, unites, "
      "sous_unite, sous_unites, chiffres)."},

@@ -35,6 +35,7 @@ CAS = [
     # An int counts whole units in every currency.
     (lettrane.montant, 1, {"devise": "tnd"}, "un dinar tunisien et zéro millime"),
     (lettrane.montant, 1500, {"devise": "XOF"}, "mille cinq cents francs CFA"),
+    (lettrane.montant, 3, {"devise": "mga"}, "trois ariary et zéro iraimbilanja"),
     (lettrane.montant, Decimal("71.80"), {"devise": "FRF", "suisse": True},
      "septante et un francs et huitante centimes"),
     (lettrane.montant, Decimal("-0.01"), {}, "moins zéro euro et un centime"),
@@ -56,6 +57,17 @@ CAS = [
      "mille-neuf-cent-un"),
     # Beyond the texts read on the stack.
     (lettrane.nombre, " " * 300 + "1971", {}, "mille neuf cent soixante et onze"),
+    (lettrane.annee, 1980, {}, "mille neuf cent quatre-vingt"),
+    (lettrane.annee, "1984", {"centaines": True}, "dix-neuf cent quatre-vingt-quatre"),
+    (lettrane.annee, 1990, {"mil": True, "belgique": True}, "mil neuf cent nonante"),
+    (lettrane.date, "15 décembre 2026", {}, "le quinze décembre deux mille vingt-six"),
+    (lettrane.date, "2027-01-01T00:00", {}, "le premier janvier deux mille vingt-sept à minuit"),
+    (lettrane.date, "15/12/2026", {"acte": True}, "l'an deux mille vingt-six, le quinze décembre"),
+    (lettrane.pourcentage, "12,5 %", {}, "douze virgule cinq pour cent"),
+    (lettrane.pourcentage, 100, {}, "cent pour cent"),
+    (lettrane.pourcentage, Decimal("3.75"), {}, "trois virgule soixante-quinze pour cent"),
+    (lettrane.fraction, "7/1000000", {}, "sept millionièmes"),
+    (lettrane.fraction, "2 1/2", {"feminin": True}, "deux et demie"),
 ]
 
 
@@ -74,6 +86,18 @@ DEVISE_INCONNUE = (
     "(EUR, FRF, CHF, CAD, USD, GBP, XOF, XAF, XPF, MAD, DZD, TND, CDF, HTG, GNF, "
     "BIF, DJF, KMF, LBP, MGA, MRU, MUR, RWF, SCR, VUV, BEF, LUF)..."
 )
+
+
+ANNEE_HORS = (
+    "Ceci n'est pas une année de 1 à 9999 (sans année zéro ; une année avant J.-C. "
+    "s'écrit avec son nombre positif)..."
+)
+DATE_INEXISTANTE = (
+    "Cette date n'existe pas : les mois vont de 1 à 12, les jours jusqu'au dernier du mois "
+    "(le 29 février n'existe que les années bissextiles), les heures de 0:00 à 23:59 et les "
+    "années de 1 à 9999..."
+)
+FRACTION_INCORRECTE = "Ceci n'est pas une fraction correcte (3/4 ou 2 1/2, d'un dénominateur de 2 ou plus)..."
 
 
 @pytest.mark.parametrize(
@@ -101,6 +125,15 @@ DEVISE_INCONNUE = (
         (lettrane.decimal, Decimal("1e-999999999"), {}, "Ceci n'est pas un nombre décimal correct..."),
         (lettrane.lire, "vingt bonjour", {},
          "Ce texte n'est pas un nombre écrit en lettres : mot inconnu « bonjour » (position 7)"),
+        (lettrane.annee, 0, {}, ANNEE_HORS),
+        (lettrane.annee, "-44", {}, ANNEE_HORS),
+        (lettrane.annee, 2**63, {}, ANNEE_HORS),
+        (lettrane.date, "29/02/2025", {}, DATE_INEXISTANTE),
+        (lettrane.date, "le 15", {},
+         "Ceci n'est pas une date correcte (15/12/2026, 2026-12-15 ou 15 décembre 2026)..."),
+        (lettrane.pourcentage, "douze", {}, "Ceci n'est pas un pourcentage correct..."),
+        (lettrane.fraction, "3/0", {}, FRACTION_INCORRECTE),
+        (lettrane.fraction, "3/4\0", {}, FRACTION_INCORRECTE),
     ],
 )
 def test_leve_valueerror_avec_le_message_francais(fonction, valeur, options, message):
@@ -134,6 +167,15 @@ def test_leve_valueerror_avec_le_message_francais(fonction, valeur, options, mes
         (lambda: lettrane.lire(21), "des mots se donnent en str"),
         (lambda: lettrane.lire("un", feminin=True), "feminin"),
         (lambda: lettrane.nombre(2, pluriel=True), "pluriel"),
+        (lambda: lettrane.annee(1984, acte=True),
+         "annee() : l'option « acte » ne vaut que pour les dates"),
+        (lambda: lettrane.nombre(1984, centaines=True),
+         "nombre() : l'option « centaines » ne vaut que pour les années et les dates"),
+        (lambda: lettrane.pourcentage("12", feminin=True), "feminin"),
+        (lambda: lettrane.pourcentage(12.5), "jamais en float"),
+        (lambda: lettrane.date(20261215), "date() ne prend pas un int : une date se donne en str"),
+        (lambda: lettrane.fraction(0.75), "une fraction se donne en str"),
+        (lambda: lettrane.annee(1984.0), "une année se donne en int ou en str"),
     ],
 )
 def test_refuse_les_appels_mal_formes(appel, message):
@@ -147,9 +189,11 @@ def test_se_decrit_en_francais():
     assert "toutes lettres" in lettrane.nombre.__doc__
     assert "rectifiee" in str(inspect.signature(lettrane.montant))
     assert set(lettrane.__all__) == {
-        "nombre", "montant", "ordinal", "decimal", "lire", "devises", "Devise", "ErreurLettrane",
-        "__version__", "verifier", "Constat",
+        "nombre", "montant", "ordinal", "decimal", "lire", "annee", "date", "pourcentage",
+        "fraction", "devises", "Devise", "ErreurLettrane", "__version__", "verifier",
+        "Constat",
     }
+    assert "acte" in str(inspect.signature(lettrane.date))
     assert "corriger" in str(inspect.signature(lettrane.lire))
 
 
@@ -163,6 +207,11 @@ def test_se_decrit_en_francais():
         (lambda: lettrane.lire("vingt\0 et un"), -9, None, None),
         (lambda: lettrane.nombre("12a"), -1, None, None),
         (lambda: lettrane.montant(1, devise="XYZ"), -5, None, None),
+        (lambda: lettrane.annee("an 2000"), -13, None, None),
+        (lambda: lettrane.date("15/12"), -14, None, None),
+        (lambda: lettrane.date("31/04/2026"), -15, None, None),
+        (lambda: lettrane.pourcentage(""), -16, None, None),
+        (lambda: lettrane.fraction("3/1"), -17, None, None),
     ],
 )
 def test_dit_le_mot_et_sa_position(appel, code, mot, position):

@@ -111,7 +111,43 @@ const Case kCases[] = {
     {LETTRANE_LIRE, " ", 0, nullptr, nullptr, LETTRANE_ERREUR_MOTS},
     {LETTRANE_MONTANT, "1", 0, "gbp", "une livre sterling et zéro penny"},
     {LETTRANE_NOMBRE, "1", 0x80000000u, nullptr, nullptr, LETTRANE_ERREUR_APPEL},
-    {static_cast<lettrane_sorte>(5), "1", 0, nullptr, nullptr, LETTRANE_ERREUR_APPEL},
+    {static_cast<lettrane_sorte>(9), "1", 0, nullptr, nullptr, LETTRANE_ERREUR_APPEL},
+    // Years, dates, rates and fractions, each with its year styles and refusals.
+    {LETTRANE_ANNEE, "1984", 0, nullptr, "mille neuf cent quatre-vingt-quatre"},
+    {LETTRANE_ANNEE, "1984", LETTRANE_CENTAINES, nullptr, "dix-neuf cent quatre-vingt-quatre"},
+    {LETTRANE_ANNEE, "1990", LETTRANE_MIL, nullptr, "mil neuf cent quatre-vingt-dix"},
+    {LETTRANE_ANNEE, "1971", LETTRANE_SUISSE, nullptr, "mille neuf cent septante et un"},
+    {LETTRANE_ANNEE, "0", 0, nullptr, nullptr, LETTRANE_ERREUR_ANNEE},
+    {LETTRANE_ANNEE, "an 2000", 0, nullptr, nullptr, LETTRANE_ERREUR_ANNEE},
+    {LETTRANE_ANNEE, "", 0, nullptr, nullptr, LETTRANE_ERREUR_ANNEE},
+    {LETTRANE_ANNEE, "1984", LETTRANE_ACTE, nullptr, nullptr, LETTRANE_ERREUR_OPTION},
+    {LETTRANE_ANNEE, "1984", LETTRANE_FEMININ, nullptr, nullptr, LETTRANE_ERREUR_OPTION},
+    {LETTRANE_DATE, "15/12/2026", 0, nullptr, "le quinze décembre deux mille vingt-six"},
+    {LETTRANE_DATE, "2027-01-01", 0, nullptr, "le premier janvier deux mille vingt-sept"},
+    {LETTRANE_DATE, "15.12.2026 14:30", LETTRANE_ACTE, nullptr,
+     "l'an deux mille vingt-six, le quinze décembre, à quatorze heures trente"},
+    {LETTRANE_DATE, "15 décembre 1984", LETTRANE_CENTAINES | LETTRANE_MIL, nullptr,
+     "le quinze décembre dix-neuf cent quatre-vingt-quatre"},
+    {LETTRANE_DATE, "31/04/2026", 0, nullptr, nullptr, LETTRANE_ERREUR_DATE_INEXISTANTE},
+    {LETTRANE_DATE, "29/02/2025", 0, nullptr, nullptr, LETTRANE_ERREUR_DATE_INEXISTANTE},
+    {LETTRANE_DATE, "15/13/2026", 0, nullptr, nullptr, LETTRANE_ERREUR_DATE_INEXISTANTE},
+    {LETTRANE_DATE, "15/12/2026 24:00", 0, nullptr, nullptr, LETTRANE_ERREUR_DATE_INEXISTANTE},
+    {LETTRANE_DATE, "01/01/0000", 0, nullptr, nullptr, LETTRANE_ERREUR_DATE_INEXISTANTE},
+    {LETTRANE_DATE, "demain", 0, nullptr, nullptr, LETTRANE_ERREUR_DATE},
+    {LETTRANE_DATE, "15/12/2026", LETTRANE_SANS_ZERO, nullptr, nullptr, LETTRANE_ERREUR_OPTION},
+    {LETTRANE_POURCENTAGE, "12,5 %", 0, nullptr, "douze virgule cinq pour cent"},
+    {LETTRANE_POURCENTAGE, "100%", 0, nullptr, "cent pour cent"},
+    {LETTRANE_POURCENTAGE, "2 ‰", 0, nullptr, "deux pour mille"},
+    {LETTRANE_POURCENTAGE, "3.75", 0, nullptr, "trois virgule soixante-quinze pour cent"},
+    {LETTRANE_POURCENTAGE, "12 pour cent", 0, nullptr, nullptr, LETTRANE_ERREUR_POURCENTAGE},
+    {LETTRANE_POURCENTAGE, "12", LETTRANE_MIL, nullptr, nullptr, LETTRANE_ERREUR_OPTION},
+    {LETTRANE_FRACTION, "3/4", 0, nullptr, "trois quarts"},
+    {LETTRANE_FRACTION, "2 1/2", 0, nullptr, "deux et demi"},
+    {LETTRANE_FRACTION, "2 1/2", LETTRANE_FEMININ, nullptr, "deux et demie"},
+    {LETTRANE_FRACTION, "3/0", 0, nullptr, nullptr, LETTRANE_ERREUR_FRACTION},
+    {LETTRANE_FRACTION, "3/1", 0, nullptr, nullptr, LETTRANE_ERREUR_FRACTION},
+    {LETTRANE_FRACTION, "trois quarts", 0, nullptr, nullptr, LETTRANE_ERREUR_FRACTION},
+    {LETTRANE_FRACTION, "3/4", LETTRANE_CENTAINES, nullptr, nullptr, LETTRANE_ERREUR_OPTION},
 };
 
 std::string write(const Case& c, int& code) {
@@ -187,6 +223,9 @@ TEST(Lettrane, WritesValues) {
         {"TND", 1015, "un dinar tunisien et quinze millimes"},
         {"XOF", 1500, "mille cinq cents francs CFA"},
         {"gnf", -3, "moins trois francs guinéens"},
+        // The ariary's and the ouguiya's smallest unit is a fifth.
+        {"MGA", 7, "un ariary et deux iraimbilanja"},
+        {"MRU", -4, "moins zéro ouguiya et quatre khoums"},
     };
     for (const auto& u : unites) {
         lettrane_options devise = LETTRANE_OPTIONS_INIT;
@@ -197,8 +236,19 @@ TEST(Lettrane, WritesValues) {
     }
     EXPECT_EQ(lettrane_ecrire_valeur(LETTRANE_ORDINAL, 0, nullptr, mots, sizeof mots),
               LETTRANE_ERREUR_ORDINAL);
-    EXPECT_EQ(lettrane_ecrire_valeur(LETTRANE_LIRE, 1, nullptr, mots, sizeof mots),
-              LETTRANE_ERREUR_APPEL);
+    // A year and a whole rate are one integer; a date, a fraction or words are not.
+    EXPECT_GT(lettrane_ecrire_valeur(LETTRANE_ANNEE, 1984, nullptr, mots, sizeof mots), 0);
+    EXPECT_STREQ(mots, "mille neuf cent quatre-vingt-quatre");
+    EXPECT_EQ(lettrane_ecrire_valeur(LETTRANE_ANNEE, 0, nullptr, mots, sizeof mots),
+              LETTRANE_ERREUR_ANNEE);
+    EXPECT_EQ(lettrane_ecrire_valeur(LETTRANE_ANNEE, 10000, nullptr, mots, sizeof mots),
+              LETTRANE_ERREUR_ANNEE);
+    EXPECT_GT(lettrane_ecrire_valeur(LETTRANE_POURCENTAGE, 12, nullptr, mots, sizeof mots), 0);
+    EXPECT_STREQ(mots, "douze pour cent");
+    for (const lettrane_sorte texte : {LETTRANE_LIRE, LETTRANE_DATE, LETTRANE_FRACTION})
+        EXPECT_EQ(lettrane_ecrire_valeur(texte, 1, nullptr, mots, sizeof mots),
+                  LETTRANE_ERREUR_APPEL)
+            << texte;
     lettrane_options options = LETTRANE_OPTIONS_INIT;
     options.drapeaux = LETTRANE_FEMININ | LETTRANE_RECTIFIEE;
     EXPECT_GT(lettrane_ecrire_valeur(LETTRANE_NOMBRE, 21, &options, mots, sizeof mots), 0);
@@ -323,7 +373,10 @@ TEST(Lettrane, GivesEachCodeItsFrenchMessage) {
                  "Ceci n'est pas un nombre décimal correct...");
     EXPECT_STREQ(lettrane_message(LETTRANE_ERREUR_MOTS),
                  "Ce texte n'est pas un nombre écrit en lettres...");
-    for (int code = LETTRANE_ERREUR_OPTION; code < 0; ++code)
+    EXPECT_STREQ(lettrane_message(LETTRANE_ERREUR_ANNEE),
+                 "Ceci n'est pas une année de 1 à 9999 (sans année zéro ; une année avant "
+                 "J.-C. s'écrit avec son nombre positif)...");
+    for (int code = LETTRANE_ERREUR_FRACTION; code < 0; ++code)
         EXPECT_GT(std::strlen(lettrane_message(code)), 10u) << code;
     EXPECT_GT(std::strlen(lettrane_message(INT_MIN)), 10u);
     EXPECT_STREQ(lettrane_message(LETTRANE_ERREUR_DEVISE),
@@ -377,6 +430,8 @@ TEST(Lettrane, ListsItsCurrencies) {
     EXPECT_EQ(devises[11]->chiffres, 3);
     EXPECT_STREQ(devises[11]->sous_unite, "millime");
     EXPECT_EQ(devises[6]->chiffres, 0);
+    EXPECT_EQ(devises[11]->par_unite, 1000);
+    EXPECT_EQ(devises[19]->par_unite, 5); // MGA
     EXPECT_STREQ(devises[6]->sous_unite, "");
     EXPECT_EQ(lettrane_devises(), devises);
 }
