@@ -31,7 +31,7 @@ void donner(LecteurLignes::Morceau& morceau, std::string_view octets, LecteurLig
 
 LecteurLignes::LecteurLignes(int fd, std::size_t longueurMax)
     : fd_(fd), longueurMax_(longueurMax),
-      tampon_(std::make_unique_for_overwrite<char[]>(2 * kLecture)), capacite_(2 * kLecture) {}
+      tampon_(std::make_unique<char[]>(2 * kLecture + kMargeLecture)), capacite_(2 * kLecture) {}
 
 LecteurLignes::~LecteurLignes() = default;
 
@@ -138,7 +138,7 @@ void LecteurLignes::remplir() {
         debut_ = 0;
         if (capacite_ - rempli_ < kLecture) {
             const std::size_t capacite = std::max(2 * capacite_, rempli_ + kLecture);
-            auto plusGrand = std::make_unique_for_overwrite<char[]>(capacite);
+            auto plusGrand = std::make_unique<char[]>(capacite + kMargeLecture);
             std::memcpy(plusGrand.get(), tampon_.get(), rempli_);
             tampon_ = std::move(plusGrand);
             capacite_ = capacite;
