@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <system_error>
 
@@ -17,6 +19,42 @@ namespace {
 // What one read asks for at least: a pipe's whole content.
 constexpr std::size_t kLecture = 64 * 1024;
 constexpr std::string_view kMarqueDOrdre = "\xEF\xBB\xBF";
+
+// The place (0 to 7) of the first newline in `mot`, 8 when there is none,
+// without a branch: the lowest byte that the zero-byte test marks is exact,
+// and a multiplication turns it into its place.
+std::size_t premierRetour(uint64_t mot) {
+    constexpr uint64_t kUns = 0x0101010101010101;
+    const uint64_t x = mot ^ (kUns * '\n');
+    const uint64_t marques = (x - kUns) & ~x & (kUns * 0x80);
+    // 1 << 8k for a newline at k, 0 for none; times bytes 1 to 8, whose top
+    // byte is then 8 - k.
+    const uint64_t plusBas = (marques & (0 - marques)) >> 7;
+    return 8 - static_cast<std::size_t>((plusBas * 0x0807060504030201) >> 56);
+}
+
+// The first newline in [debut, fin), or null. The first 16 bytes are
+// searched in two words without a call and without a branch on where the
+// newline lies, which the short lines of a batch of mixed lengths would
+// mispredict; `debut` has kMargeLecture readable bytes.
+const char* chercherRetour(const char* debut, const char* fin) {
+    if constexpr (std::endian::native == std::endian::little) {
+        uint64_t mots[2];
+        std::memcpy(mots, debut, sizeof mots);
+        // The second counts only after a first without one.
+        const std::size_t premiere = premierRetour(mots[0]);
+        const std::size_t position = premiere + (premiere >> 3) * premierRetour(mots[1]);
+        // 16 when neither word holds one.
+        if (position < 16)
+            return position < static_cast<std::size_t>(fin - debut) ? debut + position : nullptr;
+        if (fin - debut <= 16)
+            return nullptr;
+        return static_cast<const char*>(
+            std::memchr(debut + 16, '\n', static_cast<std::size_t>(fin - debut - 16)));
+    }
+    return static_cast<const char*>(
+        std::memchr(debut, '\n', static_cast<std::size_t>(fin - debut)));
+}
 
 // Field by field: a whole new struct costs a stall on each line.
 void donner(LecteurLignes::Morceau& morceau, std::string_view octets, LecteurLignes::Genre genre,
@@ -31,7 +69,7 @@ void donner(LecteurLignes::Morceau& morceau, std::string_view octets, LecteurLig
 
 LecteurLignes::LecteurLignes(int fd, std::size_t longueurMax)
     : fd_(fd), longueurMax_(longueurMax),
-      tampon_(std::make_unique_for_overwrite<char[]>(2 * kLecture)), capacite_(2 * kLecture) {}
+      tampon_(std::make_unique<char[]>(2 * kLecture + kMargeLecture)), capacite_(2 * kLecture) {}
 
 LecteurLignes::~LecteurLignes() = default;
 
@@ -64,7 +102,7 @@ bool LecteurLignes::suivant(Morceau& morceau) {
         }
 
         // Only the bytes not searched yet are searched.
-        if (const void* nl = std::memchr(octets + cherche_, '\n', rempli_ - cherche_)) {
+        if (const char* nl = chercherRetour(octets + cherche_, octets + rempli_)) {
             const auto fin = static_cast<std::size_t>(static_cast<const char*>(nl) - octets);
             const std::string_view ligne(octets + debut_, fin - debut_);
             if (ligne.size() > longueurMax_)
@@ -138,7 +176,7 @@ void LecteurLignes::remplir() {
         debut_ = 0;
         if (capacite_ - rempli_ < kLecture) {
             const std::size_t capacite = std::max(2 * capacite_, rempli_ + kLecture);
-            auto plusGrand = std::make_unique_for_overwrite<char[]>(capacite);
+            auto plusGrand = std::make_unique<char[]>(capacite + kMargeLecture);
             std::memcpy(plusGrand.get(), tampon_.get(), rempli_);
             tampon_ = std::move(plusGrand);
             capacite_ = capacite;

@@ -12,6 +12,9 @@ namespace lettrane {
 
 // No number written in any way the readers take is anywhere near this long.
 inline constexpr std::size_t kLongueurLigneMax = 1024 * 1024;
+// How many bytes from the start of each line handed over may be read,
+// whatever its length: the buffer has that many more, zeroed.
+inline constexpr std::size_t kMargeLecture = 32;
 
 class LecteurLignes {
 public:

@@ -95,6 +95,9 @@ constexpr int maxInputLength(Kind kind) {
                : kMaxInputLength;
 }
 
+// What Converter::append may read from the start of a padded text.
+inline constexpr std::size_t kPaddedBytes = 32;
+
 // Appends the words of `text` (UTF-8) to `out` and gives Failure::None, or
 // appends nothing and gives the failure. A text that is blank once cleaned
 // appends nothing and is no failure. Keeps its buffers between calls, so that
@@ -106,12 +109,14 @@ public:
     // them allocates.
     explicit Converter(std::size_t capacity);
 
-    // `ascii`: the caller knows that the text is plain ASCII. Words are not
-    // read back here (Kind::Lecture gives Failure::NotWords): that is
-    // ReadingConverter's, which carries the reader, so that a front-end that
-    // only writes words does not.
+    // `ascii`: the caller knows that the text is plain ASCII. `padded`: the
+    // kPaddedBytes bytes from the text's start may be read whatever its
+    // size, as in a buffer of lines, which lets short numbers be read without a
+    // branch on their length. Words are not read back here (Kind::Lecture gives Failure::NotWords):
+    // that is ReadingConverter's, which carries the reader, so that a front-end that only writes
+    // words does not.
     Failure append(const Request& request, std::string_view text, std::string& out,
-                   bool ascii = false);
+                   bool ascii = false, bool padded = false);
 
     // Kind::Amount, until the next call: what the last text held below its
     // currency's subunit and the words leave out, as a decimal fraction with

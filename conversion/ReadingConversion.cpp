@@ -8,9 +8,9 @@
 namespace lettrane {
 
 Failure ReadingConverter::append(const Request& request, std::string_view text, std::string& out,
-                                 bool ascii) {
+                                 bool ascii, bool padded) {
     if (request.kind != Kind::Lecture)
-        return converter_.append(request, text, out, ascii);
+        return converter_.append(request, text, out, ascii, padded);
     reading_ = nullptr;
     refusal_.reset();
     // ASCII reads the same in both.

@@ -22,7 +22,7 @@ public:
 
     // As Converter::append, and Kind::Lecture too.
     Failure append(const Request& request, std::string_view text, std::string& out,
-                   bool ascii = false);
+                   bool ascii = false, bool padded = false);
 
     // Kind::Lecture, until the next call: what the last text read as (its
     // corrections when `corriger` was set), or nothing after a failure.

@@ -1,9 +1,11 @@
 #include "AutresSortes.h"
 
+#include "Ecriture.h"
 #include "Windows1252Bytes.h"
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace lettrane {
 
@@ -11,6 +13,7 @@ namespace {
 
 using namespace std::string_view_literals;
 using windows1252::literals::operator""_w1252;
+using ecriture::copier;
 
 // Texts of one word, joined by a space or in the 1990 spelling by a hyphen.
 char lien(TOrthographe orthographe) {
@@ -22,48 +25,93 @@ TOptionsLettres masculin(TOptionsLettres options) {
     return options;
 }
 
-// «deux cents» and «quatre-vingts» lose their "s" when they end a year.
-void rendreInvariable(std::string& sortie, std::size_t debut) {
-    const std::string_view texte = std::string_view(sortie).substr(debut);
-    if (texte.ends_with("cents"sv) || texte.ends_with("vingts"sv))
-        sortie.pop_back();
-}
-
-constexpr std::array<const char*, 12> kMois = {
-    "janvier", "février"_w1252, "mars",      "avril",   "mai",      "juin",
-    "juillet", "août"_w1252,    "septembre", "octobre", "novembre", "décembre"_w1252,
+constexpr std::array<std::string_view, 12> kMois = {
+    "janvier"sv, "février"_w1252, "mars"sv,      "avril"sv,   "mai"sv,      "juin"sv,
+    "juillet"sv, "août"_w1252,    "septembre"sv, "octobre"sv, "novembre"sv, "décembre"_w1252,
 };
+
+// The months padded to one size, copied in one move.
+struct MoisFixe {
+    char texte[15] = {};
+    uint8_t taille = 0;
+};
+constexpr std::array<MoisFixe, 12> kMoisFixes = [] {
+    std::array<MoisFixe, 12> mois{};
+    for (std::size_t m = 0; m < mois.size(); ++m) {
+        for (const char c : kMois[m])
+            mois[m].texte[mois[m].taille++] = c;
+    }
+    return mois;
+}();
+
+// Each text below is written in one pass into one buffer, from `fin`, which
+// moves past it; each number needs ecriture::kCapacitePetitNombre from where
+// it starts, or kCapaciteNombre when it may reach ten thousand.
+
+// A year of 1 to 9 999, its options in the masculine.
+char* ecrireAnnee(char* fin, int64_t annee, TStyleAnnee style, TOptionsLettres options,
+                  TOrthographe orthographe) {
+    char* const debut = fin;
+    if (style.centaines && annee >= 1100 && annee <= 1999) {
+        fin = ecriture::cardinal(fin, static_cast<uint64_t>(annee / 100), options, orthographe);
+        *fin++ = lien(orthographe);
+        fin = copier(fin, "cent"sv);
+        if (annee % 100 != 0) {
+            *fin++ = lien(orthographe);
+            fin = ecriture::cardinal(fin, static_cast<uint64_t>(annee % 100), options, orthographe);
+        }
+    } else {
+        fin = ecriture::cardinal(fin, static_cast<uint64_t>(annee), options, orthographe);
+        // «mil» counts one thousand that something follows: "mille" loses
+        // its "le".
+        if (style.mil && annee > 1000 && annee < 2000) {
+            std::memmove(debut + 3, debut + 5, static_cast<std::size_t>(fin - debut - 5));
+            fin -= 2;
+        }
+    }
+    // «deux cents» and «quatre-vingts» lose their "s" when they end a year.
+    const std::string_view texte(debut, static_cast<std::size_t>(fin - debut));
+    if (texte.ends_with("cents"sv) || texte.ends_with("vingts"sv))
+        --fin;
+    return fin;
+}
 
 // «une heure», «zéro heure», «vingt et une heures»; the minutes are
 // feminine too.
-void ajouterHeure(std::string& sortie, int heure, int minute, TOptionsLettres options,
+char* ecrireHeure(char* fin, int heure, int minute, TOptionsLettres options,
                   TOrthographe orthographe) {
-    if (minute == 0 && heure == 0) {
-        sortie += "minuit"sv;
-        return;
-    }
-    if (minute == 0 && heure == 12) {
-        sortie += "midi"sv;
-        return;
-    }
+    if (minute == 0 && heure == 0)
+        return copier(fin, "minuit"sv);
+    if (minute == 0 && heure == 12)
+        return copier(fin, "midi"sv);
     options.Feminin = true;
-    AjouterNombreEnLettres(sortie, heure, options, orthographe);
-    sortie += heure < 2 ? " heure"sv : " heures"sv;
+    fin = ecriture::cardinal(fin, static_cast<uint64_t>(heure), options, orthographe);
+    fin = copier(fin, heure < 2 ? " heure"sv : " heures"sv);
     if (minute != 0) {
-        sortie += ' ';
-        AjouterNombreEnLettres(sortie, minute, options, orthographe);
+        *fin++ = ' ';
+        fin = ecriture::cardinal(fin, static_cast<uint64_t>(minute), options, orthographe);
     }
+    return fin;
 }
 
-void ajouterJourEtMois(std::string& sortie, const TDate& date, TOptionsLettres options,
+char* ecrireJourEtMois(char* fin, const TDate& date, TOptionsLettres options,
                        TOrthographe orthographe) {
     if (date.jour == 1)
-        sortie += "premier"sv;
+        fin = copier(fin, "premier"sv);
     else
-        AjouterNombreEnLettres(sortie, date.jour, options, orthographe);
-    sortie += ' ';
-    sortie += kMois[static_cast<std::size_t>(date.mois - 1)];
+        fin = ecriture::cardinal(fin, static_cast<uint64_t>(date.jour), options, orthographe);
+    *fin++ = ' ';
+    const MoisFixe& mois = kMoisFixes[static_cast<std::size_t>(date.mois - 1)];
+    std::memcpy(fin, &mois, sizeof mois);
+    return fin + mois.taille;
 }
+
+// Room for the longest texts: their numbers and the words between them.
+constexpr std::size_t kCapaciteAnnee = 2 * ecriture::kCapacitePetitNombre + 16;
+constexpr std::size_t kCapaciteDate = kCapaciteAnnee + 3 * ecriture::kCapacitePetitNombre + 64;
+constexpr std::size_t kCapacitePourcentage = ecriture::kCapaciteDecimal + 16;
+constexpr std::size_t kCapaciteFraction =
+    3 * ecriture::kLongueurNombre + (ecriture::kCapaciteNombre - ecriture::kLongueurNombre) + 16;
 
 } // namespace
 
@@ -72,22 +120,8 @@ void AjouterAnneeEnLettres(std::string& sortie, int64_t annee, TStyleAnnee style
     if (annee < kAnneeMin || annee > kAnneeMax)
         return;
     options = masculin(options);
-    const std::size_t debut = sortie.size();
-    if (style.centaines && annee >= 1100 && annee <= 1999) {
-        AjouterNombreEnLettres(sortie, annee / 100, options, orthographe);
-        sortie += lien(orthographe);
-        sortie += "cent"sv;
-        if (annee % 100 != 0) {
-            sortie += lien(orthographe);
-            AjouterNombreEnLettres(sortie, annee % 100, options, orthographe);
-        }
-    } else {
-        AjouterNombreEnLettres(sortie, annee, options, orthographe);
-        // «mil» counts one thousand that something follows.
-        if (style.mil && annee > 1000 && annee < 2000)
-            sortie.erase(debut + 3, 2);
-    }
-    rendreInvariable(sortie, debut);
+    ecriture::ajouterDans<kCapaciteAnnee>(
+        sortie, [&](char* fin) { return ecrireAnnee(fin, annee, style, options, orthographe); });
 }
 
 int JoursDuMois(int64_t annee, int mois) {
@@ -116,27 +150,32 @@ void AjouterDateEnLettres(std::string& sortie, const TDate& date, TStyleAnnee st
     if (!DateValide(date))
         return;
     options = masculin(options);
-    if (acte) {
-        sortie += "l'an "sv;
-        AjouterAnneeEnLettres(sortie, date.annee, style, options, orthographe);
-        sortie += ", le "sv;
-        ajouterJourEtMois(sortie, date, options, orthographe);
-    } else {
-        sortie += "le "sv;
-        ajouterJourEtMois(sortie, date, options, orthographe);
-        sortie += ' ';
-        AjouterAnneeEnLettres(sortie, date.annee, style, options, orthographe);
-    }
-    if (date.avecHeure) {
-        sortie += acte ? ", \xE0 "sv : " \xE0 "sv;
-        ajouterHeure(sortie, date.heure, date.minute, options, orthographe);
-    }
+    ecriture::ajouterDans<kCapaciteDate>(sortie, [&](char* fin) {
+        if (acte) {
+            fin = copier(fin, "l'an "sv);
+            fin = ecrireAnnee(fin, date.annee, style, options, orthographe);
+            fin = copier(fin, ", le "sv);
+            fin = ecrireJourEtMois(fin, date, options, orthographe);
+        } else {
+            fin = copier(fin, "le "sv);
+            fin = ecrireJourEtMois(fin, date, options, orthographe);
+            *fin++ = ' ';
+            fin = ecrireAnnee(fin, date.annee, style, options, orthographe);
+        }
+        if (date.avecHeure) {
+            fin = copier(fin, acte ? ", \xE0 "sv : " \xE0 "sv);
+            fin = ecrireHeure(fin, date.heure, date.minute, options, orthographe);
+        }
+        return fin;
+    });
 }
 
 void AjouterPourcentageEnLettres(std::string& sortie, const TDecimal& taux, bool pourMille,
                                  TOptionsLettres options, TOrthographe orthographe) {
-    AjouterDecimalEnLettres(sortie, taux, options, orthographe);
-    sortie += pourMille ? " pour mille"sv : " pour cent"sv;
+    ecriture::ajouterDans<kCapacitePourcentage>(sortie, [&](char* fin) {
+        fin = ecriture::decimal(fin, taux, options, orthographe);
+        return copier(fin, pourMille ? " pour mille"sv : " pour cent"sv);
+    });
 }
 
 void AjouterFractionEnLettres(std::string& sortie, const TFraction& fraction,
@@ -145,35 +184,32 @@ void AjouterFractionEnLettres(std::string& sortie, const TFraction& fraction,
     const uint64_t plusGrand = static_cast<uint64_t>(INT64_MAX);
     if (d < 2 || fraction.entier > plusGrand || fraction.numerateur > plusGrand || d > plusGrand)
         return;
-    const bool toutZero =
-        fraction.numerateur == 0 && (!fraction.avecEntier || fraction.entier == 0);
-    if (fraction.negatif && !toutZero)
-        sortie += "moins "sv;
-    const auto nombre = [&](uint64_t valeur, TOptionsLettres o) {
-        AjouterNombreEnLettres(sortie, static_cast<int64_t>(valeur), o, orthographe);
-    };
-    if (fraction.avecEntier) {
-        nombre(fraction.entier, options);
-        sortie += " et "sv;
-        if (fraction.numerateur == 1 && d == 2) {
-            sortie += options.Feminin ? "demie"sv : "demi"sv;
-            return;
+    ecriture::ajouterDans<kCapaciteFraction>(sortie, [&](char* fin) {
+        const bool toutZero =
+            fraction.numerateur == 0 && (!fraction.avecEntier || fraction.entier == 0);
+        if (fraction.negatif && !toutZero)
+            fin = copier(fin, "moins "sv);
+        if (fraction.avecEntier) {
+            fin = ecriture::cardinal(fin, fraction.entier, options, orthographe);
+            fin = copier(fin, " et "sv);
+            if (fraction.numerateur == 1 && d == 2)
+                return copier(fin, options.Feminin ? "demie"sv : "demi"sv);
         }
-    }
-    const TOptionsLettres o = masculin(options);
-    nombre(fraction.numerateur, o);
-    sortie += ' ';
-    const bool pluriel = fraction.numerateur >= 2;
-    if (d == 2)
-        sortie += "demi"sv;
-    else if (d == 3)
-        sortie += "tiers"sv;
-    else if (d == 4)
-        sortie += "quart"sv;
-    else
-        AjouterOrdinalEnLettres(sortie, static_cast<int64_t>(d), o, orthographe);
-    if (pluriel && d != 3)
-        sortie += 's';
+        const TOptionsLettres o = masculin(options);
+        fin = ecriture::cardinal(fin, fraction.numerateur, o, orthographe);
+        *fin++ = ' ';
+        if (d == 2)
+            fin = copier(fin, "demi"sv);
+        else if (d == 3)
+            fin = copier(fin, "tiers"sv);
+        else if (d == 4)
+            fin = copier(fin, "quart"sv);
+        else
+            fin = ecriture::ordinal(fin, d, o, orthographe);
+        if (fraction.numerateur >= 2 && d != 3)
+            *fin++ = 's';
+        return fin;
+    });
 }
 
 } // namespace lettrane

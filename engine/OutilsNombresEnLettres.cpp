@@ -1,6 +1,7 @@
 #include "OutilsNombresEnLettres.h"
 
 #include "Devises.h"
+#include "Ecriture.h"
 #include "TablesDesMots.h"
 #include "Windows1252Bytes.h"
 
@@ -15,6 +16,8 @@ namespace {
 
 using namespace std::string_view_literals;
 using namespace tables;
+using ecriture::ajouterDans;
+using ecriture::kCapaciteDecimal;
 using namespace windows1252::literals;
 
 constexpr std::string_view kZero = "zéro"_w1252;
@@ -343,6 +346,22 @@ void ajouterCardinal(Tampon& t, uint64_t valeur, TOptionsLettres options) {
         ajouterTrillions<O, Regional>(t, valeur, options);
 }
 
+// The same from a pointer, in one piece: the texts that call it put small
+// numbers together, for which a further call would cost as much as the words.
+template <TOrthographe O, bool Regional> struct CardinalSeul {
+    [[gnu::always_inline]] static char* ecrire(char* debut, uint64_t valeur,
+                                               const TOptionsLettres& options) {
+        Tampon t(debut);
+        if (valeur == 0)
+            t.ajouter(kZero);
+        else if (valeur < kMille)
+            ajouterDernierGroupe<O, Regional>(t, static_cast<unsigned>(valeur), options);
+        else
+            ajouterTrillions<O, Regional>(t, valeur, options);
+        return t.fin();
+    }
+};
+
 // The digits of a value: none for 0.
 int nombreDeChiffres(uint64_t valeur) {
     int chiffres = 0;
@@ -350,10 +369,6 @@ int nombreDeChiffres(uint64_t valeur) {
         ++chiffres;
     return chiffres;
 }
-
-// Two numbers, « virgule » and the zeros between them: the longest of
-// them is far below this.
-constexpr std::size_t kCapaciteDecimal = 2 * kCapaciteNombre + 128;
 
 template <TOrthographe O, bool Regional> struct Decimal {
     [[gnu::noinline]] static char* ecrire(char* debut, const TDecimal& nombre,
@@ -438,27 +453,6 @@ template <typename Ecrire>
         else
             ecrire(Choix<kTraditionnelle, false>{});
     }
-}
-
-// Appends what `ecrire` writes from the pointer it is given. When `sortie`
-// has room for the longest text, the words are written straight into it:
-// copying them from another buffer would cost as much as writing them.
-// Otherwise they go through a buffer on the stack, and `sortie` grows once,
-// to the exact size.
-template <std::size_t Capacite = kCapaciteNombre, typename Ecrire>
-[[gnu::always_inline]] inline void ajouterDans(std::string& sortie, Ecrire ecrire) {
-#if defined(__cpp_lib_string_resize_and_overwrite)
-    const std::size_t avant = sortie.size();
-    if (sortie.capacity() - avant >= Capacite) {
-        sortie.resize_and_overwrite(avant + Capacite, [&](char* debut, std::size_t) {
-            return static_cast<std::size_t>(ecrire(debut + avant) - debut);
-        });
-        return;
-    }
-#endif
-    char tampon[Capacite];
-    const char* const fin = ecrire(tampon);
-    sortie.append(tampon, static_cast<std::size_t>(fin - tampon));
 }
 
 // The same for a text whose room is known only at run time: straight into
@@ -550,6 +544,39 @@ constexpr std::array<uint64_t, 5> kDiviseursSousUnite = {10'000, 1'000, 100, 10,
 
 } // namespace
 
+namespace ecriture {
+
+char* cardinal(char* debut, uint64_t valeur, TOptionsLettres options, TOrthographe orthographe) {
+    char* fin = debut;
+    selon(orthographe, options, [&](auto choix) {
+        using Ecrivain = typename decltype(choix)::template Pour<CardinalSeul>;
+        fin = Ecrivain::ecrire(debut, valeur, options);
+    });
+    return fin;
+}
+
+char* ordinal(char* debut, uint64_t valeur, TOptionsLettres options, TOrthographe orthographe) {
+    char* fin = debut;
+    selon(orthographe, options, [&](auto choix) {
+        using Ecrivain = typename decltype(choix)::template Pour<Ordinal>;
+        fin = Ecrivain::ecrire(debut, static_cast<int64_t>(valeur), options);
+    });
+    return fin;
+}
+
+char* decimal(char* debut, const TDecimal& nombre, TOptionsLettres options,
+              TOrthographe orthographe) {
+    options.Feminin = false;
+    char* fin = debut;
+    selon(orthographe, options, [&](auto choix) {
+        using Ecrivain = typename decltype(choix)::template Pour<Decimal>;
+        fin = Ecrivain::ecrire(debut, nombre, options);
+    });
+    return fin;
+}
+
+} // namespace ecriture
+
 static_assert(kDevises[0].code == "EUR" && kDevises[1].code == "FRF");
 const TMonnaie MonnaieEuro = kDevises[0].monnaie;
 const TMonnaie MonnaieFranc = kDevises[1].monnaie;
@@ -625,10 +652,13 @@ std::string TrillionsEnLettres(int64_t valeur, const TOptionsLettres& options) {
 
 void AjouterNombreEnLettres(std::string& sortie, int64_t valeur, TOptionsLettres options,
                             TOrthographe orthographe) {
-    selon(orthographe, options, [&](auto choix) {
-        using Ecrivain = typename decltype(choix)::template Pour<Cardinal>;
-        ajouterDans(sortie, [&](char* debut) { return Ecrivain::ecrire(debut, valeur, options); });
-    });
+    // Inline, as every writer's: a batch pays each call on every line.
+    selon(
+        orthographe, options, [&](auto choix) __attribute__((always_inline)) {
+            using Ecrivain = typename decltype(choix)::template Pour<Cardinal>;
+            ajouterDans(sortie,
+                        [&](char* debut) { return Ecrivain::ecrire(debut, valeur, options); });
+        });
 }
 
 std::string NombreEnLettres(int64_t valeur, const TOptionsLettres& options) {

@@ -122,4 +122,28 @@ inline uint64_t padWithZeros(uint64_t word, std::size_t n) {
     return value;
 }
 
+// The value of 1 to 16 decimal digits and nothing else, or nothing, from a
+// text whose first 16 bytes may be read whatever its length: the digits are
+// moved into place by shifts instead of by branches on their count, which a
+// batch of mixed lengths mispredicts.
+[[gnu::always_inline]] inline std::optional<uint64_t> readPaddedDecimal(std::string_view digits) {
+    const std::size_t n = digits.size();
+    if (n == 0 || n > 16)
+        return std::nullopt;
+    __extension__ using Mot128 = unsigned __int128;
+    Mot128 mot;
+    std::memcpy(&mot, digits.data(), sizeof mot);
+    constexpr uint64_t kZeros = 0x3030303030303030;
+    const Mot128 zeros = (Mot128{kZeros} << 64) | kZeros;
+    // The n digits at the top, '0's below them: the same value on 16 digits.
+    const unsigned decalage = static_cast<unsigned>(8 * (16 - n));
+    mot = (mot << decalage) | (zeros & ((Mot128{1} << decalage) - 1));
+    // The first eight bytes in memory, the low half here, are the high digits.
+    const auto high = static_cast<uint64_t>(mot);
+    const auto low = static_cast<uint64_t>(mot >> 64);
+    if ((detail::nonDigits(high) | detail::nonDigits(low)) != 0)
+        return std::nullopt;
+    return detail::valueOfEight(high) * 100'000'000 + detail::valueOfEight(low);
+}
+
 } // namespace lettrane

@@ -51,12 +51,13 @@ const Utf8& utf8DeOctetHaut(char octet) {
 // Eight bytes at a time.
 std::size_t firstHighByte(std::string_view texte, std::size_t debut) {
     std::size_t i = debut;
-    // Thirty-two bytes a turn while none is high: the words of a batch pass
+    // Sixty-four bytes a turn while none is high: the words of a batch pass
     // here whole on their way out.
-    for (; i + 32 <= texte.size(); i += 32) {
-        uint64_t mots[4];
-        std::memcpy(mots, texte.data() + i, 32);
-        if (((mots[0] | mots[1] | mots[2] | mots[3]) & kBitsHauts) != 0)
+    for (; i + 64 <= texte.size(); i += 64) {
+        uint64_t mots[8];
+        std::memcpy(mots, texte.data() + i, 64);
+        if (((mots[0] | mots[1] | mots[2] | mots[3] | mots[4] | mots[5] | mots[6] | mots[7]) &
+             kBitsHauts) != 0)
             break;
     }
     for (; i + 8 <= texte.size(); i += 8) {

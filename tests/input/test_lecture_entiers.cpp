@@ -133,23 +133,30 @@ TEST(LectureEntiers, EachReaderKeepsItsRule) {
     }
 }
 
-// The batch's fast reader takes 1 to 18 digits by lengths, in overlapping
-// loads: every length reads its value, and a byte that is not a digit, at any
-// place of any length, is refused. Each text sits between digits, which a
-// load that strayed outside it would read.
+// The batch's fast readers take 1 to 18 digits by lengths, in overlapping
+// loads, and 1 to 16 from a padded text by shifts: every length reads its
+// value, and a byte that is not a digit, at any place of any length, is
+// refused. Each text sits between digits, which a load that strayed outside
+// it, or a shift that kept a byte past its end, would read.
 TEST(ReadShortDecimal, EveryLengthAndEveryPlace) {
     const std::string chiffres = "987654321098765432";
     for (std::size_t n = 1; n <= 18; ++n) {
-        std::string autour = "55" + chiffres.substr(0, n) + "55";
+        std::string autour = "55" + chiffres.substr(0, n) + std::string(16, '5');
         const std::string_view texte(autour.data() + 2, n);
-        EXPECT_EQ(readShortDecimal(texte), std::stoull(chiffres.substr(0, n))) << n;
-        for (std::size_t i = 0; i < n; ++i)
-            for (const char intrus : {'/', ':', ' ', 'a', '\0', '\x80', '\xB9'}) {
-                const char avant = autour[2 + i];
-                autour[2 + i] = intrus;
-                EXPECT_EQ(readShortDecimal(texte), std::nullopt) << n << " at " << i;
-                autour[2 + i] = avant;
-            }
+        for (const auto lecteur : {&readShortDecimal, &readPaddedDecimal}) {
+            // The padded reader leaves longer texts to the other.
+            if (lecteur == &readPaddedDecimal && n > 16)
+                EXPECT_EQ(lecteur(texte), std::nullopt) << n;
+            else
+                EXPECT_EQ(lecteur(texte), std::stoull(chiffres.substr(0, n))) << n;
+            for (std::size_t i = 0; i < n; ++i)
+                for (const char intrus : {'/', ':', ' ', 'a', '\0', '\x80', '\xB9'}) {
+                    const char avant = autour[2 + i];
+                    autour[2 + i] = intrus;
+                    EXPECT_EQ(lecteur(texte), std::nullopt) << n << " at " << i;
+                    autour[2 + i] = avant;
+                }
+        }
     }
     EXPECT_EQ(readShortDecimal(""), std::nullopt);
     EXPECT_EQ(readShortDecimal("0000000000000000000"), std::nullopt);

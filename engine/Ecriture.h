@@ -1,0 +1,75 @@
+// The engine's writers that write from a pointer, for the texts that put
+// several numbers together (dates, fractions, rates): each number goes
+// straight into the text's one buffer instead of being appended to a string
+// one after the other. Inside the engine only.
+#pragma once
+
+#include "OutilsNombresEnLettres.h"
+#include "TablesDesMots.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace lettrane::ecriture {
+
+// The room each writer below needs from where it starts: a number's words,
+// and what its last fixed-size copy may write past them.
+inline constexpr std::size_t kCapaciteNombre = tables::kCapaciteNombre;
+// The longest text of one number: what the room above holds besides the
+// last fixed-size copy. Texts of several numbers need this for each and the
+// copy's room once.
+inline constexpr std::size_t kLongueurNombre = kCapaciteNombre - sizeof(tables::Compte);
+// Two numbers, « virgule » and the zeros between them: the longest of them
+// is far below this.
+inline constexpr std::size_t kCapaciteDecimal = 2 * kCapaciteNombre + 128;
+
+// The same for a number below ten thousand (a year, a day, an hour): a count
+// of thousands of a few letters, one group and the last fixed-size copy.
+inline constexpr std::size_t kCapacitePetitNombre = 128;
+#ifndef LETTRANE_TABLES_AU_DEMARRAGE
+static_assert(16 + tables::plusGrand(tables::kTaillesGroupes<tables::kTraditionnelle>) + 2 +
+                  sizeof(tables::Compte) <=
+              kCapacitePetitNombre);
+#endif
+
+// Each writes from `debut` and returns the end of its text.
+// The words of any magnitude, «zéro» for 0; "une" at the end when
+// options.Feminin holds.
+char* cardinal(char* debut, uint64_t valeur, TOptionsLettres options, TOrthographe orthographe);
+// The ordinal of a value of 2 or more, in the singular.
+char* ordinal(char* debut, uint64_t valeur, TOptionsLettres options, TOrthographe orthographe);
+// What AjouterDecimalEnLettres appends; needs kCapaciteDecimal.
+char* decimal(char* debut, const TDecimal& nombre, TOptionsLettres options,
+              TOrthographe orthographe);
+
+// Appends what `ecrire` writes from the pointer it is given, in at most
+// `Capacite` bytes counted with the copies past its end. When `sortie` has
+// that room, the words are written straight into it: copying them from
+// another buffer would cost as much as writing them. Otherwise they go
+// through a buffer on the stack, and `sortie` grows once, to the exact size.
+template <std::size_t Capacite = kCapaciteNombre, typename Ecrire>
+[[gnu::always_inline]] inline void ajouterDans(std::string& sortie, Ecrire ecrire) {
+#if defined(__cpp_lib_string_resize_and_overwrite)
+    const std::size_t avant = sortie.size();
+    if (sortie.capacity() - avant >= Capacite) {
+        sortie.resize_and_overwrite(avant + Capacite, [&](char* debut, std::size_t) {
+            return static_cast<std::size_t>(ecrire(debut + avant) - debut);
+        });
+        return;
+    }
+#endif
+    char tampon[Capacite];
+    const char* const fin = ecrire(tampon);
+    sortie.append(tampon, static_cast<std::size_t>(fin - tampon));
+}
+
+// A short text at `fin`, which moves past it.
+inline char* copier(char* fin, std::string_view texte) {
+    std::memcpy(fin, texte.data(), texte.size());
+    return fin + texte.size();
+}
+
+} // namespace lettrane::ecriture
