@@ -845,8 +845,10 @@ describe('checking a text', () => {
         await waitForStart(page);
         await openChecking(page);
         await page.keyboard.type('soit quatre vingt euros.');
-        await page.waitForFunction(() => document.getElementById('bilanVerification').textContent === '1 nombre à revoir');
-        assert.equal(await page.locator('#texteVerifie mark').textContent(), 'quatre vingt euros');
+        // «quatre vingt» alone is already a finding while the text is typed:
+        // wait for the check of the whole text.
+        await page.waitForFunction(() => document.querySelector('#texteVerifie mark')?.textContent === 'quatre vingt euros');
+        assert.equal(await page.locator('#bilanVerification').textContent(), '1 nombre à revoir');
         await contexte.close();
     });
 });
