@@ -4,6 +4,7 @@
 #include "Devises.h"
 #include "LectureTexte.h"
 #include "Mots.h"
+#include "MotsDeNombres.h"
 #include "Saisie.h"
 #include "Windows1252.h"
 
@@ -118,22 +119,8 @@ struct Dictionary {
     }
 };
 
-std::string ordinalStem(std::string_view word) {
-    if (word == "cinq")
-        return "cinqu";
-    if (word == "neuf")
-        return "neuv";
-    return std::string(word.back() == 'e' ? word.substr(0, word.size() - 1) : word);
-}
-
 Dictionary makeDictionary() {
     Dictionary d;
-    constexpr std::array<std::string_view, 31> kCardinals = {
-        "zero",     "un",      "deux",   "trois",    "quatre",    "cinq",     "six",      "sept",
-        "huit",     "neuf",    "dix",    "onze",     "douze",     "treize",   "quatorze", "quinze",
-        "seize",    "vingt",   "trente", "quarante", "cinquante", "soixante", "septante", "octante",
-        "huitante", "nonante", "cent",   "mille",    "million",   "milliard", "trillion",
-    };
     // Currency words first: the number words then take «cent» back.
     for (const TDevise& c : kDevises)
         for (std::string_view name : {c.monnaie.uniteSingulier, c.monnaie.unitePluriel,
@@ -151,15 +138,15 @@ Dictionary makeDictionary() {
         }
     std::stable_sort(d.units.begin(), d.units.end(),
                      [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
-    for (std::string_view w : kCardinals) {
+    for (std::string_view w : kCardinalWords) {
         const bool scale = w == "mille" || w == "million" || w == "milliard";
         d.words[std::string(w)] = scale ? WordClass::Scale : WordClass::Number;
-        if (w == "vingt" || w == "cent" || w == "million" || w == "milliard" || w == "trillion" ||
-            w == "mille")
+        if (takesPlural(w))
             d.words[std::string(w) + "s"] = scale ? WordClass::Scale : WordClass::Number;
         if (w != "zero") {
-            d.words[ordinalStem(w) + "ieme"] = WordClass::Ordinal;
-            d.words[ordinalStem(w) + "iemes"] = WordClass::Ordinal;
+            const std::string stem(ordinalStem(w));
+            d.words[stem + "ieme"] = WordClass::Ordinal;
+            d.words[stem + "iemes"] = WordClass::Ordinal;
         }
     }
     d.words["une"] = WordClass::Number;
