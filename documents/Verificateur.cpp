@@ -806,6 +806,7 @@ struct DocumentChecker::State {
         Quantity quantity;
         std::string value;
         ReadingKind kind = ReadingKind::Cardinal;
+        std::optional<Finding> spelling; // reported once the pair is known
     };
 
     // The span's words in Windows-1252, in words1252.
@@ -922,10 +923,19 @@ struct DocumentChecker::State {
             f.detail += "\xC2\xAB " + utf8Of(c.written) + " \xC2\xBB \xE2\x86\x92 \xC2\xAB " +
                         utf8Of(c.right) + " \xC2\xBB (" + utf8Of(c.rule) + ")";
         }
+        out.spelling = std::move(f);
+        return out;
+    }
+
+    // The words' misspelling, if any, with the digits of their pair.
+    void reportSpelling(Words& w, std::optional<std::string> digits = std::nullopt) {
+        if (!w.spelling)
+            return;
+        Finding& f = *w.spelling;
+        f.digits = std::move(digits);
         if (copy)
             replacements.push_back({f.offset, f.length, *f.correction});
         report(f);
-        return out;
     }
 
     // The first number whose two spellings differ sets the document's; a
@@ -1001,38 +1011,51 @@ struct DocumentChecker::State {
         }
     }
 
-    void disagreement(std::size_t begin, std::size_t end, const DigitsNumber& d,
-                      const TDevise* currency, const Span& span, const Words& w) {
+    void disagreement(std::size_t begin, std::size_t end, std::string digits, const Span& span,
+                      const Words& w) {
         Finding f;
         f.sort = FindingSort::Desaccord;
         f.offset = base + begin;
         f.length = end - begin;
-        f.digits = canonicalDigits(d, currency);
+        f.digits = std::move(digits);
         f.words = std::string(std::string_view(buf).substr(span.begin, span.end - span.begin));
         f.value = w.value;
         report(f);
     }
 
-    // Digits and words of one pair, each side's currency or the unit after.
+    // Digits and words of one pair, each side's currency or the unit after:
+    // the words' misspelling with the digits' value, then whether they
+    // disagree.
     void comparePair(std::size_t begin, std::size_t end, const DigitsNumber& d, const Span& span,
-                     const Words& w, const TDevise* unitAfter) {
-        if (w.outcome != Words::Outcome::Read || !d.fits || !w.quantity.comparable)
+                     Words& w, const TDevise* unitAfter) {
+        if (w.outcome != Words::Outcome::Read || !d.fits) {
+            reportSpelling(w);
             return;
+        }
         const TDevise* digitsCurrency = d.currency != nullptr ? d.currency : unitAfter;
         if (digitsCurrency == nullptr && w.quantity.currency != nullptr && !d.percent && !d.ordinal)
             digitsCurrency = w.quantity.currency;
         Quantity digits{d.negative, d.whole, withoutTrailingZeros(d.fraction), digitsCurrency};
         bool same = digits.sameNumber(w.quantity);
+        DigitsNumber asRead = d;
         if (!same && d.pointGroups) {
             const Quantity decimal{d.negative, d.wholeIfDecimal,
                                    withoutTrailingZeros(d.fractionIfDecimal), digitsCurrency};
             same = decimal.sameNumber(w.quantity);
+            if (same) {
+                // «1.5 (un virgule cinq)»: the point was a decimal one.
+                asRead.whole = d.wholeIfDecimal;
+                asRead.fraction = d.fractionIfDecimal;
+            }
         }
+        reportSpelling(w, canonicalDigits(asRead, digitsCurrency));
+        if (!w.quantity.comparable)
+            return;
         if (same && d.currency != nullptr && w.quantity.currency != nullptr &&
             d.currency->monnaie.uniteSingulier != w.quantity.currency->monnaie.uniteSingulier)
             same = false;
         if (!same)
-            disagreement(begin, end, d, digitsCurrency, span, w);
+            disagreement(begin, end, canonicalDigits(d, digitsCurrency), span, w);
     }
 
     // «(1 500 € HT)», «(mille euros toutes taxes comprises)»: the spaces
@@ -1080,7 +1103,7 @@ struct DocumentChecker::State {
                 unitAfter = c;
         }
         const TDevise* named = d.currency != nullptr ? d.currency : unitAfter;
-        const Words w = checkWords(span, named != nullptr ? named : lastCurrency);
+        Words w = checkWords(span, named != nullptr ? named : lastCurrency);
         comparePair(d.begin, k, d, span, w, unitAfter);
         return k;
     }
@@ -1110,15 +1133,17 @@ struct DocumentChecker::State {
                         if (const TDevise* c = currencyAt(skipSpaces(m), end))
                             unitAfter = c;
                     const TDevise* named = d.currency != nullptr ? d.currency : unitAfter;
-                    const Words w = checkWords(span, named != nullptr ? named : lastCurrency);
+                    Words w = checkWords(span, named != nullptr ? named : lastCurrency);
                     comparePair(span.begin, m, d, span, w, unitAfter);
                     return m;
                 }
             }
         }
         // A number word alone reads as itself: only a phrase can be wrong.
-        if (span.numbers > 1)
-            checkWords(span, lastCurrency);
+        if (span.numbers > 1) {
+            Words w = checkWords(span, lastCurrency);
+            reportSpelling(w);
+        }
         return span.end;
     }
 

@@ -96,7 +96,7 @@ TEST(DocumentChecker, Snippets) {
          {}},
         {"two spellings in one document",
          "soixante-et-onze (71) ; deux cent un (201)",
-         {"1:25 orthographe -|deux cent un|201|deux-cent-un"}},
+         {"1:25 orthographe 201|deux cent un|201|deux-cent-un"}},
         {"disagreement",
          "la somme de 1 971,80 \u20ac (mille neuf cent soixante et onze euros et huit centimes)",
          {"1:13 desaccord 1971,80 EUR|mille neuf cent soixante et onze euros et huit "
@@ -122,7 +122,17 @@ TEST(DocumentChecker, Snippets) {
          {"1:6 orthographe -|quatre vingt euros|80,00 EUR|quatre-vingts euros"}},
         {"misspelled in a pair that agrees",
          "1 500 (mille cinq cent) euros",
-         {"1:8 orthographe -|mille cinq cent|1500|mille cinq cents"}},
+         {"1:8 orthographe 1500,00 EUR|mille cinq cent|1500|mille cinq cents"}},
+        {"misspelled in a pair, words first, in euros",
+         "quatre vingt euros (80 \u20ac)",
+         {"1:1 orthographe 80,00 EUR|quatre vingt euros|80,00 EUR|quatre-vingts euros"}},
+        {"misspelled in a pair that disagrees",
+         "1 500 \u20ac (mille six cent euros)",
+         {"1:10 orthographe 1500,00 EUR|mille six cent euros|1600,00 EUR|mille six cents euros",
+          "1:1 desaccord 1500,00 EUR|mille six cent euros|1600,00 EUR|-"}},
+        {"misspelled in a pair whose point is a decimal one",
+         "1.5 (un virgule cinq cent)",
+         {"1:6 orthographe 1,5|un virgule cinq cent|1,500|un virgule cinq cents"}},
         {"mixed spellings",
          "soixante-et-onze mille trois",
          {"1:1 orthographe -|soixante-et-onze mille trois|71003|soixante et onze mille trois"}},
@@ -145,14 +155,14 @@ TEST(DocumentChecker, DocumentsWrittenForTheTests) {
         Expected expected;
     } cases[] = {
         {"contrat.txt",
-         {"12:92 orthographe -|mille neuf cent soixante et onze euros et quatre-vingt "
+         {"12:92 orthographe 1971,80 EUR|mille neuf cent soixante et onze euros et quatre-vingt "
           "centimes|1971,80 EUR|mille neuf cent soixante et onze euros et quatre-vingts centimes",
           "15:38 desaccord 105,00 EUR|cent cinquante euros|150,00 EUR|-",
           "21:16 illisible -|deux mille deux mille euros|-|-"}},
         // BOM, CRLF, capitals, the 1990 spelling throughout.
-        {"acte.txt", {"5:17 orthographe -|sept-mille-huit-cent|7800|sept-mille-huit-cents"}},
+        {"acte.txt", {"5:17 orthographe 7800,00 EUR|sept-mille-huit-cent|7800|sept-mille-huit-cents"}},
         {"facture.md",
-         {"10:43 orthographe -|mille six cents vingt euros|1620,00 EUR|mille six cent vingt euros",
+         {"10:43 orthographe 1620,00 EUR|mille six cents vingt euros|1620,00 EUR|mille six cent vingt euros",
           "11:17 desaccord 500,00 EUR|cinq cent cinquante euros|550,00 EUR|-"}},
     };
     for (const auto& c : cases)
