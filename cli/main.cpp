@@ -71,7 +71,10 @@ public:
         const bool feminin = sousUnite ? m.femininCentimes : m.femininUnites;
         message(std::string(origine) + ' ' + std::to_string(numero) + " : " + cite(texte) +
                 " perd " + std::string(perdu) + " : rien ne s'\xC3\xA9" + "crit sous " +
-                (feminin ? "la " : "le ") + lettrane::windows1252::toUtf8(std::string(nom)));
+                (std::string_view("aeiouy").find(nom.front()) != std::string_view::npos ? "l'"
+                 : feminin                                                      ? "la "
+                                                                                : "le ") +
+                lettrane::windows1252::toUtf8(std::string(nom)));
     }
 
     // False when the run must stop here. `ascii`: the text is known to be
