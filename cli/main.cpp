@@ -69,11 +69,12 @@ public:
         const bool sousUnite = m.chiffres > 0;
         const std::string_view nom = sousUnite ? m.centimeSingulier : m.uniteSingulier;
         const bool feminin = sousUnite ? m.femininCentimes : m.femininUnites;
+        const char* const article =
+            std::string_view("aeiouy").find(nom.front()) != std::string_view::npos ? "l'"
+            : feminin                                                              ? "la "
+                                                                                   : "le ";
         message(std::string(origine) + ' ' + std::to_string(numero) + " : " + cite(texte) +
-                " perd " + std::string(perdu) + " : rien ne s'\xC3\xA9" + "crit sous " +
-                (std::string_view("aeiouy").find(nom.front()) != std::string_view::npos ? "l'"
-                 : feminin                                                      ? "la "
-                                                                                : "le ") +
+                " perd " + std::string(perdu) + " : rien ne s'\xC3\xA9" + "crit sous " + article +
                 lettrane::windows1252::toUtf8(std::string(nom)));
     }
 

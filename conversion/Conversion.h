@@ -114,8 +114,7 @@ public:
 private:
     // Sets dropped_ from an amount's text as read, its separators and its
     // currency's subunit.
-    void findDropped(std::string_view amount, std::string_view separators,
-                     const TMonnaie& monnaie);
+    void findDropped(std::string_view amount, std::string_view separators, const TMonnaie& monnaie);
     // The words of an amount read, or Failure::BelowSubunit.
     Failure appendAmount(const Request& request, int64_t value, std::string& out) const;
 

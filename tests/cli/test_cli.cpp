@@ -310,8 +310,7 @@ TEST(LettraneCli, InvalidInputModes) {
               "lettrane-cli: argument 2 : \u00ab 1e-3 \u00bb perd 0,001 : rien ne s'\u00e9"
               "crit sous le centime\n");
     // Between two fifths of an ariary, the odd tenth is lost as well.
-    const Resultat ariary =
-        lancer({"--devise=MGA", "--invalid=fail", "0,3", "1,4", "1,35"});
+    const Resultat ariary = lancer({"--devise=MGA", "--invalid=fail", "0,3", "1,4", "1,35"});
     EXPECT_EQ(ariary.sortie, "z\u00e9ro ariary et un iraimbilanja\n"
                              "un ariary et deux iraimbilanja\n"
                              "un ariary et un iraimbilanja\n");
