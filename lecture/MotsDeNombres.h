@@ -1,10 +1,11 @@
 // The number words every reader of French numbers looks up: the 31 cardinal
 // words in the order of lecture's Word, and the stem their ordinals are made
 // on. Folded (lower case, no accents), so that the reader of words and the
-// document checker share one list.
+// document checker share one list; and the number word a typo stands for.
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace lettrane {
@@ -30,5 +31,12 @@ constexpr std::string_view ordinalStem(std::string_view word) {
         return "neuv";
     return word.back() == 'e' ? word.substr(0, word.size() - 1) : word;
 }
+
+// The number word (a cardinal, its plural or ordinal forms, «une»,
+// «premier», «virgule») nearest to a folded word that is none, within one
+// typing error — two for a word of eight letters or more: «vint» → «vingt»,
+// «cinquente» → «cinquante». Nothing for a word of fewer than four letters,
+// or one as near to two number words.
+std::optional<std::string_view> nearNumberWord(std::string_view folded);
 
 } // namespace lettrane
