@@ -1,6 +1,7 @@
 #include "MotsDeNombres.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -11,8 +12,17 @@ namespace {
 
 struct Form {
     std::string text;
-    int word; // forms of one word share it
+    int word;             // forms of one word share it
+    uint32_t letters = 0; // which of a to z it holds
 };
+
+uint32_t lettersOf(std::string_view word) {
+    uint32_t mask = 0;
+    for (char c : word)
+        if (c >= 'a' && c <= 'z')
+            mask |= 1u << (c - 'a');
+    return mask;
+}
 
 std::vector<Form> makeForms() {
     std::vector<Form> forms;
@@ -33,6 +43,8 @@ std::vector<Form> makeForms() {
     for (const char* w : {"premier", "premiere", "premiers", "premieres"})
         forms.push_back({w, premier});
     forms.push_back({"virgule", premier + 1});
+    for (Form& f : forms)
+        f.letters = lettersOf(f.text);
     return forms;
 }
 
@@ -65,18 +77,32 @@ int distance(std::string_view a, std::string_view b, int most) {
     return previous[m];
 }
 
+// Whether a set of letters holds more than `most` (1 or 2) of them.
+constexpr bool moreLettersThan(uint32_t letters, int most) {
+    letters &= letters - 1;
+    if (most > 1)
+        letters &= letters - 1;
+    return letters != 0;
+}
+
 } // namespace
 
 std::optional<std::string_view> nearNumberWord(std::string_view folded) {
-    if (folded.size() < 4)
+    if (folded.size() < 4 || folded.size() > 16)
         return std::nullopt;
     static const std::vector<Form> forms = makeForms();
     const int most = folded.size() >= 8 ? 2 : 1;
+    // Each typing error brings at most one letter in and takes one out: most
+    // words of prose are told apart by their letters alone.
+    const uint32_t letters = lettersOf(folded);
     // The nearest form; a tie between two words leaves the typo unread.
     const Form* nearest = nullptr;
     int nearestDistance = most + 1;
     bool tie = false;
     for (const Form& f : forms) {
+        if (moreLettersThan(letters & ~f.letters, most) ||
+            moreLettersThan(f.letters & ~letters, most))
+            continue;
         const int d = distance(folded, f.text, most);
         if (d > nearestDistance ||
             (d == nearestDistance && nearest != nullptr && nearest->word == f.word))
