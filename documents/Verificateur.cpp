@@ -304,6 +304,7 @@ struct DocumentChecker::State {
         std::string text;
     };
     std::deque<Replacement> replacements;
+    uint64_t replacedTo = 0;
 
     TextReader reader;
     const TDevise* lastCurrency = nullptr;
@@ -993,8 +994,12 @@ struct DocumentChecker::State {
             return;
         Finding& f = *w.spelling;
         f.digits = std::move(digits);
-        if (copy && f.correction)
+        // Words read again with a typo before them may overlap a span
+        // already corrected: the copy keeps the first correction.
+        if (copy && f.correction && f.offset >= std::max(written, replacedTo)) {
             replacements.push_back({f.offset, f.length, *f.correction});
+            replacedTo = f.offset + f.length;
+        }
         report(f);
     }
 
@@ -1216,7 +1221,8 @@ struct DocumentChecker::State {
                     break;
                 b = lead;
             }
-            if (b == i || (b == limit && limit != 0))
+            // A word cut by the start of what is kept is not looked at.
+            if (b == i || (b == limit && (limit != 0 || base != 0)))
                 return start;
             Word w;
             std::string_view typo;
