@@ -1195,7 +1195,7 @@ struct DocumentChecker::State {
         return s;
     }
 
-    // Where the number words right before `at` start, typos included: at
+    // Where the number words right before `where` start, typos included: at
     // most a long number's length back, so that no more text than is kept
     // is looked at.
     std::size_t typoSpanStart(std::size_t where) {
@@ -1235,7 +1235,7 @@ struct DocumentChecker::State {
     }
 
     // Words with a typo, then digits in parentheses: the end of the pair, or
-    // npos when there is no such pair at `at`.
+    // npos when there is no such pair at `where`.
     std::size_t typoPairFrom(std::size_t where) {
         std::size_t known = 0;
         Span span = typoSpan(typoSpanStart(where), known);
