@@ -1144,6 +1144,21 @@ struct DocumentChecker::State {
         return i;
     }
 
+    // The pair [begin, end) of digits `d` and words `span`, `end` after its
+    // closing parenthesis: the words checked with the currency that either
+    // side or the unit after the pair names, then compared. Gives `end`.
+    std::size_t checkPair(std::size_t begin, std::size_t end, const DigitsNumber& d,
+                          const Span& span) {
+        const TDevise* unitAfter = nullptr;
+        std::size_t unitEnd = 0;
+        if (d.currency == nullptr)
+            unitAfter = currencyAt(skipSpaces(end), unitEnd);
+        const TDevise* named = d.currency != nullptr ? d.currency : unitAfter;
+        Words w = checkWords(span, named != nullptr ? named : lastCurrency);
+        comparePair(begin, end, d, span, w, unitAfter);
+        return end;
+    }
+
     // --- Typing errors in pairs ---
 
     // Whether a word of class `c` may start a number, and may be in one.
@@ -1258,14 +1273,7 @@ struct DocumentChecker::State {
         std::size_t m = skipTaxes(d.end);
         if (m >= buf.size() || buf[m] != ')')
             return std::string::npos;
-        ++m;
-        const TDevise* unitAfter = nullptr;
-        if (d.currency == nullptr)
-            unitAfter = currencyAt(skipSpaces(m), end);
-        const TDevise* named = d.currency != nullptr ? d.currency : unitAfter;
-        Words w = checkWords(span, named != nullptr ? named : lastCurrency);
-        comparePair(span.begin, m, d, span, w, unitAfter);
-        return m;
+        return checkPair(span.begin, m + 1, d, span);
     }
 
     // Digits, then words with a typo in parentheses at `j`: the end of the
@@ -1278,15 +1286,7 @@ struct DocumentChecker::State {
         std::size_t k = skipTaxes(span.end);
         if (k >= buf.size() || buf[k] != ')')
             return std::string::npos;
-        ++k;
-        const TDevise* unitAfter = nullptr;
-        std::size_t end = 0;
-        if (d.currency == nullptr)
-            unitAfter = currencyAt(skipSpaces(k), end);
-        const TDevise* named = d.currency != nullptr ? d.currency : unitAfter;
-        Words w = checkWords(span, named != nullptr ? named : lastCurrency);
-        comparePair(d.begin, k, d, span, w, unitAfter);
-        return k;
+        return checkPair(d.begin, k + 1, d, span);
     }
 
     // Whether an opening parenthesis comes soon after `i`: only then may
@@ -1348,17 +1348,7 @@ struct DocumentChecker::State {
         std::size_t k = skipTaxes(span.end);
         if (k >= buf.size() || buf[k] != ')')
             return typoPair();
-        ++k;
-        const TDevise* unitAfter = nullptr;
-        if (d.currency == nullptr) {
-            std::size_t end = 0;
-            if (const TDevise* c = currencyAt(skipSpaces(k), end))
-                unitAfter = c;
-        }
-        const TDevise* named = d.currency != nullptr ? d.currency : unitAfter;
-        Words w = checkWords(span, named != nullptr ? named : lastCurrency);
-        comparePair(d.begin, k, d, span, w, unitAfter);
-        return k;
+        return checkPair(d.begin, k + 1, d, span);
     }
 
     // Words at `first`, perhaps with their digits in parentheses after them.
@@ -1383,17 +1373,8 @@ struct DocumentChecker::State {
             if (digitsAt < buf.size() && isDigit(static_cast<unsigned char>(buf[digitsAt]))) {
                 const DigitsNumber d = readDigits(digitsAt);
                 std::size_t m = skipTaxes(d.end);
-                if (m < buf.size() && buf[m] == ')') {
-                    ++m;
-                    const TDevise* unitAfter = nullptr;
-                    if (d.currency == nullptr)
-                        if (const TDevise* c = currencyAt(skipSpaces(m), end))
-                            unitAfter = c;
-                    const TDevise* named = d.currency != nullptr ? d.currency : unitAfter;
-                    Words w = checkWords(span, named != nullptr ? named : lastCurrency);
-                    comparePair(span.begin, m, d, span, w, unitAfter);
-                    return m;
-                }
+                if (m < buf.size() && buf[m] == ')')
+                    return checkPair(span.begin, m + 1, d, span);
             }
         }
         // A number word alone reads as itself: only a phrase can be wrong.
