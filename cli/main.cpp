@@ -69,9 +69,13 @@ public:
         const bool sousUnite = m.chiffres > 0;
         const std::string_view nom = sousUnite ? m.centimeSingulier : m.uniteSingulier;
         const bool feminin = sousUnite ? m.femininCentimes : m.femininUnites;
+        const char* const article =
+            std::string_view("aeiouy").find(nom.front()) != std::string_view::npos ? "l'"
+            : feminin                                                              ? "la "
+                                                                                   : "le ";
         message(std::string(origine) + ' ' + std::to_string(numero) + " : " + cite(texte) +
-                " perd " + std::string(perdu) + " : rien ne s'\xC3\xA9" + "crit sous " +
-                (feminin ? "la " : "le ") + lettrane::windows1252::toUtf8(std::string(nom)));
+                " perd " + std::string(perdu) + " : rien ne s'\xC3\xA9" + "crit sous " + article +
+                lettrane::windows1252::toUtf8(std::string(nom)));
     }
 
     // False when the run must stop here. `ascii`: the text is known to be

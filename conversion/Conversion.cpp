@@ -61,7 +61,8 @@ Converter::Converter(std::size_t capacity) {
     dropped_.reserve(capacity);
 }
 
-void Converter::findDropped(std::string_view amount, std::string_view separators, int digits) {
+void Converter::findDropped(std::string_view amount, std::string_view separators,
+                            const TMonnaie& monnaie) {
     dropped_.clear();
     // Where the separator stands among the digits, and where the exponent
     // moves it; the reader has accepted the text.
@@ -86,28 +87,41 @@ void Converter::findDropped(std::string_view amount, std::string_view separators
                 exponent = exponent * 10 + (amount[k] - '0');
         point += negative ? -exponent : exponent;
     }
-    // The digits from the first one below the subunit, without the zeros
-    // that end them.
-    const long first = std::max(point + digits, 0L);
-    long last = -1;
+    // The decimals, the zeros that the exponent puts before them included.
+    const long digits = std::clamp(monnaie.chiffres, 0, 4);
+    std::string& decimals = dropped_;
+    decimals.assign(static_cast<std::size_t>(std::max(-point, 0L)), '0');
     long index = 0;
     for (std::size_t k = 0; k < i; ++k)
         if (amount[k] >= '0' && amount[k] <= '9') {
-            if (index >= first && amount[k] != '0')
-                last = index;
+            if (index >= point)
+                decimals += amount[k];
             ++index;
         }
-    if (last < 0)
+    if (decimals.size() < static_cast<std::size_t>(digits))
+        decimals.append(static_cast<std::size_t>(digits) - decimals.size(), '0');
+    // What the subunits leave of the decimals they take: nothing when a
+    // subunit is a power of ten, the odd tenth of an ariary's fifths.
+    if (monnaie.rapport > 0 && digits > 0) {
+        long kept = 0, unit = 1;
+        for (long k = 0; k < digits; ++k) {
+            kept = kept * 10 + (decimals[static_cast<std::size_t>(k)] - '0');
+            unit *= 10;
+        }
+        std::string rest = std::to_string(kept % (unit / monnaie.rapport));
+        rest.insert(0, static_cast<std::size_t>(digits) - rest.size(), '0');
+        decimals.replace(0, static_cast<std::size_t>(digits), rest);
+    } else {
+        decimals.replace(0, static_cast<std::size_t>(digits), static_cast<std::size_t>(digits),
+                         '0');
+    }
+    const std::size_t last = decimals.find_last_not_of('0');
+    if (last == std::string::npos) {
+        dropped_.clear();
         return;
-    dropped_ = "0,";
-    dropped_.append(static_cast<std::size_t>(first - point), '0');
-    index = 0;
-    for (std::size_t k = 0; k < i; ++k)
-        if (amount[k] >= '0' && amount[k] <= '9') {
-            if (index >= first && index <= last)
-                dropped_ += amount[k];
-            ++index;
-        }
+    }
+    decimals.resize(last + 1);
+    dropped_.insert(0, "0,");
 }
 
 namespace {
@@ -177,6 +191,13 @@ std::optional<int64_t> plainAmount(std::string_view text, std::string_view separ
 // Ten-thousandths in one subunit, by the subunit's digits: what a value of
 // ten-thousandths must be a multiple of to lose nothing.
 constexpr int64_t kTenThousandthsPer[] = {10000, 1000, 100, 10, 1};
+
+// The same for a currency, whose subunit may be a fifth of its unit.
+int64_t tenThousandthsPerSubunit(const TMonnaie& monnaie) {
+    if (monnaie.rapport > 0 && monnaie.chiffres > 0)
+        return 10'000 / monnaie.rapport;
+    return kTenThousandthsPer[std::clamp(monnaie.chiffres, 0, 4)];
+}
 
 uint64_t magnitudeOf(int64_t value) {
     return value < 0 ? uint64_t{0} - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
@@ -254,9 +275,9 @@ Failure Converter::append(const Request& request, std::string_view text, std::st
         if (const std::optional<int64_t> value = plainAmount(text, request.decimalSeparators)) {
             // Four decimals at most, read exactly: the value tells what the
             // subunit leaves out.
-            const int digits = request.devise->monnaie.chiffres;
-            if (*value % kTenThousandthsPer[digits] != 0)
-                findDropped(text, request.decimalSeparators, digits);
+            const TMonnaie& monnaie = request.devise->monnaie;
+            if (*value % tenThousandthsPerSubunit(monnaie) != 0)
+                findDropped(text, request.decimalSeparators, monnaie);
             return appendAmount(request, *value, out);
         }
     // ASCII reads the same in both.
@@ -297,7 +318,7 @@ Failure Converter::append(const Request& request, std::string_view text, std::st
     const std::optional<int64_t> value = LireMontant(amount, separator);
     if (!value)
         return Failure::NotAnAmount;
-    findDropped(amount, std::string_view(&separator, 1), request.devise->monnaie.chiffres);
+    findDropped(amount, std::string_view(&separator, 1), request.devise->monnaie);
     return appendAmount(request, *value, out);
 }
 

@@ -120,13 +120,14 @@ public:
 
     // Kind::Amount, until the next call: what the last text held below its
     // currency's subunit and the words leave out, as a decimal fraction with
-    // a comma ("0,009" of "1,019" in euros); empty when nothing was left out.
+    // a comma ("0,009" of "1,019" in euros, "0,1" of "0,3" in ariary, whose
+    // iraimbilanja are fifths); empty when nothing was left out.
     std::string_view dropped() const { return dropped_; }
 
 private:
     // Sets dropped_ from an amount's text as read, its separators and its
-    // currency's digits.
-    void findDropped(std::string_view amount, std::string_view separators, int digits);
+    // currency's subunit.
+    void findDropped(std::string_view amount, std::string_view separators, const TMonnaie& monnaie);
     // The words of an amount read, or Failure::BelowSubunit.
     Failure appendAmount(const Request& request, int64_t value, std::string& out) const;
 

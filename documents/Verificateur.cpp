@@ -4,6 +4,7 @@
 #include "Devises.h"
 #include "LectureTexte.h"
 #include "Mots.h"
+#include "MotsDeNombres.h"
 #include "Saisie.h"
 #include "Windows1252.h"
 
@@ -26,8 +27,8 @@ using namespace std::string_view_literals;
 constexpr std::size_t kMargin = 4096;
 constexpr std::size_t kMaxSpan = 1024;
 // What stays before the place where the scan goes on: the sign, the currency
-// or the full stop before a number.
-constexpr std::size_t kLookback = 32;
+// or the full stop before a number, and words with a typo before a pair.
+constexpr std::size_t kLookback = 256;
 constexpr uint64_t kMaxWhole = std::numeric_limits<int64_t>::max();
 
 enum class WordClass : uint8_t {
@@ -118,22 +119,8 @@ struct Dictionary {
     }
 };
 
-std::string ordinalStem(std::string_view word) {
-    if (word == "cinq")
-        return "cinqu";
-    if (word == "neuf")
-        return "neuv";
-    return std::string(word.back() == 'e' ? word.substr(0, word.size() - 1) : word);
-}
-
 Dictionary makeDictionary() {
     Dictionary d;
-    constexpr std::array<std::string_view, 31> kCardinals = {
-        "zero",     "un",      "deux",   "trois",    "quatre",    "cinq",     "six",      "sept",
-        "huit",     "neuf",    "dix",    "onze",     "douze",     "treize",   "quatorze", "quinze",
-        "seize",    "vingt",   "trente", "quarante", "cinquante", "soixante", "septante", "octante",
-        "huitante", "nonante", "cent",   "mille",    "million",   "milliard", "trillion",
-    };
     // Currency words first: the number words then take «cent» back.
     for (const TDevise& c : kDevises)
         for (std::string_view name : {c.monnaie.uniteSingulier, c.monnaie.unitePluriel,
@@ -151,15 +138,15 @@ Dictionary makeDictionary() {
         }
     std::stable_sort(d.units.begin(), d.units.end(),
                      [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
-    for (std::string_view w : kCardinals) {
+    for (std::string_view w : kCardinalWords) {
         const bool scale = w == "mille" || w == "million" || w == "milliard";
         d.words[std::string(w)] = scale ? WordClass::Scale : WordClass::Number;
-        if (w == "vingt" || w == "cent" || w == "million" || w == "milliard" || w == "trillion" ||
-            w == "mille")
+        if (takesPlural(w))
             d.words[std::string(w) + "s"] = scale ? WordClass::Scale : WordClass::Number;
         if (w != "zero") {
-            d.words[ordinalStem(w) + "ieme"] = WordClass::Ordinal;
-            d.words[ordinalStem(w) + "iemes"] = WordClass::Ordinal;
+            const std::string stem(ordinalStem(w));
+            d.words[stem + "ieme"] = WordClass::Ordinal;
+            d.words[stem + "iemes"] = WordClass::Ordinal;
         }
     }
     d.words["une"] = WordClass::Number;
@@ -317,10 +304,11 @@ struct DocumentChecker::State {
         std::string text;
     };
     std::deque<Replacement> replacements;
+    uint64_t replacedTo = 0;
 
     TextReader reader;
     const TDevise* lastCurrency = nullptr;
-    std::string folded, words1252, composed, wordsBuffer;
+    std::string folded, words1252, composed, wordsBuffer, typoFree;
     std::vector<Correction> corrections;
     std::optional<TOrthographe> documentSpelling;
 
@@ -421,6 +409,18 @@ struct DocumentChecker::State {
         while (std::size_t n = spaceAt(i))
             i += n;
         return i;
+    }
+
+    // The spaces before `i`: a space, a tab, U+00A0.
+    std::size_t skipSpacesBack(std::size_t i) const {
+        for (;;) {
+            if (i >= 1 && (buf[i - 1] == ' ' || buf[i - 1] == '\t'))
+                i -= 1;
+            else if (i >= 2 && at(i - 2, "\xC2\xA0"))
+                i -= 2;
+            else
+                return i;
+        }
     }
 
     // Between two words of one number: spaces, a hyphen, one line break in
@@ -741,12 +741,19 @@ struct DocumentChecker::State {
         // Over a line break: where the words before it end, and their count.
         std::size_t beforeBreak = std::string::npos;
         std::size_t numbersBeforeBreak = 0;
+        // Words that are no number word but a typing error for one: read as
+        // the number word they stand for.
+        struct Typo {
+            std::size_t begin, end;
+            std::string_view right; // folded
+        };
+        std::vector<Typo> typos;
     };
 
     // A number in words from the word `first` on: number words, «et»,
     // «virgule», the currency's words, up to the first other word or mark.
     Span readSpan(const Word& first) {
-        Span s{first.begin, first.end, 0, false, std::string::npos, 0};
+        Span s{first.begin, first.end, 0, false, std::string::npos, 0, {}};
         Word w = first;
         bool previousWasDe = false;
         for (;;) {
@@ -819,11 +826,26 @@ struct DocumentChecker::State {
         Quantity quantity;
         std::string value;
         ReadingKind kind = ReadingKind::Cardinal;
+        std::optional<Finding> spelling; // reported once the pair is known
     };
 
     // The span's words in Windows-1252, in words1252.
     bool prepare(const Span& span) {
         std::string_view utf8 = std::string_view(buf).substr(span.begin, span.end - span.begin);
+        if (!span.typos.empty()) {
+            typoFree.clear();
+            std::size_t from = span.begin;
+            for (const Span::Typo& t : span.typos) {
+                typoFree.append(buf, from, t.begin - from);
+                const std::size_t at = typoFree.size();
+                typoFree += t.right;
+                if (isAsciiLetter(static_cast<unsigned char>(buf[t.begin])) && buf[t.begin] <= 'Z')
+                    typoFree[at] = static_cast<char>(typoFree[at] - 'a' + 'A');
+                from = t.end;
+            }
+            typoFree.append(buf, from, span.end - from);
+            utf8 = typoFree;
+        }
         if (hasCombiningMarks(utf8)) {
             composed.clear();
             composeAccents(utf8, composed);
@@ -890,9 +912,17 @@ struct DocumentChecker::State {
         try {
             r = &reader.read(words1252, TOrthographe::Traditionnelle, true, named);
         } catch (const ReadingError& e) {
+            out.outcome = Words::Outcome::Refused;
+            if (!span.typos.empty()) {
+                // Words that only read as a number once the typos are
+                // corrected: the typos, with no correction of the whole.
+                corrections.clear();
+                addTypos(span);
+                out.spelling = spellingFinding(span, std::nullopt);
+                return out;
+            }
             if (span.hasEt && readsInPieces())
                 return out;
-            out.outcome = Words::Outcome::Refused;
             Finding f;
             f.sort = FindingSort::Illisible;
             f.offset = base + span.begin;
@@ -911,10 +941,11 @@ struct DocumentChecker::State {
         if (r->kind == ReadingKind::Amount)
             lastCurrency = r->currency;
         keepSpelling(*r);
+        addTypos(span);
         std::string right = r->canonical;
         if (corrections.empty())
             sameSpelling(*r, right);
-        if (corrections.empty() || customary(span))
+        if (corrections.empty() || (span.typos.empty() && customary(span)))
             return out;
         if (words1252.find('\x92') != std::string::npos)
             std::replace(right.begin(), right.end(), '\'', '\x92');
@@ -922,23 +953,54 @@ struct DocumentChecker::State {
             std::transform(right.begin(), right.end(), right.begin(), toUpper1252);
         else if (letterCase == Case::Initial)
             right[0] = toUpper1252(right[0]);
+        out.spelling = spellingFinding(span, utf8Of(right));
+        out.spelling->value = out.value;
+        return out;
+    }
+
+    // An orthographe finding of the span, with `corrections` as its detail.
+    Finding spellingFinding(const Span& span, std::optional<std::string> correction) const {
         Finding f;
         f.sort = FindingSort::Orthographe;
         f.offset = base + span.begin;
         f.length = span.end - span.begin;
         f.words = std::string(std::string_view(buf).substr(span.begin, span.end - span.begin));
-        f.value = out.value;
-        f.correction = utf8Of(right);
+        f.correction = std::move(correction);
         for (const Correction& c : corrections) {
             if (!f.detail.empty())
                 f.detail += "; ";
             f.detail += "\xC2\xAB " + utf8Of(c.written) + " \xC2\xBB \xE2\x86\x92 \xC2\xAB " +
                         utf8Of(c.right) + " \xC2\xBB (" + utf8Of(c.rule) + ")";
         }
-        if (copy)
+        return f;
+    }
+
+    // The span's typos first among the corrections.
+    void addTypos(const Span& span) {
+        std::vector<Correction> typos;
+        for (const Span::Typo& t : span.typos) {
+            std::string written;
+            if (const auto w = typedTextFromUtf8(
+                    std::string_view(buf).substr(t.begin, t.end - t.begin), wordsBuffer))
+                written.assign(*w);
+            typos.push_back({std::move(written), std::string(t.right), "faute de frappe"});
+        }
+        corrections.insert(corrections.begin(), typos.begin(), typos.end());
+    }
+
+    // The words' misspelling, if any, with the digits of their pair.
+    void reportSpelling(Words& w, std::optional<std::string> digits = std::nullopt) {
+        if (!w.spelling)
+            return;
+        Finding& f = *w.spelling;
+        f.digits = std::move(digits);
+        // Words read again with a typo before them may overlap a span
+        // already corrected: the copy keeps the first correction.
+        if (copy && f.correction && f.offset >= std::max(written, replacedTo)) {
             replacements.push_back({f.offset, f.length, *f.correction});
+            replacedTo = f.offset + f.length;
+        }
         report(f);
-        return out;
     }
 
     // The first number whose two spellings differ sets the document's; a
@@ -1014,38 +1076,52 @@ struct DocumentChecker::State {
         }
     }
 
-    void disagreement(std::size_t begin, std::size_t end, const DigitsNumber& d,
-                      const TDevise* currency, const Span& span, const Words& w) {
+    void disagreement(std::size_t begin, std::size_t end, std::string digits, const Span& span,
+                      const Words& w) {
         Finding f;
         f.sort = FindingSort::Desaccord;
         f.offset = base + begin;
         f.length = end - begin;
-        f.digits = canonicalDigits(d, currency);
+        f.digits = std::move(digits);
         f.words = std::string(std::string_view(buf).substr(span.begin, span.end - span.begin));
         f.value = w.value;
         report(f);
     }
 
-    // Digits and words of one pair, each side's currency or the unit after.
+    // Digits and words of one pair, each side's currency or the unit after:
+    // the words' misspelling with the digits' value, then whether they
+    // disagree.
     void comparePair(std::size_t begin, std::size_t end, const DigitsNumber& d, const Span& span,
-                     const Words& w, const TDevise* unitAfter) {
-        if (w.outcome != Words::Outcome::Read || !d.fits || !w.quantity.comparable)
-            return;
+                     Words& w, const TDevise* unitAfter) {
         const TDevise* digitsCurrency = d.currency != nullptr ? d.currency : unitAfter;
         if (digitsCurrency == nullptr && w.quantity.currency != nullptr && !d.percent && !d.ordinal)
             digitsCurrency = w.quantity.currency;
+        if (w.outcome != Words::Outcome::Read || !d.fits) {
+            reportSpelling(w, d.fits ? std::optional(canonicalDigits(d, digitsCurrency))
+                                     : std::nullopt);
+            return;
+        }
         Quantity digits{d.negative, d.whole, withoutTrailingZeros(d.fraction), digitsCurrency};
         bool same = digits.sameNumber(w.quantity);
+        DigitsNumber asRead = d;
         if (!same && d.pointGroups) {
             const Quantity decimal{d.negative, d.wholeIfDecimal,
                                    withoutTrailingZeros(d.fractionIfDecimal), digitsCurrency};
             same = decimal.sameNumber(w.quantity);
+            if (same) {
+                // «1.5 (un virgule cinq)»: the point was a decimal one.
+                asRead.whole = d.wholeIfDecimal;
+                asRead.fraction = d.fractionIfDecimal;
+            }
         }
+        reportSpelling(w, canonicalDigits(asRead, digitsCurrency));
+        if (!w.quantity.comparable)
+            return;
         if (same && d.currency != nullptr && w.quantity.currency != nullptr &&
             d.currency->monnaie.uniteSingulier != w.quantity.currency->monnaie.uniteSingulier)
             same = false;
         if (!same)
-            disagreement(begin, end, d, digitsCurrency, span, w);
+            disagreement(begin, end, canonicalDigits(d, digitsCurrency), span, w);
     }
 
     // «(1 500 € HT)», «(mille euros toutes taxes comprises)»: the spaces
@@ -1068,34 +1144,211 @@ struct DocumentChecker::State {
         return i;
     }
 
+    // The pair [begin, end) of digits `d` and words `span`, `end` after its
+    // closing parenthesis: the words checked with the currency that either
+    // side or the unit after the pair names, then compared. Gives `end`.
+    std::size_t checkPair(std::size_t begin, std::size_t end, const DigitsNumber& d,
+                          const Span& span) {
+        const TDevise* unitAfter = nullptr;
+        std::size_t unitEnd = 0;
+        if (d.currency == nullptr)
+            unitAfter = currencyAt(skipSpaces(end), unitEnd);
+        const TDevise* named = d.currency != nullptr ? d.currency : unitAfter;
+        Words w = checkWords(span, named != nullptr ? named : lastCurrency);
+        comparePair(begin, end, d, span, w, unitAfter);
+        return end;
+    }
+
+    // --- Typing errors in pairs ---
+
+    // Whether a word of class `c` may start a number, and may be in one.
+    static bool startsNumber(WordClass c) {
+        return c == WordClass::Number || c == WordClass::Scale || c == WordClass::Ordinal ||
+               c == WordClass::Premier || c == WordClass::Moins;
+    }
+
+    // A word at `i` that is a number word, a word of one, or a typing error
+    // for a number word (in `typo`); false for any other word.
+    bool numberWordAt(std::size_t i, Word& w, std::string_view& typo) {
+        w = wordAt(i);
+        typo = {};
+        if (w.cls != WordClass::None)
+            return true;
+        if (w.end == w.begin || !foldWord(buf, w.begin, w.end, folded))
+            return false;
+        const std::optional<std::string_view> right = nearNumberWord(folded);
+        if (!right)
+            return false;
+        typo = *right;
+        return true;
+    }
+
+    // The words from `i` on that make a number once their typos are
+    // corrected: ends where the next word is no number word. `known`: how
+    // many of them are number or currency words as written.
+    Span typoSpan(std::size_t i, std::size_t& known) {
+        known = 0;
+        Span s{i, i, 0, false, std::string::npos, 0, {}};
+        Word w;
+        std::string_view typo;
+        while (i < buf.size() && i - s.begin <= kMaxSpan && numberWordAt(i, w, typo)) {
+            const bool number = !typo.empty() || startsNumber(w.cls);
+            if (s.numbers == 0 && !number)
+                return s;
+            if (!typo.empty())
+                s.typos.push_back({w.begin, w.end, typo});
+            if (number || w.cls == WordClass::Currency) {
+                s.end = w.end;
+                s.numbers += number;
+                known += typo.empty();
+            }
+            s.hasEt = s.hasEt || w.cls == WordClass::Et;
+            i = w.elided ? w.end : separatorEnd(w.end);
+            if (i == std::string::npos)
+                break;
+        }
+        return s;
+    }
+
+    // Where the number words right before `where` start, typos included: at
+    // most a long number's length back, so that no more text than is kept
+    // is looked at.
+    std::size_t typoSpanStart(std::size_t where) {
+        const std::size_t limit = where > kLookback ? where - kLookback : 0;
+        std::size_t start = where, i = where;
+        for (;;) {
+            // The spaces, hyphens and line break before.
+            while (i > limit && (buf[i - 1] == ' ' || buf[i - 1] == '\t' || buf[i - 1] == '-' ||
+                                 buf[i - 1] == '\n' || buf[i - 1] == '\r'))
+                --i;
+            if (i >= limit + 2 && at(i - 2, "\xC2\xA0"))
+                i -= 2;
+            std::size_t b = i;
+            if (b > limit && apostropheAt(b - 1) == 1)
+                --b;
+            else if (b >= limit + 3 && apostropheAt(b - 3) == 3)
+                b -= 3;
+            while (b > limit) {
+                std::size_t lead = b - 1;
+                while (lead > limit && (static_cast<unsigned char>(buf[lead]) & 0xC0) == 0x80)
+                    --lead;
+                if (letterAt(buf, lead) == 0)
+                    break;
+                b = lead;
+            }
+            // A word cut by the start of what is kept is not looked at.
+            if (b == i || (b == limit && (limit != 0 || base != 0)))
+                return start;
+            Word w;
+            std::string_view typo;
+            if (!numberWordAt(b, w, typo) || w.end != i)
+                return start;
+            if (!typo.empty() || startsNumber(w.cls))
+                start = b;
+            i = b;
+        }
+    }
+
+    // Words with a typo, then digits in parentheses: the end of the pair, or
+    // npos when there is no such pair at `where`.
+    std::size_t typoPairFrom(std::size_t where) {
+        std::size_t known = 0;
+        Span span = typoSpan(typoSpanStart(where), known);
+        // A word before digits in parentheses may be any word of prose
+        // («par nuit (80 €)»): a typo alone is not taken for a number.
+        if (span.typos.empty() || span.numbers == 0 || known == 0)
+            return std::string::npos;
+        std::size_t k = skipSpaces(span.end);
+        if (k >= buf.size() || buf[k] != '(')
+            return std::string::npos;
+        k = skipSpaces(k + 1);
+        std::size_t digitsAt = k, end = 0;
+        if (currencyAt(k, end) != nullptr)
+            digitsAt = skipSpaces(end);
+        if (digitsAt < buf.size() && buf[digitsAt] == '-')
+            ++digitsAt;
+        if (digitsAt >= buf.size() || !isDigit(static_cast<unsigned char>(buf[digitsAt])))
+            return std::string::npos;
+        const DigitsNumber d = readDigits(digitsAt);
+        std::size_t m = skipTaxes(d.end);
+        if (m >= buf.size() || buf[m] != ')')
+            return std::string::npos;
+        return checkPair(span.begin, m + 1, d, span);
+    }
+
+    // Digits, then words with a typo in parentheses at `j`: the end of the
+    // pair, or npos.
+    std::size_t typoPairAfter(const DigitsNumber& d, std::size_t j) {
+        std::size_t known = 0;
+        const Span span = typoSpan(j, known);
+        if (span.typos.empty() || span.numbers == 0)
+            return std::string::npos;
+        std::size_t k = skipTaxes(span.end);
+        if (k >= buf.size() || buf[k] != ')')
+            return std::string::npos;
+        return checkPair(d.begin, k + 1, d, span);
+    }
+
+    // Whether an opening parenthesis comes soon after `i`: only then may
+    // words with a typo be one side of a pair.
+    bool parenthesisSoon(std::size_t i) const {
+        const std::size_t n = std::min(kMaxSpan, buf.size() - std::min(i, buf.size()));
+        return n != 0 && std::memchr(buf.data() + i, '(', n) != nullptr;
+    }
+
+    // Whether the word that ended the span, past its «et» or «de», is a
+    // typo of a number word.
+    bool typoAfter(const Span& span) {
+        std::size_t i = span.end;
+        Word w;
+        std::string_view typo;
+        for (int words = 0; words < 3; ++words) {
+            i = separatorEnd(i);
+            if (i == std::string::npos || i >= buf.size() || !numberWordAt(i, w, typo))
+                return false;
+            if (!typo.empty())
+                return true;
+            if (w.cls != WordClass::Et && w.cls != WordClass::De && w.cls != WordClass::Virgule)
+                return false;
+            i = w.end;
+        }
+        return false;
+    }
+
     // Digits at `i`, perhaps with their words in parentheses after them.
     std::size_t onDigits(std::size_t i) {
         const DigitsNumber d = readDigits(i);
         std::size_t j = skipSpaces(d.end);
-        if (j >= buf.size() || buf[j] != '(')
+        if (j >= buf.size() || buf[j] != '(') {
+            // Words with a typo before the digits in parentheses: «(20 €)»,
+            // «(€ 20)», «(EUR 20)».
+            std::size_t b = skipSpacesBack(d.begin);
+            if (d.currency != nullptr && b > 0 && buf[b - 1] != '(') {
+                for (int n = 0; n < 3 && b > 0 && buf[b - 1] != '(' && buf[b - 1] != ' '; ++n)
+                    --b;
+                b = skipSpacesBack(b);
+            }
+            if (b > 0 && buf[b - 1] == '(')
+                if (const std::size_t end = typoPairFrom(b - 1); end != std::string::npos)
+                    return end;
             return d.end;
+        }
         j = skipSpaces(j + 1);
+        const auto typoPair = [&] {
+            const std::size_t end = typoPairAfter(d, j);
+            return end != std::string::npos ? end : d.end;
+        };
         const Word first = wordAt(j);
         if (first.cls == WordClass::None || first.cls == WordClass::Et ||
             first.cls == WordClass::De || first.cls == WordClass::Virgule)
-            return d.end;
+            return typoPair();
         const Span span = overLines(readSpan(first));
         if (span.numbers == 0)
-            return d.end;
+            return typoPair();
         std::size_t k = skipTaxes(span.end);
         if (k >= buf.size() || buf[k] != ')')
-            return d.end;
-        ++k;
-        const TDevise* unitAfter = nullptr;
-        if (d.currency == nullptr) {
-            std::size_t end = 0;
-            if (const TDevise* c = currencyAt(skipSpaces(k), end))
-                unitAfter = c;
-        }
-        const TDevise* named = d.currency != nullptr ? d.currency : unitAfter;
-        const Words w = checkWords(span, named != nullptr ? named : lastCurrency);
-        comparePair(d.begin, k, d, span, w, unitAfter);
-        return k;
+            return typoPair();
+        return checkPair(d.begin, k + 1, d, span);
     }
 
     // Words at `first`, perhaps with their digits in parentheses after them.
@@ -1104,6 +1357,10 @@ struct DocumentChecker::State {
         if (span.numbers == 0)
             return first.end;
         std::size_t j = skipSpaces(span.end);
+        // A typo before the words, or one that ends them before a pair.
+        if ((j < buf.size() && buf[j] == '(') || (parenthesisSoon(span.end) && typoAfter(span)))
+            if (const std::size_t end = typoPairFrom(first.begin); end != std::string::npos)
+                return end;
         if (j < buf.size() && buf[j] == '(') {
             std::size_t k = skipSpaces(j + 1);
             // «(EUR 1 500)», «(€ 20)», «(-5)».
@@ -1116,22 +1373,15 @@ struct DocumentChecker::State {
             if (digitsAt < buf.size() && isDigit(static_cast<unsigned char>(buf[digitsAt]))) {
                 const DigitsNumber d = readDigits(digitsAt);
                 std::size_t m = skipTaxes(d.end);
-                if (m < buf.size() && buf[m] == ')') {
-                    ++m;
-                    const TDevise* unitAfter = nullptr;
-                    if (d.currency == nullptr)
-                        if (const TDevise* c = currencyAt(skipSpaces(m), end))
-                            unitAfter = c;
-                    const TDevise* named = d.currency != nullptr ? d.currency : unitAfter;
-                    const Words w = checkWords(span, named != nullptr ? named : lastCurrency);
-                    comparePair(span.begin, m, d, span, w, unitAfter);
-                    return m;
-                }
+                if (m < buf.size() && buf[m] == ')')
+                    return checkPair(span.begin, m + 1, d, span);
             }
         }
         // A number word alone reads as itself: only a phrase can be wrong.
-        if (span.numbers > 1)
-            checkWords(span, lastCurrency);
+        if (span.numbers > 1) {
+            Words w = checkWords(span, lastCurrency);
+            reportSpelling(w);
+        }
         return span.end;
     }
 

@@ -1,6 +1,7 @@
 #include "Mots.h"
 
 #include "ErreurLecture.h"
+#include "MotsDeNombres.h"
 #include "NomsDesDevises.h"
 
 #include <algorithm>
@@ -78,28 +79,15 @@ private:
     std::array<Slot, kMask + 1> slots_{};
 };
 
-// The stem of a cardinal word's ordinal, folded: «quatr», «cinqu», «neuv».
-std::string_view ordinalStem(std::string_view word) {
-    if (word == "cinq")
-        return "cinqu";
-    if (word == "neuf")
-        return "neuv";
-    return word.back() == 'e' ? word.substr(0, word.size() - 1) : word;
-}
+static_assert(kCardinalWords.size() == static_cast<std::size_t>(Word::Trillion) + 1);
 
 Dictionary makeDictionary() {
     Dictionary d;
-    constexpr std::array<std::string_view, 31> kCardinals = {
-        "zero",     "un",      "deux",   "trois",    "quatre",    "cinq",     "six",      "sept",
-        "huit",     "neuf",    "dix",    "onze",     "douze",     "treize",   "quatorze", "quinze",
-        "seize",    "vingt",   "trente", "quarante", "cinquante", "soixante", "septante", "octante",
-        "huitante", "nonante", "cent",   "mille",    "million",   "milliard", "trillion",
-    };
-    for (std::size_t i = 0; i < kCardinals.size(); ++i) {
+    for (std::size_t i = 0; i < kCardinalWords.size(); ++i) {
         const auto word = static_cast<Word>(i);
-        const std::string_view text = kCardinals[i];
+        const std::string_view text = kCardinalWords[i];
         d.emplace(keyOfText(text), Entry{word});
-        if (word == Word::Vingt || isBetween(word, Word::Cent, Word::Trillion))
+        if (takesPlural(text))
             d.emplace(keyOfText(text, "s"), Entry{word, false, true});
         if (word != Word::Zero) {
             d.emplace(keyOfText(ordinalStem(text), "ieme"), Entry{word, true});

@@ -311,6 +311,17 @@ TEST(LettraneCli, InvalidInputModes) {
               "crit sous le centime\n"
               "lettrane-cli: argument 2 : \u00ab 1e-3 \u00bb perd 0,001 : rien ne s'\u00e9"
               "crit sous le centime\n");
+    // Between two fifths of an ariary, the odd tenth is lost as well.
+    const Resultat ariary = lancer({"--devise=MGA", "--invalid=fail", "0,3", "1,4", "1,35"});
+    EXPECT_EQ(ariary.sortie, "z\u00e9ro ariary et un iraimbilanja\n"
+                             "un ariary et deux iraimbilanja\n"
+                             "un ariary et un iraimbilanja\n");
+    EXPECT_EQ(ariary.erreurs,
+              "lettrane-cli: argument 1 : \u00ab 0,3 \u00bb perd 0,1 : rien ne s'\u00e9"
+              "crit sous l'iraimbilanja\n"
+              "lettrane-cli: argument 3 : \u00ab 1,35 \u00bb perd 0,15 : rien ne s'\u00e9"
+              "crit sous l'iraimbilanja\n");
+    EXPECT_EQ(ariary.code, 2);
 }
 
 TEST(LettraneCli, Utf8WhateverTheLocale) {

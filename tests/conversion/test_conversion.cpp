@@ -185,6 +185,37 @@ TEST(Converter, DecimalsCurrenciesAndOrdinalForms) {
               latin1("Ceci n'est pas un nombre décimal correct..."));
 }
 
+// What an amount holds below its currency's smallest subunit is named, and
+// refused when the request says so: decimals past the subunit's digits, and
+// the odd tenth between two fifths of an ariary or an ouguiya.
+TEST(Converter, WhatTheSubunitLeavesOut) {
+    const struct {
+        const char* devise;
+        const char* text;
+        const char* dropped;
+    } lignes[] = {
+        {"EUR", "1,01", ""},         {"EUR", "1,019", "0,009"}, {"EUR", "1e-3", "0,001"},
+        {"TND", "1,0155", "0,0005"}, {"XOF", "1500,5", "0,5"},  {"MGA", "1,4", ""},
+        {"MGA", "0,3", "0,1"},       {"MGA", "-0,3", "0,1"},    {"MGA", "1,35", "0,15"},
+        {"MGA", "0,35e1", "0,1"},    {"MGA", " 2,9", "0,1"},    {"MRU", "2,1", "0,1"},
+        {"MRU", "2,80", ""},
+    };
+    Converter converter;
+    for (const auto& l : lignes)
+        for (const bool refuse : {false, true}) {
+            Request request = requestFor(Mode::Entier, ",.");
+            request.kind = Kind::Amount;
+            request.devise = lettrane::findCurrency(l.devise);
+            request.refuseDropped = refuse;
+            std::string out;
+            const bool lost = *l.dropped != '\0';
+            EXPECT_EQ(converter.append(request, l.text, out),
+                      refuse && lost ? Failure::BelowSubunit : Failure::None)
+                << l.devise << ' ' << l.text;
+            EXPECT_EQ(converter.dropped(), l.dropped) << l.devise << ' ' << l.text;
+        }
+}
+
 // Plain digits take a one-pass reader; a leading space sends the same text
 // to the general one, which must give the same words or failure.
 TEST(Converter, PlainTextsReadAsTheGeneralReaderReadsThem) {

@@ -2,12 +2,14 @@
 // written for the tests, of the same text fed in pieces of any size, and of
 // random sentences that pair the engine's words with their digits.
 #include "Devises.h"
+#include "MotsDeNombres.h"
 #include "OutilsNombresEnLettres.h"
 #include "Verificateur.h"
 #include "Windows1252.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -96,7 +98,7 @@ TEST(DocumentChecker, Snippets) {
          {}},
         {"two spellings in one document",
          "soixante-et-onze (71) ; deux cent un (201)",
-         {"1:25 orthographe -|deux cent un|201|deux-cent-un"}},
+         {"1:25 orthographe 201|deux cent un|201|deux-cent-un"}},
         {"disagreement",
          "la somme de 1 971,80 \u20ac (mille neuf cent soixante et onze euros et huit centimes)",
          {"1:13 desaccord 1971,80 EUR|mille neuf cent soixante et onze euros et huit "
@@ -122,7 +124,17 @@ TEST(DocumentChecker, Snippets) {
          {"1:6 orthographe -|quatre vingt euros|80,00 EUR|quatre-vingts euros"}},
         {"misspelled in a pair that agrees",
          "1 500 (mille cinq cent) euros",
-         {"1:8 orthographe -|mille cinq cent|1500|mille cinq cents"}},
+         {"1:8 orthographe 1500,00 EUR|mille cinq cent|1500|mille cinq cents"}},
+        {"misspelled in a pair, words first, in euros",
+         "quatre vingt euros (80 \u20ac)",
+         {"1:1 orthographe 80,00 EUR|quatre vingt euros|80,00 EUR|quatre-vingts euros"}},
+        {"misspelled in a pair that disagrees",
+         "1 500 \u20ac (mille six cent euros)",
+         {"1:10 orthographe 1500,00 EUR|mille six cent euros|1600,00 EUR|mille six cents euros",
+          "1:1 desaccord 1500,00 EUR|mille six cent euros|1600,00 EUR|-"}},
+        {"misspelled in a pair whose point is a decimal one",
+         "1.5 (un virgule cinq cent)",
+         {"1:6 orthographe 1,5|un virgule cinq cent|1,500|un virgule cinq cents"}},
         {"mixed spellings",
          "soixante-et-onze mille trois",
          {"1:1 orthographe -|soixante-et-onze mille trois|71003|soixante et onze mille trois"}},
@@ -131,6 +143,35 @@ TEST(DocumentChecker, Snippets) {
          {"1:1 orthographe -|Quatre vingt euros|80,00 EUR|Quatre-vingts euros"}},
         {"unreadable", "une somme de cent cent euros", {"1:14 illisible -|cent cent euros|-|-"}},
         {"columns count characters", "\u00e9\u00e9\u00e9 deux un", {"1:5 illisible -|deux un|-|-"}},
+        {"typo in the words after the digits",
+         "la somme de 20 \u20ac (vint euros)",
+         {"1:19 orthographe 20,00 EUR|vint euros|20,00 EUR|vingt euros"}},
+        {"typo before the digits, the phrase read from it",
+         "vint et un euros (21 \u20ac)",
+         {"1:1 orthographe 21,00 EUR|vint et un euros|21,00 EUR|vingt et un euros"}},
+        {"typo that cut the phrase short",
+         "soit 1 971 \u20ac (mille neuf cent soixante et onse euros)",
+         {"1:15 orthographe 1971,00 EUR|mille neuf cent soixante et onse euros|1971,00 EUR|"
+          "mille neuf cent soixante et onze euros"}},
+        {"typo after a phrase read in full",
+         "quatre vingt mile euros (80 000 \u20ac)",
+         {"1:1 orthographe 80000,00 EUR|quatre vingt mile euros|80000,00 EUR|"
+          "quatre-vingt mille euros"}},
+        {"typos of long words, up to two letters",
+         "50 (cinquente) ; 60 (soixantes) ; 50 (cinquentes) ; 1 000 000 (un milion)",
+         {"1:5 orthographe 50|cinquente|50|cinquante", "1:22 orthographe 60|soixantes|60|soixante",
+          "1:39 orthographe 50|cinquentes|50|cinquante",
+          "1:64 orthographe 1000000|un milion|1000000|un million"}},
+        {"typo that hides a disagreement",
+         "30 (vint)",
+         {"1:5 orthographe 30|vint|20|vingt", "1:1 desaccord 30|vint|20|-"}},
+        {"typo corrected, still no number",
+         "21 (vinq et un)",
+         {"1:5 orthographe 21|vinq et un|-|-"}},
+        {"typo near two number words", "13 (treite)", {}},
+        {"typos outside a pair, words of prose before digits",
+         "il reste vint euros. Prix par nuit (80 \u20ac), il vint (20) fois",
+         {}},
         {"line wrapped inside the words",
          "la somme de mille neuf\ncent deux (1 900 \u20ac)",
          {"1:13 desaccord 1900,00 EUR|mille neuf\ncent deux|1902|-"}},
@@ -145,14 +186,16 @@ TEST(DocumentChecker, DocumentsWrittenForTheTests) {
         Expected expected;
     } cases[] = {
         {"contrat.txt",
-         {"12:92 orthographe -|mille neuf cent soixante et onze euros et quatre-vingt "
+         {"12:92 orthographe 1971,80 EUR|mille neuf cent soixante et onze euros et quatre-vingt "
           "centimes|1971,80 EUR|mille neuf cent soixante et onze euros et quatre-vingts centimes",
           "15:38 desaccord 105,00 EUR|cent cinquante euros|150,00 EUR|-",
           "21:16 illisible -|deux mille deux mille euros|-|-"}},
         // BOM, CRLF, capitals, the 1990 spelling throughout.
-        {"acte.txt", {"5:17 orthographe -|sept-mille-huit-cent|7800|sept-mille-huit-cents"}},
+        {"acte.txt",
+         {"5:17 orthographe 7800,00 EUR|sept-mille-huit-cent|7800|sept-mille-huit-cents"}},
         {"facture.md",
-         {"10:43 orthographe -|mille six cents vingt euros|1620,00 EUR|mille six cent vingt euros",
+         {"10:43 orthographe 1620,00 EUR|mille six cents vingt euros|1620,00 EUR|mille six cent "
+          "vingt euros",
           "11:17 desaccord 500,00 EUR|cinq cent cinquante euros|550,00 EUR|-"}},
     };
     for (const auto& c : cases)
@@ -164,9 +207,10 @@ TEST(DocumentChecker, DocumentsWrittenForTheTests) {
 TEST(DocumentChecker, ChunksOfAnySizeAndTheCorrectedCopy) {
     std::string text;
     for (int i = 0; i < 40; ++i)
-        text += readFile("contrat.txt") + readFile("facture.md");
+        text += readFile("contrat.txt") + readFile("facture.md") +
+                "Soit 1 971 \u20ac (mille neuf cent soixante et onse euros).\n";
     const std::vector<std::string> whole = findings(text);
-    ASSERT_EQ(whole.size(), 200u);
+    ASSERT_EQ(whole.size(), 240u);
     for (const std::size_t size :
          {std::size_t{1}, std::size_t{7}, std::size_t{4099}, std::size_t{65536}}) {
         std::vector<std::string> got;
@@ -180,7 +224,8 @@ TEST(DocumentChecker, ChunksOfAnySizeAndTheCorrectedCopy) {
         std::string expected = text;
         for (const auto& [from, to] : {std::pair<std::string, std::string>{
                                            "et quatre-vingt centimes", "et quatre-vingts centimes"},
-                                       {"mille six cents vingt", "mille six cent vingt"}})
+                                       {"mille six cents vingt", "mille six cent vingt"},
+                                       {"et onse euros", "et onze euros"}})
             for (std::size_t at = expected.find(from); at != std::string::npos;
                  at = expected.find(from, at + to.size()))
                 expected.replace(at, from.size(), to);
@@ -290,6 +335,33 @@ TEST(DocumentChecker, EngineWordsAgreeWithTheirDigits) {
         EXPECT_EQ(changed[0].sort, FindingSort::Desaccord);
         EXPECT_EQ(changed[0].digits.value_or(""), c.changedValue)
             << sentence(c.changedDigits, c.words);
+
+        // Two letters of a long number word swapped: a typo, found inside
+        // the pair and corrected back to the engine's words. A lone word
+        // before digits may be prose, and is left alone.
+        const bool oneWord = c.words.find_first_of(" -") == std::string::npos;
+        std::size_t letters = 0;
+        for (std::size_t at = 0; at < c.words.size() && !(wordsFirst && oneWord); ++at) {
+            const char ch = c.words[at];
+            letters = ch >= 'a' && ch <= 'z' ? letters + 1 : 0;
+            const bool wordEnds =
+                at + 1 == c.words.size() || c.words[at + 1] == ' ' || c.words[at + 1] == '-';
+            if (letters < 5 || !wordEnds || c.words[at - 3] == c.words[at - 2])
+                continue;
+            std::string_view word = std::string_view(c.words).substr(at + 1 - letters, letters);
+            if (word.back() == 's')
+                word.remove_suffix(1);
+            if (std::find(kCardinalWords.begin(), kCardinalWords.end(), word) ==
+                kCardinalWords.end())
+                continue;
+            std::string typo = c.words;
+            std::swap(typo[at - 3], typo[at - 2]);
+            const std::vector<Finding> typed = checkText(sentence(c.digits, typo));
+            ASSERT_EQ(typed.size(), 1u) << sentence(c.digits, typo);
+            EXPECT_EQ(typed[0].sort, FindingSort::Orthographe);
+            EXPECT_EQ(typed[0].correction.value_or(""), c.words) << sentence(c.digits, typo);
+            break;
+        }
 
         const std::size_t hyphen = c.words.find('-');
         if (hyphen == std::string::npos)
