@@ -426,6 +426,12 @@ bool analyseKind(std::string_view text, const std::vector<Piece>& p, Reading& r)
         hundreds = isCent(p[c].folded) && cardinalOf(text, p, 0, c, 19).value_or(0) >= 11;
     if (!mil && !hundreds)
         return false;
+    if (mil && n == 1) {
+        // «l'an mil»: the thousand, which every number and year writes «mille».
+        r.kind = ReadingKind::Cardinal;
+        r.magnitude = 1000;
+        return true;
+    }
     const std::optional<Year> year = yearOf(text, p, 0, n);
     if (!year)
         return false;

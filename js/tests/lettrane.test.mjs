@@ -215,7 +215,7 @@ const CONTRAT = '\uFEFFCONTRAT DE BAIL\r\n' +
 const CONSTATS = [
     { ligne: 2, colonne: 29, sorte: 'desaccord', chiffres: '1200,00 EUR',
         lettres: 'mille trois cents euros', valeur: '1300,00 EUR', correction: null, raison: '' },
-    { ligne: 3, colonne: 32, sorte: 'orthographe', chiffres: null, lettres: 'mille cinq cent euros',
+    { ligne: 3, colonne: 32, sorte: 'orthographe', chiffres: '1500,00 EUR', lettres: 'mille cinq cent euros',
         valeur: '1500,00 EUR', correction: 'mille cinq cents euros',
         raison: '« cinq cent » → « cinq cents » (accord de cent)' },
     { ligne: 4, colonne: 19, sorte: 'illisible', chiffres: null, lettres: 'cent cent euros',

@@ -260,7 +260,7 @@ CONTRAT = (
 CONSTATS = [
     {"ligne": 2, "colonne": 29, "sorte": "desaccord", "chiffres": "1200,00 EUR",
      "lettres": "mille trois cents euros", "valeur": "1300,00 EUR", "correction": None, "raison": ""},
-    {"ligne": 3, "colonne": 32, "sorte": "orthographe", "chiffres": None,
+    {"ligne": 3, "colonne": 32, "sorte": "orthographe", "chiffres": "1500,00 EUR",
      "lettres": "mille cinq cent euros", "valeur": "1500,00 EUR",
      "correction": "mille cinq cents euros", "raison": "« cinq cent » → « cinq cents » (accord de cent)"},
     {"ligne": 4, "colonne": 19, "sorte": "illisible", "chiffres": None, "lettres": "cent cent euros",

@@ -82,6 +82,7 @@ TEST(LettraneCli, ModesAndWordingFlags) {
         {{"--lire", "dix-neuf cent quatre-vingt-quatre", "l'an mil neuf cent, le premier mai",
           "trois virgule cinq pour cent", "deux et trois quarts"},
          "1984\n1900-05-01\n3,5 %\n2 3/4\n"},
+        {{"--lire", "--corriger", "Mil"}, "mille\n"},
         {{"--octante", "80", "81"}, "octante\noctante et un\n"},
         {{"--huitante", "80"}, "huitante\n"},
         {{"--nonante", "91"}, "nonante et un\n"},

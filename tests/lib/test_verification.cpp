@@ -77,8 +77,8 @@ const Expected kContratFindings[] = {
      "1\xC2\xA0"
      "200 \xE2\x82\xAC (mille trois cents euros)",
      "1200,00 EUR", "mille trois cents euros", "1300,00 EUR", nullptr, ""},
-    {LETTRANE_CONSTAT_ORTHOGRAPHE, 3, 32, "mille cinq cent euros", nullptr, "mille cinq cent euros",
-     "1500,00 EUR", "mille cinq cents euros",
+    {LETTRANE_CONSTAT_ORTHOGRAPHE, 3, 32, "mille cinq cent euros", "1500,00 EUR",
+     "mille cinq cent euros", "1500,00 EUR", "mille cinq cents euros",
      "\xC2\xAB cinq cent \xC2\xBB \xE2\x86\x92 \xC2\xAB cinq cents \xC2\xBB (accord de cent)"},
     {LETTRANE_CONSTAT_ILLISIBLE, 4, 19, "cent cent euros", nullptr, "cent cent euros", nullptr,
      nullptr, "\xC2\xAB cent \xC2\xBB inattendu (position 6)"},
