@@ -25,14 +25,20 @@ constexpr unsigned kKnownFlags = kOptionFlags | LETTRANE_LATIN1;
 // Both separators that the command line takes.
 constexpr std::string_view kDefaultSeparators = ",.";
 
-// Whether the caller's struct, `taille` bytes long, holds the whole field.
-constexpr bool holds(std::size_t taille, std::size_t offset, std::size_t size) {
-    return offset + size <= taille;
-}
-#define LETTRANE_HOLDS(taille, field)                                                              \
-    holds(taille, offsetof(lettrane_options, field), sizeof(lettrane_options::field))
-
 } // namespace
+
+int checkOptionsShape(const lettrane_options& options) {
+    const std::size_t taille = options.taille;
+    if (!LETTRANE_HOLDS(taille, drapeaux))
+        return LETTRANE_ERREUR_APPEL;
+    if (taille > sizeof(lettrane_options)) {
+        const auto* beyond = reinterpret_cast<const unsigned char*>(&options + 1);
+        if (std::any_of(beyond, beyond + (taille - sizeof(lettrane_options)),
+                        [](unsigned char b) { return b != 0; }))
+            return LETTRANE_ERREUR_APPEL;
+    }
+    return 0;
+}
 
 std::variant<Request, int> readOptions(lettrane_sorte sorte, const lettrane_options* options) {
     Request request;
@@ -71,15 +77,9 @@ std::variant<Request, int> readOptions(lettrane_sorte sorte, const lettrane_opti
     if (options == nullptr)
         return request;
 
+    if (const int refus = checkOptionsShape(*options); refus != 0)
+        return refus;
     const std::size_t taille = options->taille;
-    if (!LETTRANE_HOLDS(taille, drapeaux))
-        return LETTRANE_ERREUR_APPEL;
-    if (taille > sizeof(lettrane_options)) {
-        const auto* beyond = reinterpret_cast<const unsigned char*>(options + 1);
-        if (std::any_of(beyond, beyond + (taille - sizeof(lettrane_options)),
-                        [](unsigned char b) { return b != 0; }))
-            return LETTRANE_ERREUR_APPEL;
-    }
 
     const unsigned drapeaux = options->drapeaux;
     if ((drapeaux & ~kKnownFlags) != 0)

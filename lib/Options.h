@@ -4,9 +4,23 @@
 #include "Conversion.h"
 #include "lettrane.h"
 
+#include <cstddef>
 #include <variant>
 
 namespace lettrane::detail {
+
+// Whether the caller's struct, `taille` bytes long, holds the whole field.
+constexpr bool holds(std::size_t taille, std::size_t offset, std::size_t size) {
+    return offset + size <= taille;
+}
+#define LETTRANE_HOLDS(taille, field)                                                              \
+    ::lettrane::detail::holds(taille, offsetof(lettrane_options, field),                           \
+                              sizeof(lettrane_options::field))
+
+// 0 when the caller's struct holds at least its flags and the bytes beyond
+// the fields this version knows are zero, since a later caller puts there
+// what it would be wrong to ignore; LETTRANE_ERREUR_APPEL otherwise.
+int checkOptionsShape(const lettrane_options& options);
 
 // The request for `sorte` with the caller's options (nullptr: the defaults),
 // or the error code that refuses them. Only the fields that lie within the

@@ -3,6 +3,7 @@
 // within a rappel, share nothing.
 #include "lettrane.h"
 
+#include "Options.h"
 #include "Verificateur.h"
 #include "Windows1252.h"
 
@@ -33,25 +34,14 @@ struct Stop {};
 int checkOptions(const lettrane_options* options) {
     if (options == nullptr)
         return 0;
+    if (const int refus = detail::checkOptionsShape(*options); refus != 0)
+        return refus;
     const std::size_t taille = options->taille;
-    const auto holds = [taille](std::size_t offset, std::size_t size) {
-        return offset + size <= taille;
-    };
-    if (!holds(offsetof(lettrane_options, drapeaux), sizeof options->drapeaux))
-        return LETTRANE_ERREUR_APPEL;
-    if (taille > sizeof(lettrane_options)) {
-        const auto* beyond = reinterpret_cast<const unsigned char*>(options + 1);
-        if (std::any_of(beyond, beyond + (taille - sizeof(lettrane_options)),
-                        [](unsigned char b) { return b != 0; }))
-            return LETTRANE_ERREUR_APPEL;
-    }
     if (options->drapeaux != 0)
         return LETTRANE_ERREUR_OPTION;
-    if (holds(offsetof(lettrane_options, devise), sizeof options->devise) &&
-        options->devise != nullptr)
+    if (LETTRANE_HOLDS(taille, devise) && options->devise != nullptr)
         return LETTRANE_ERREUR_OPTION;
-    if (holds(offsetof(lettrane_options, separateurs), sizeof options->separateurs) &&
-        options->separateurs != nullptr)
+    if (LETTRANE_HOLDS(taille, separateurs) && options->separateurs != nullptr)
         return LETTRANE_ERREUR_OPTION;
     return 0;
 }
