@@ -132,15 +132,17 @@ function erreurDeSorte(sorte) {
 function ecrireTexte(sorte, chaine) {
     const longueur = chaine.length;
     if (longueur < COURT) {
+        // The view in a constant: the loop then reads it once.
+        const tas = heap;
         const debut = texte;
         let i = 0;
         for (; i < longueur; i++) {
             const unite = chaine.charCodeAt(i);
             if (unite >= 0x80 || unite === 0) break;
-            heap[debut + i] = unite;
+            tas[debut + i] = unite;
         }
         if (i === longueur) {
-            heap[debut + i] = 0;
+            tas[debut + i] = 0;
             return;
         }
     }
