@@ -106,6 +106,104 @@ char* ecrireJourEtMois(char* fin, const TDate& date, TOptionsLettres options,
     return fin + mois.taille;
 }
 
+// Without a regional word, the words of a date are entries of the engine's
+// table of groups below one thousand, copied whole: a year is at most a count
+// of thousands and one group, and a day, an hour or a minute one group. The
+// orthography is chosen once for the whole date.
+template <TOrthographe O> char* ecrireGroupe(char* fin, unsigned valeur) {
+    const tables::Groupe& groupe = tables::kGroupes<O>[valeur];
+    std::memcpy(fin, &groupe, sizeof groupe);
+    return fin + tables::kTaillesGroupes<O>[valeur];
+}
+
+// An hour or a minute, feminine: «zéro», «une», «vingt et une».
+template <TOrthographe O> char* ecrireGroupeFeminin(char* fin, unsigned valeur) {
+    if (valeur == 0)
+        return copier(fin, "zéro"_w1252);
+    fin = ecrireGroupe<O>(fin, valeur);
+    const bool un = fin[-2] == 'u' && fin[-1] == 'n';
+    *fin = 'e';
+    return fin + un;
+}
+
+// A year of 1 to 9 999 without a regional word. At its end a group drops its
+// plural "s", as ecrireAnnee does.
+template <TOrthographe O> char* ecrireAnneeSimple(char* fin, unsigned annee, TStyleAnnee style) {
+    const unsigned milliers = annee / 1000;
+    const unsigned reste = annee % 1000;
+    if (style.centaines && annee >= 1100 && annee <= 1999) {
+        fin = ecrireGroupe<O>(fin, annee / 100);
+        *fin++ = lien(O);
+        fin = copier(fin, "cent"sv);
+        if (annee % 100 == 0)
+            return fin;
+        *fin++ = lien(O);
+        fin = ecrireGroupe<O>(fin, annee % 100);
+        return fin - tables::kGroupes<O>[annee % 100].pluriel;
+    }
+    if (milliers != 0) {
+        if (style.mil && milliers == 1 && reste != 0) {
+            fin = copier(fin, "mil"sv);
+            *fin++ = lien(O);
+        } else {
+            const tables::Compte& compte = tables::kComptesMille<O>[milliers];
+            std::memcpy(fin, &compte, sizeof compte);
+            // "mille " ends with the separator to the group that follows.
+            fin += tables::kTaillesMille<O>[milliers] - (reste == 0);
+        }
+    }
+    if (reste == 0)
+        return fin;
+    fin = ecrireGroupe<O>(fin, reste);
+    return fin - tables::kGroupes<O>[reste].pluriel;
+}
+
+template <TOrthographe O>
+char* ecrireDateSimple(char* fin, const TDate& date, TStyleAnnee style, bool acte) {
+    const auto annee = static_cast<unsigned>(date.annee);
+    const auto jourEtMois = [&](char* f) {
+        if (date.jour == 1)
+            f = copier(f, "premier"sv);
+        else
+            f = ecrireGroupe<O>(f, static_cast<unsigned>(date.jour));
+        *f++ = ' ';
+        const MoisFixe& mois = kMoisFixes[static_cast<std::size_t>(date.mois - 1)];
+        std::memcpy(f, &mois, sizeof mois);
+        return f + mois.taille;
+    };
+    if (acte) {
+        fin = copier(fin, "l'an "sv);
+        fin = ecrireAnneeSimple<O>(fin, annee, style);
+        fin = copier(fin, ", le "sv);
+        fin = jourEtMois(fin);
+    } else {
+        fin = copier(fin, "le "sv);
+        fin = jourEtMois(fin);
+        *fin++ = ' ';
+        fin = ecrireAnneeSimple<O>(fin, annee, style);
+    }
+    if (!date.avecHeure)
+        return fin;
+    fin = copier(fin, acte ? ", \xE0 "sv : " \xE0 "sv);
+    const auto heure = static_cast<unsigned>(date.heure);
+    const auto minute = static_cast<unsigned>(date.minute);
+    if (minute == 0 && heure == 0)
+        return copier(fin, "minuit"sv);
+    if (minute == 0 && heure == 12)
+        return copier(fin, "midi"sv);
+    fin = ecrireGroupeFeminin<O>(fin, heure);
+    fin = copier(fin, heure < 2 ? " heure"sv : " heures"sv);
+    if (minute != 0) {
+        *fin++ = ' ';
+        fin = ecrireGroupeFeminin<O>(fin, minute);
+    }
+    return fin;
+}
+
+bool avecRegional(TOptionsLettres options) {
+    return options.V70 || options.V80 || options.V80S || options.V90;
+}
+
 // Room for the longest texts: their numbers and the words between them.
 constexpr std::size_t kCapaciteAnnee = 2 * ecriture::kCapacitePetitNombre + 16;
 constexpr std::size_t kCapaciteDate = kCapaciteAnnee + 3 * ecriture::kCapacitePetitNombre + 64;
@@ -120,8 +218,14 @@ void AjouterAnneeEnLettres(std::string& sortie, int64_t annee, TStyleAnnee style
     if (annee < kAnneeMin || annee > kAnneeMax)
         return;
     options = masculin(options);
-    ecriture::ajouterDans<kCapaciteAnnee>(
-        sortie, [&](char* fin) { return ecrireAnnee(fin, annee, style, options, orthographe); });
+    ecriture::ajouterDans<kCapaciteAnnee>(sortie, [&](char* fin) {
+        if (avecRegional(options))
+            return ecrireAnnee(fin, annee, style, options, orthographe);
+        const auto valeur = static_cast<unsigned>(annee);
+        return orthographe == TOrthographe::Rectifiee1990
+                   ? ecrireAnneeSimple<TOrthographe::Rectifiee1990>(fin, valeur, style)
+                   : ecrireAnneeSimple<TOrthographe::Traditionnelle>(fin, valeur, style);
+    });
 }
 
 int JoursDuMois(int64_t annee, int mois) {
@@ -151,6 +255,10 @@ void AjouterDateEnLettres(std::string& sortie, const TDate& date, TStyleAnnee st
         return;
     options = masculin(options);
     ecriture::ajouterDans<kCapaciteDate>(sortie, [&](char* fin) {
+        if (!avecRegional(options))
+            return orthographe == TOrthographe::Rectifiee1990
+                       ? ecrireDateSimple<TOrthographe::Rectifiee1990>(fin, date, style, acte)
+                       : ecrireDateSimple<TOrthographe::Traditionnelle>(fin, date, style, acte);
         if (acte) {
             fin = copier(fin, "l'an "sv);
             fin = ecrireAnnee(fin, date.annee, style, options, orthographe);

@@ -59,8 +59,10 @@ function vues() {
     zoneTexte = heap.subarray(texte, texte + tailleTexte - 1);
     lireMots = lecteurDeMots(heap);
 }
+// A memory that grows takes its old buffer away, and every view of that
+// buffer then holds nothing: the test needs no lookup on the module.
 function vuesAJour() {
-    if (heap.buffer !== wasm.HEAPU8.buffer) vues();
+    if (heap.length === 0) vues();
 }
 vues();
 heap.fill(0, optionsParDefaut, optionsParDefaut + O.taille);
@@ -68,6 +70,14 @@ vue.setUint32(optionsParDefaut + O.champTaille, O.taille, true);
 vue.setUint32(optionsParDefaut + O.drapeaux, LATIN1, true);
 vue.setUint32(optionsParDefaut + O.version, C.VERSION_OPTIONS, true);
 const DEUX_PUISSANCE_32 = 4294967296;
+// The module's two writers as the functions it exports, called without a
+// lookup on the module: its first call of each replaces a stub there with
+// the export. These calls return at once, for want of a text or of a kind,
+// and leave everything as it was.
+wasm._lettrane_ecrire(-1, 0, 0, 0, 0);
+wasm._lettrane_ecrire_valeur(-1, 0, 0, 0, 0, 0);
+const ecrireWasm = wasm._lettrane_ecrire;
+const ecrireValeurWasm = wasm._lettrane_ecrire_valeur;
 
 // The module's own struct for lettrane_refus_lecture.
 const refus = wasm._malloc(C.REFUS.taille);
@@ -122,15 +132,17 @@ function erreurDeSorte(sorte) {
 function ecrireTexte(sorte, chaine) {
     const longueur = chaine.length;
     if (longueur < COURT) {
+        // The view in a constant: the loop then reads it once.
+        const tas = heap;
         const debut = texte;
         let i = 0;
         for (; i < longueur; i++) {
             const unite = chaine.charCodeAt(i);
             if (unite >= 0x80 || unite === 0) break;
-            heap[debut + i] = unite;
+            tas[debut + i] = unite;
         }
         if (i === longueur) {
-            heap[debut + i] = 0;
+            tas[debut + i] = 0;
             return;
         }
     }
@@ -195,14 +207,14 @@ function pointeurOptions(lu) {
     return options;
 }
 
-// The words of a call made by `appel(sortie, taille)`; words longer than
-// the kept buffer, which only reading words back may give, take a buffer of
-// their own and a second call.
-function motsEcrits(appel) {
-    const n = appel(mots, TAILLE_MOTS);
-    vuesAJour();
+// The words of a call that has returned `n`, an error code or the size of
+// words too long for the kept buffer; the common case, words in that buffer,
+// is read by the callers themselves, so that a call of every day makes no
+// function for the rare one. Words longer than the buffer, which only
+// reading words back may give, take a buffer of their own and a second call,
+// made by `appel(sortie, taille)`.
+function motsEcrits(n, appel) {
     if (n < 0) throw new ErreurLettrane(n, true);
-    if (n < TAILLE_MOTS) return lireMots(mots, n);
     const grand = wasm._malloc(n + 1);
     vuesAJour();
     if (grand === 0) throw new RangeError('mots trop longs pour la mémoire du module');
@@ -221,15 +233,21 @@ function ecrireEntier(sorte, entier, lu) {
     const pointeur = pointeurOptions(lu);
     const haut = Math.floor(entier / DEUX_PUISSANCE_32);
     const bas = entier - haut * DEUX_PUISSANCE_32;
-    return motsEcrits((sortie, taille) =>
-        wasm._lettrane_ecrire_valeur(sorte, bas, haut, pointeur, sortie, taille));
+    const n = ecrireValeurWasm(sorte, bas, haut, pointeur, mots, TAILLE_MOTS);
+    vuesAJour();
+    if (n >= 0 && n < TAILLE_MOTS) return lireMots(mots, n);
+    return motsEcrits(n, (sortie, taille) =>
+        ecrireValeurWasm(sorte, bas, haut, pointeur, sortie, taille));
 }
 
 function ecrireChaine(sorte, chaine, lu) {
     ecrireTexte(sorte, chaine);
     const pointeur = pointeurOptions(lu);
-    return motsEcrits((sortie, taille) =>
-        wasm._lettrane_ecrire(sorte, texte, pointeur, sortie, taille));
+    const n = ecrireWasm(sorte, texte, pointeur, mots, TAILLE_MOTS);
+    vuesAJour();
+    if (n >= 0 && n < TAILLE_MOTS) return lireMots(mots, n);
+    return motsEcrits(n, (sortie, taille) =>
+        ecrireWasm(sorte, texte, pointeur, sortie, taille));
 }
 
 // How many of its smallest unit the unit of a call's currency holds: 100
