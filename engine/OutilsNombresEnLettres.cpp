@@ -337,7 +337,8 @@ template <TOrthographe O, bool Regional> struct Ordinal {
 // The words of any magnitude, "zéro" for 0. Subunits, decimals and many
 // counts are below one thousand: one group, without the ladder.
 template <TOrthographe O, bool Regional>
-void ajouterCardinal(Tampon& t, uint64_t valeur, TOptionsLettres options) {
+[[gnu::always_inline]] inline void ajouterCardinal(Tampon& t, uint64_t valeur,
+                                                   TOptionsLettres options) {
     if (valeur == 0)
         t.ajouter(kZero);
     else if (valeur < kMille)
@@ -352,12 +353,7 @@ template <TOrthographe O, bool Regional> struct CardinalSeul {
     [[gnu::always_inline]] static char* ecrire(char* debut, uint64_t valeur,
                                                const TOptionsLettres& options) {
         Tampon t(debut);
-        if (valeur == 0)
-            t.ajouter(kZero);
-        else if (valeur < kMille)
-            ajouterDernierGroupe<O, Regional>(t, static_cast<unsigned>(valeur), options);
-        else
-            ajouterTrillions<O, Regional>(t, valeur, options);
+        ajouterCardinal<O, Regional>(t, valeur, options);
         return t.fin();
     }
 };
