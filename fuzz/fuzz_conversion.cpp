@@ -93,10 +93,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string perdu(converter.dropped());
     const Failure echecEntoure = converter.append(request, " " + texte + " ", entoure);
     exiger(echec == echecEntoure && seul == entoure && perdu == converter.dropped());
-    // What is dropped is a fraction below the subunit, never zero.
+    // What is dropped is a fraction below the subunit, never zero: past the
+    // subunit's digits, or for the ariary and the ouguiya, whose subunit is a
+    // fifth, a tenth between two fifths.
+    const TMonnaie& monnaie = request.devise->monnaie;
     if (!perdu.empty())
         exiger(request.kind == Kind::Amount && perdu.starts_with("0,") && perdu.back() != '0' &&
-               perdu.size() > 2 + static_cast<std::size_t>(request.devise->monnaie.chiffres));
+               (perdu.size() > 2 + static_cast<std::size_t>(monnaie.chiffres) ||
+                monnaie.rapport != 0));
     if (request.kind == Kind::Lecture)
         return 0;
     std::string parLecteurs;
