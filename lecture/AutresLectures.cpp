@@ -286,6 +286,8 @@ bool readFraction(std::string_view text, const std::vector<Piece>& p, Reading& r
     const std::string& last = p[n - 1].folded;
     bool feminine = false;
     std::vector<std::pair<TFraction, bool>> candidates;
+    std::optional<Reading> ordinal;
+    bool ordinalRead = false;
     const auto accept = [&](TFraction c, bool plural) {
         // The noun agrees with its numerator: «un tiers», «deux demis».
         if (plural != (c.numerateur >= 2) && c.denominateur != 3)
@@ -313,6 +315,13 @@ bool readFraction(std::string_view text, const std::vector<Piece>& p, Reading& r
                 accept(share, plural);
         }
     } else if (last.ends_with("ieme") || last.ends_with("iemes")) {
+        // An ordinal is read as one without trying the cuts below, which
+        // cost a reading each: only «un millième» may be a fraction (see
+        // the end).
+        ordinal = numberOf(text, p, 0, n);
+        ordinalRead = true;
+        if (ordinal && ordinal->kind == ReadingKind::Ordinal && p[begin].folded != "un")
+            return false;
         // The denominator is the ordinal at the end; where it begins is
         // found by trying each cut, the shortest denominator first.
         for (std::size_t cut = n - 1; cut > begin; --cut) {
@@ -355,7 +364,8 @@ bool readFraction(std::string_view text, const std::vector<Piece>& p, Reading& r
     // million trente et un mille cinq cent soixante-troisièmes» has a
     // fraction in it too. Only «un millionième», where an ordinal would
     // have no «un», is a fraction.
-    const std::optional<Reading> ordinal = numberOf(text, p, 0, n);
+    if (!ordinalRead)
+        ordinal = numberOf(text, p, 0, n);
     if (ordinal && ordinal->kind == ReadingKind::Ordinal) {
         if (chosen == candidates.size() || !exactly)
             return false;

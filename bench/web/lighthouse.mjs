@@ -59,6 +59,9 @@ for (const [id, nom] of METRIQUES) {
         : `${Math.round(mediane(valeurs))} ms`;
     console.log(`  ${nom.padEnd(16)} ${texte}`);
 }
+// The element whose paint is the LCP, as the first run saw it.
+const element = resultats[0].audits['largest-contentful-paint-element']?.details?.items?.[0]?.items?.[0]?.node;
+if (element) console.log(`  LCP element      ${element.selector} «${(element.nodeLabel ?? '').slice(0, 60)}»`);
 // What falls short in the other categories, if anything.
 for (const [cle, categorie] of Object.entries(resultats[0].categories)) {
     for (const { id } of categorie.auditRefs) {
