@@ -171,9 +171,16 @@ void Lettrane_AjouterDate(benchmark::State& state) {
     std::vector<TDate> dates(v.size());
     for (std::size_t k = 0; k < v.size(); ++k) {
         const auto x = static_cast<uint64_t>(v[k]);
-        dates[k] = {static_cast<int>(x % 9'999 + 1),   static_cast<int>(x / 7 % 12 + 1),
-                    static_cast<int>(x / 11 % 28 + 1), x % 2 == 0,
-                    static_cast<int>(x / 13 % 24),     static_cast<int>(x / 17 % 60)};
+        const int annee = static_cast<int>(x % 9'999 + 1);
+        const int mois = static_cast<int>(x / 7 % 12 + 1);
+        // Any day of the month, the 29th to the 31st too.
+        const auto jours = static_cast<uint64_t>(JoursDuMois(annee, mois));
+        dates[k] = {annee,
+                    mois,
+                    static_cast<int>(x / 11 % jours + 1),
+                    x % 2 == 0,
+                    static_cast<int>(x / 13 % 24),
+                    static_cast<int>(x / 17 % 60)};
     }
     ajouterEnBoucle(state, dates, [&](std::string& texte, const auto& x) {
         AjouterDateEnLettres(texte, x, {}, false, {});
