@@ -105,7 +105,27 @@ std::optional<std::string> refuseTogether(unsigned flags, NameStyle style) {
     return std::nullopt;
 }
 
+namespace {
+
+// Whether refuseFlags may find anything, by bit tests alone: every call of
+// the library asks, and nearly all pass.
+bool mayRefuse(unsigned flags, unsigned kindBit) {
+    if (flags == 0)
+        return false;
+    for (const OptionRow& row : kOptionRows) {
+        const bool single = (row.flags & (row.flags - 1)) == 0;
+        if ((single && (flags & row.flags) != 0 && (row.kinds & kindBit) == 0) ||
+            ((row.flags & flags) == row.flags && (row.excludes & flags) != 0))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 std::optional<std::string> refuseFlags(unsigned flags, unsigned kindBit, NameStyle style) {
+    if (!mayRefuse(flags, kindBit))
+        return std::nullopt;
     for (const OptionRow& row : kOptionRows)
         if ((row.flags & (row.flags - 1)) == 0 && (flags & row.flags) != 0)
             if (std::optional<std::string> refusal = refuseForKind(row, kindBit, style))
