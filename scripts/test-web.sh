@@ -15,4 +15,4 @@ bash scripts/install-packages.sh "${packages[@]}"
 
 bash scripts/web.sh
 npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
-LETTRANE_WEB_STRICT=1 ctest --test-dir build-web --output-on-failure
+LETTRANE_WEB_STRICT=1 ctest --test-dir build-web --output-on-failure -j"$(nproc)"
