@@ -329,7 +329,8 @@ describe('messages', () => {
 });
 
 describe('loading', () => {
-    test('while the module loads the page waits visibly; a tick, a tab and typed text are kept and converted', async () => {
+    // The page opened with its module held on the way until `liberer()`.
+    async function openWithModuleHeld() {
         const contexte = await newContext();
         const page = await contexte.newPage();
         let liberer;
@@ -339,6 +340,11 @@ describe('loading', () => {
             await route.continue();
         });
         await page.goto(serveur.origine + '/index.html');
+        return { contexte, page, liberer };
+    }
+
+    test('while the module loads the page waits visibly; a tick, a tab and typed text are kept and converted', async () => {
+        const { contexte, page, liberer } = await openWithModuleHeld();
         const c = controls(page);
         await page.waitForFunction(() => document.readyState === 'complete' || document.readyState === 'interactive');
         assert.equal(await c.mots.textContent(), 'Chargement…');
@@ -357,15 +363,7 @@ describe('loading', () => {
     });
 
     test('a paste too long while the module loads is refused, and said when it arrives', async () => {
-        const contexte = await newContext();
-        const page = await contexte.newPage();
-        let liberer;
-        const libere = new Promise((fin) => { liberer = fin; });
-        await page.route((url) => url.pathname.endsWith('.wasm'), async (route) => {
-            await libere;
-            await route.continue();
-        });
-        await page.goto(serveur.origine + '/index.html');
+        const { contexte, page, liberer } = await openWithModuleHeld();
         const c = controls(page);
         await paste(page, '-9223372036854775808');
         assert.equal(await c.saisie.inputValue(), '0');
