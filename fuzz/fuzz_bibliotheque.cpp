@@ -9,6 +9,13 @@
 // - the text with spaces around it, which no one-pass reader takes, gives
 //   the same words or the same error;
 // - separators other than ASCII punctuation (signs aside) are refused.
+// A kind byte past the kinds and the one beyond them checks the text with
+// lettrane_verifier instead:
+// - the result is the count of findings handed over, or an error code it
+//   may give; any option is refused before any finding;
+// - each finding is whole: its size, sort, line and column, its bytes
+//   inside the text, its texts UTF-8 and present as its sort asks;
+// - a rappel that stops the check at the k-th finding makes k the result.
 #include "lettrane.h"
 
 #include "../tests/common/Latin1.h"
@@ -54,14 +61,68 @@ std::string avecPlace(int& code, lettrane_sorte sorte, const char* texte,
     return code >= 0 ? std::string(mots.data()) : std::string();
 }
 
+// What a check hands over, seen by the rappel; it stops the check at the
+// finding numbered `arret` (from 1; 0: never).
+struct Releve {
+    std::size_t longueurTexte = 0;
+    int vus = 0;
+    int arret = 0;
+};
+
+int recevoir(const lettrane_constat* c, void* donnees) {
+    auto& r = *static_cast<Releve*>(donnees);
+    exiger(c != nullptr && c->taille == sizeof(lettrane_constat));
+    exiger(c->sorte == LETTRANE_CONSTAT_DESACCORD || c->sorte == LETTRANE_CONSTAT_ORTHOGRAPHE ||
+           c->sorte == LETTRANE_CONSTAT_ILLISIBLE);
+    exiger(c->ligne >= 1 && c->colonne >= 1 && c->longueur > 0 &&
+           c->debut + c->longueur <= r.longueurTexte);
+    exiger(c->lettres != nullptr && c->raison != nullptr);
+    exiger(c->chiffres != nullptr || c->sorte != LETTRANE_CONSTAT_DESACCORD);
+    // Misspelled words that do not read even once their typos are put right
+    // have neither a correction nor a value.
+    exiger(c->correction == nullptr || c->sorte == LETTRANE_CONSTAT_ORTHOGRAPHE);
+    exiger((c->valeur == nullptr) ==
+           (c->sorte == LETTRANE_CONSTAT_ILLISIBLE ||
+            (c->sorte == LETTRANE_CONSTAT_ORTHOGRAPHE && c->correction == nullptr)));
+    for (const char* texte : {c->chiffres, c->lettres, c->valeur, c->correction, c->raison})
+        exiger(texte == nullptr || utf8Valide(texte));
+    ++r.vus;
+    return r.vus == r.arret ? 1 : 0;
+}
+
+void verifierTexte(const std::string& texte, const lettrane_options& options, int arret) {
+    Releve tout{texte.size()};
+    const int n = lettrane_verifier(texte.data(), texte.size(), nullptr, recevoir, &tout);
+    exiger(n == tout.vus || n == LETTRANE_ERREUR_ILLISIBLE || n == LETTRANE_ERREUR_MEMOIRE);
+    // Text that is not UTF-8 is refused whole; ASCII never is.
+    const bool ascii = std::all_of(texte.begin(), texte.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    exiger(n != LETTRANE_ERREUR_ILLISIBLE || (tout.vus == 0 && !ascii));
+    if (n < 0)
+        return;
+    // Counted without a rappel, and stopped early, the same findings.
+    exiger(lettrane_verifier(texte.data(), texte.size(), nullptr, nullptr, nullptr) == n);
+    if (arret > 0 && arret <= n) {
+        Releve arrete{texte.size(), 0, arret};
+        exiger(lettrane_verifier(texte.data(), texte.size(), nullptr, recevoir, &arrete) == arret &&
+               arrete.vus == arret);
+    }
+    // No option applies to a check yet: any is refused before a finding.
+    const bool avecOption =
+        options.drapeaux != 0 || options.devise != nullptr || options.separateurs != nullptr;
+    Releve refuse{texte.size()};
+    const int code = lettrane_verifier(texte.data(), texte.size(), &options, recevoir, &refuse);
+    exiger(avecOption ? code == LETTRANE_ERREUR_OPTION && refuse.vus == 0 : code == n);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Kind, two bytes of flags, currency, separators, buffer size; then the text.
     if (size < 6)
         return 0;
-    // The kinds, and one beyond them.
-    const auto sorte = static_cast<lettrane_sorte>(data[0] % (LETTRANE_FRACTION + 2));
+    // The kinds, one beyond them, and the check of a text.
+    const auto sorte = static_cast<lettrane_sorte>(data[0] % (LETTRANE_FRACTION + 3));
     lettrane_options options = LETTRANE_OPTIONS_INIT;
     options.drapeaux =
         (static_cast<unsigned>(data[1]) | static_cast<unsigned>(data[2]) << 8) & ~LETTRANE_LATIN1;
@@ -74,6 +135,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     options.separateurs = data[4] == 0 ? nullptr : data[4] < 16 ? separateurs + 1 : separateurs;
     const std::size_t taille = data[5];
     const std::string texte(reinterpret_cast<const char*>(data + 6), size - 6);
+    if (sorte == LETTRANE_FRACTION + 2) {
+        verifierTexte(texte, options, static_cast<int>(taille));
+        return 0;
+    }
 
     std::vector<char> mots(taille);
     const int code = lettrane_ecrire(sorte, texte.c_str(), &options,

@@ -226,7 +226,9 @@ typedef struct lettrane_constat {
                              * values: "1200,00 EUR"; NULL without digits */
     const char* lettres;    /* the words as written */
     const char* valeur;     /* the words' value; NULL when they do not read */
-    const char* correction; /* the words spelled right; NULL but for orthographe */
+    const char* correction; /* the words spelled right; NULL but for orthographe,
+                             * and for words that do not read even once their
+                             * typos are put right (valeur is NULL then) */
     const char* raison;     /* orthographe: each correction and its rule,
                              * "« cinq cent » → « cinq cents » (accord de cent)",
                              * joined by "; "; illisible: why; "" for a desaccord */
