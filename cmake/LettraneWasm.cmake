@@ -29,3 +29,31 @@ endif()
 foreach(dossier engine lecture input conversion)
     add_subdirectory(${lettrane_racine}/${dossier} ${dossier})
 endforeach()
+
+# lettrane_wasm_module_options(target NAME): the link options every module
+# of ours takes. A factory function named NAME (MODULARIZE) that reads no
+# file; emmalloc, the smallest allocator; a stack for the engine's tables,
+# which are worked out at start-up through arrays of up to 48 KB on it; a
+# memory that starts at one megabyte and grows when a call needs more, as
+# the C library's heap does, rather than aborting.
+function(lettrane_wasm_module_options target name)
+    target_link_options(${target} PRIVATE
+        -sMODULARIZE=1
+        -sEXPORT_NAME=${name}
+        -sFILESYSTEM=0
+        -sMALLOC=emmalloc
+        -sTOTAL_STACK=262144
+        -sINITIAL_MEMORY=1048576
+        -sALLOW_MEMORY_GROWTH=1
+    )
+endfunction()
+
+# lettrane_add_node_program(target SOURCE): a program run by Node at build
+# time, one file with its WebAssembly inside (.cjs), such as the one that
+# prints the constants a module's script needs from the C++ tables.
+function(lettrane_add_node_program target source)
+    add_executable(${target} ${source})
+    set_target_properties(${target} PROPERTIES SUFFIX .cjs)
+    target_link_options(${target} PRIVATE -sENVIRONMENT=node -sSINGLE_FILE=1)
+    lettrane_set_warnings(${target})
+endfunction()
