@@ -304,16 +304,12 @@ void AjouterFractionEnLettres(std::string& sortie, const TFraction& fraction,
                 return copier(fin, options.Feminin ? "demie"sv : "demi"sv);
         }
         const TOptionsLettres o = masculin(options);
-        fin = ecriture::cardinal(fin, fraction.numerateur, o, orthographe);
-        *fin++ = ' ';
-        if (d == 2)
-            fin = copier(fin, "demi"sv);
-        else if (d == 3)
-            fin = copier(fin, "tiers"sv);
-        else if (d == 4)
-            fin = copier(fin, "quart"sv);
-        else
-            fin = ecriture::ordinal(fin, d, o, orthographe);
+        if (d >= 5) {
+            fin = ecriture::cardinalPuisOrdinal(fin, fraction.numerateur, d, o, orthographe);
+        } else {
+            fin = ecriture::cardinal(fin, fraction.numerateur, o, orthographe);
+            fin = copier(fin, d == 2 ? " demi"sv : d == 3 ? " tiers"sv : " quart"sv);
+        }
         if (fraction.numerateur >= 2 && d != 3)
             *fin++ = 's';
         return fin;

@@ -39,8 +39,10 @@ static_assert(16 + tables::plusGrand(tables::kTaillesGroupes<tables::kTraditionn
 // The words of any magnitude, «zéro» for 0; "une" at the end when
 // options.Feminin holds.
 char* cardinal(char* debut, uint64_t valeur, TOptionsLettres options, TOrthographe orthographe);
-// The ordinal of a value of 2 or more, in the singular.
-char* ordinal(char* debut, uint64_t valeur, TOptionsLettres options, TOrthographe orthographe);
+// The cardinal of one value, a space and the ordinal (2 or more, singular)
+// of another: a fraction's numerator and denominator.
+char* cardinalPuisOrdinal(char* debut, uint64_t cardinal, uint64_t ordinal, TOptionsLettres options,
+                          TOrthographe orthographe);
 // What AjouterDecimalEnLettres appends; needs kCapaciteDecimal.
 char* decimal(char* debut, const TDecimal& nombre, TOptionsLettres options,
               TOrthographe orthographe);

@@ -358,6 +358,19 @@ template <TOrthographe O, bool Regional> struct CardinalSeul {
     }
 };
 
+// A count and the ordinal after it, a fraction's numerator and denominator:
+// one call and one choice of spelling for both.
+template <TOrthographe O, bool Regional> struct CardinalPuisOrdinal {
+    [[gnu::noinline]] static char* ecrire(char* debut, uint64_t cardinal, uint64_t ordinal,
+                                          const TOptionsLettres& options) {
+        Tampon t(debut);
+        ajouterCardinal<O, Regional>(t, cardinal, options);
+        t.ajouter(' ');
+        ajouterOrdinal<O, Regional>(t, ordinal, options);
+        return t.fin();
+    }
+};
+
 // The digits of a value: none for 0.
 int nombreDeChiffres(uint64_t valeur) {
     int chiffres = 0;
@@ -551,11 +564,12 @@ char* cardinal(char* debut, uint64_t valeur, TOptionsLettres options, TOrthograp
     return fin;
 }
 
-char* ordinal(char* debut, uint64_t valeur, TOptionsLettres options, TOrthographe orthographe) {
+char* cardinalPuisOrdinal(char* debut, uint64_t cardinal, uint64_t ordinal, TOptionsLettres options,
+                          TOrthographe orthographe) {
     char* fin = debut;
     selon(orthographe, options, [&](auto choix) {
-        using Ecrivain = typename decltype(choix)::template Pour<Ordinal>;
-        fin = Ecrivain::ecrire(debut, static_cast<int64_t>(valeur), options);
+        using Ecrivain = typename decltype(choix)::template Pour<CardinalPuisOrdinal>;
+        fin = Ecrivain::ecrire(debut, cardinal, ordinal, options);
     });
     return fin;
 }
