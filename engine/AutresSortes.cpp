@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 namespace lettrane {
 
@@ -48,72 +49,26 @@ constexpr std::array<MoisFixe, 12> kMoisFixes = [] {
 // moves past it; each number needs ecriture::kCapacitePetitNombre from where
 // it starts, or kCapaciteNombre when it may reach ten thousand.
 
-// A year of 1 to 9 999, its options in the masculine.
-char* ecrireAnnee(char* fin, int64_t annee, TStyleAnnee style, TOptionsLettres options,
-                  TOrthographe orthographe) {
-    char* const debut = fin;
-    if (style.centaines && annee >= 1100 && annee <= 1999) {
-        fin = ecriture::cardinal(fin, static_cast<uint64_t>(annee / 100), options, orthographe);
-        *fin++ = lien(orthographe);
-        fin = copier(fin, "cent"sv);
-        if (annee % 100 != 0) {
-            *fin++ = lien(orthographe);
-            fin = ecriture::cardinal(fin, static_cast<uint64_t>(annee % 100), options, orthographe);
-        }
-    } else {
-        fin = ecriture::cardinal(fin, static_cast<uint64_t>(annee), options, orthographe);
-        // «mil» counts one thousand that something follows: "mille" loses
-        // its "le".
-        if (style.mil && annee > 1000 && annee < 2000) {
-            std::memmove(debut + 3, debut + 5, static_cast<std::size_t>(fin - debut - 5));
-            fin -= 2;
-        }
-    }
-    // «deux cents» and «quatre-vingts» lose their "s" when they end a year.
-    const std::string_view texte(debut, static_cast<std::size_t>(fin - debut));
-    if (texte.ends_with("cents"sv) || texte.ends_with("vingts"sv))
-        --fin;
-    return fin;
-}
-
-// «une heure», «zéro heure», «vingt et une heures»; the minutes are
-// feminine too.
-char* ecrireHeure(char* fin, int heure, int minute, TOptionsLettres options,
-                  TOrthographe orthographe) {
-    if (minute == 0 && heure == 0)
-        return copier(fin, "minuit"sv);
-    if (minute == 0 && heure == 12)
-        return copier(fin, "midi"sv);
-    options.Feminin = true;
-    fin = ecriture::cardinal(fin, static_cast<uint64_t>(heure), options, orthographe);
-    fin = copier(fin, heure < 2 ? " heure"sv : " heures"sv);
-    if (minute != 0) {
-        *fin++ = ' ';
-        fin = ecriture::cardinal(fin, static_cast<uint64_t>(minute), options, orthographe);
-    }
-    return fin;
-}
-
-char* ecrireJourEtMois(char* fin, const TDate& date, TOptionsLettres options,
-                       TOrthographe orthographe) {
-    if (date.jour == 1)
-        fin = copier(fin, "premier"sv);
-    else
-        fin = ecriture::cardinal(fin, static_cast<uint64_t>(date.jour), options, orthographe);
-    *fin++ = ' ';
-    const MoisFixe& mois = kMoisFixes[static_cast<std::size_t>(date.mois - 1)];
-    std::memcpy(fin, &mois, sizeof mois);
-    return fin + mois.taille;
-}
-
-// Without a regional word, the words of a date are entries of the engine's
-// table of groups below one thousand, copied whole: a year is at most a count
-// of thousands and one group, and a day, an hour or a minute one group. The
-// orthography is chosen once for the whole date.
+// The words of a date are entries of the engine's table of groups below one
+// thousand, copied whole: a year is at most a count of thousands and one
+// group, and a day, an hour or a minute one group. The orthography is chosen
+// once for the whole date. A day, an hour or a minute never reaches
+// seventy, so that only a year can take a regional word.
 template <TOrthographe O> char* ecrireGroupe(char* fin, unsigned valeur) {
     const tables::Groupe& groupe = tables::kGroupes<O>[valeur];
     std::memcpy(fin, &groupe, sizeof groupe);
     return fin + tables::kTaillesGroupes<O>[valeur];
+}
+
+// The last group of a year: its table entry without its plural "s", or its
+// regional words, which have none, when its tens take one.
+template <TOrthographe O, bool Regional>
+char* ecrireFinDAnnee(char* fin, unsigned groupe, TOptionsLettres options) {
+    if constexpr (Regional)
+        if (ecriture::estRegional(groupe, options))
+            return ecriture::cardinal(fin, groupe, options, O);
+    fin = ecrireGroupe<O>(fin, groupe);
+    return fin - tables::kGroupes<O>[groupe].pluriel;
 }
 
 // An hour or a minute, feminine: «zéro», «une», «vingt et une».
@@ -126,9 +81,12 @@ template <TOrthographe O> char* ecrireGroupeFeminin(char* fin, unsigned valeur) 
     return fin + un;
 }
 
-// A year of 1 to 9 999 without a regional word. At its end a group drops its
-// plural "s", as ecrireAnnee does.
-template <TOrthographe O> char* ecrireAnneeSimple(char* fin, unsigned annee, TStyleAnnee style) {
+// A year of 1 to 9 999, its options in the masculine. At its end a group
+// drops its plural "s", as «l'an huit cent» does; the count of hundreds
+// (eleven to nineteen) and of thousands (one to nine) never takes a regional
+// word.
+template <TOrthographe O, bool Regional>
+char* ecrireAnneeTable(char* fin, unsigned annee, TStyleAnnee style, TOptionsLettres options) {
     const unsigned milliers = annee / 1000;
     const unsigned reste = annee % 1000;
     if (style.centaines && annee >= 1100 && annee <= 1999) {
@@ -138,8 +96,7 @@ template <TOrthographe O> char* ecrireAnneeSimple(char* fin, unsigned annee, TSt
         if (annee % 100 == 0)
             return fin;
         *fin++ = lien(O);
-        fin = ecrireGroupe<O>(fin, annee % 100);
-        return fin - tables::kGroupes<O>[annee % 100].pluriel;
+        return ecrireFinDAnnee<O, Regional>(fin, annee % 100, options);
     }
     if (milliers != 0) {
         if (style.mil && milliers == 1 && reste != 0) {
@@ -154,13 +111,15 @@ template <TOrthographe O> char* ecrireAnneeSimple(char* fin, unsigned annee, TSt
     }
     if (reste == 0)
         return fin;
-    fin = ecrireGroupe<O>(fin, reste);
-    return fin - tables::kGroupes<O>[reste].pluriel;
+    return ecrireFinDAnnee<O, Regional>(fin, reste, options);
 }
 
-template <TOrthographe O>
-char* ecrireDateSimple(char* fin, const TDate& date, TStyleAnnee style, bool acte) {
-    const auto annee = static_cast<unsigned>(date.annee);
+template <TOrthographe O, bool Regional>
+char* ecrireDate(char* fin, const TDate& date, TStyleAnnee style, bool acte,
+                 TOptionsLettres options) {
+    const auto ecrireAnnee = [&](char* f) {
+        return ecrireAnneeTable<O, Regional>(f, static_cast<unsigned>(date.annee), style, options);
+    };
     const auto jourEtMois = [&](char* f) {
         if (date.jour == 1)
             f = copier(f, "premier"sv);
@@ -173,14 +132,14 @@ char* ecrireDateSimple(char* fin, const TDate& date, TStyleAnnee style, bool act
     };
     if (acte) {
         fin = copier(fin, "l'an "sv);
-        fin = ecrireAnneeSimple<O>(fin, annee, style);
+        fin = ecrireAnnee(fin);
         fin = copier(fin, ", le "sv);
         fin = jourEtMois(fin);
     } else {
         fin = copier(fin, "le "sv);
         fin = jourEtMois(fin);
         *fin++ = ' ';
-        fin = ecrireAnneeSimple<O>(fin, annee, style);
+        fin = ecrireAnnee(fin);
     }
     if (!date.avecHeure)
         return fin;
@@ -200,8 +159,18 @@ char* ecrireDateSimple(char* fin, const TDate& date, TStyleAnnee style, bool act
     return fin;
 }
 
-bool avecRegional(TOptionsLettres options) {
-    return options.V70 || options.V80 || options.V80S || options.V90;
+// Calls `ecrire` with the spelling and whether a regional word may come as
+// compile-time constants, chosen once for the whole text.
+template <typename Ecrire>
+char* selon(TOrthographe orthographe, TOptionsLettres options, Ecrire ecrire) {
+    using O = TOrthographe;
+    using Rectifiee = std::integral_constant<O, O::Rectifiee1990>;
+    using Traditionnelle = std::integral_constant<O, O::Traditionnelle>;
+    if (ecriture::avecRegional(options))
+        return orthographe == O::Rectifiee1990 ? ecrire(Rectifiee{}, std::true_type{})
+                                               : ecrire(Traditionnelle{}, std::true_type{});
+    return orthographe == O::Rectifiee1990 ? ecrire(Rectifiee{}, std::false_type{})
+                                           : ecrire(Traditionnelle{}, std::false_type{});
 }
 
 // Room for the longest texts: their numbers and the words between them.
@@ -219,12 +188,10 @@ void AjouterAnneeEnLettres(std::string& sortie, int64_t annee, TStyleAnnee style
         return;
     options = masculin(options);
     ecriture::ajouterDans<kCapaciteAnnee>(sortie, [&](char* fin) {
-        if (avecRegional(options))
-            return ecrireAnnee(fin, annee, style, options, orthographe);
-        const auto valeur = static_cast<unsigned>(annee);
-        return orthographe == TOrthographe::Rectifiee1990
-                   ? ecrireAnneeSimple<TOrthographe::Rectifiee1990>(fin, valeur, style)
-                   : ecrireAnneeSimple<TOrthographe::Traditionnelle>(fin, valeur, style);
+        return selon(orthographe, options, [&](auto o, auto regional) {
+            return ecrireAnneeTable<decltype(o)::value, decltype(regional)::value>(
+                fin, static_cast<unsigned>(annee), style, options);
+        });
     });
 }
 
@@ -255,26 +222,10 @@ void AjouterDateEnLettres(std::string& sortie, const TDate& date, TStyleAnnee st
         return;
     options = masculin(options);
     ecriture::ajouterDans<kCapaciteDate>(sortie, [&](char* fin) {
-        if (!avecRegional(options))
-            return orthographe == TOrthographe::Rectifiee1990
-                       ? ecrireDateSimple<TOrthographe::Rectifiee1990>(fin, date, style, acte)
-                       : ecrireDateSimple<TOrthographe::Traditionnelle>(fin, date, style, acte);
-        if (acte) {
-            fin = copier(fin, "l'an "sv);
-            fin = ecrireAnnee(fin, date.annee, style, options, orthographe);
-            fin = copier(fin, ", le "sv);
-            fin = ecrireJourEtMois(fin, date, options, orthographe);
-        } else {
-            fin = copier(fin, "le "sv);
-            fin = ecrireJourEtMois(fin, date, options, orthographe);
-            *fin++ = ' ';
-            fin = ecrireAnnee(fin, date.annee, style, options, orthographe);
-        }
-        if (date.avecHeure) {
-            fin = copier(fin, acte ? ", \xE0 "sv : " \xE0 "sv);
-            fin = ecrireHeure(fin, date.heure, date.minute, options, orthographe);
-        }
-        return fin;
+        return selon(orthographe, options, [&](auto o, auto regional) {
+            return ecrireDate<decltype(o)::value, decltype(regional)::value>(fin, date, style, acte,
+                                                                             options);
+        });
     });
 }
 

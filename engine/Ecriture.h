@@ -35,6 +35,18 @@ static_assert(16 + tables::plusGrand(tables::kTaillesGroupes<tables::kTraditionn
               kCapacitePetitNombre);
 #endif
 
+// Whether a regional word replaces the tens of a group below one thousand.
+inline bool estRegional(unsigned groupe, TOptionsLettres options) {
+    const unsigned dizaine = groupe % 100 / 10;
+    return (dizaine == 7 && options.V70) || (dizaine == 8 && (options.V80 || options.V80S)) ||
+           (dizaine == 9 && options.V90);
+}
+
+// Whether any regional word is asked for.
+inline bool avecRegional(TOptionsLettres options) {
+    return options.V70 || options.V80 || options.V80S || options.V90;
+}
+
 // Each writes from `debut` and returns the end of its text.
 // The words of any magnitude, «zéro» for 0; "une" at the end when
 // options.Feminin holds.

@@ -159,12 +159,7 @@ template <TOrthographe O>
     return t;
 }
 
-// Whether a regional word replaces the tens of a group.
-bool estRegional(unsigned groupe, TOptionsLettres options) {
-    const unsigned dizaine = groupe % 100 / 10;
-    return (dizaine == 7 && options.V70) || (dizaine == 8 && (options.V80 || options.V80S)) ||
-           (dizaine == 9 && options.V90);
-}
+using ecriture::estRegional;
 
 // A group below one thousand with the caller's plural suffix.
 template <TOrthographe O>
@@ -192,9 +187,7 @@ TOptionsLettres masculin(TOptionsLettres options) {
     return options;
 }
 
-bool avecRegional(TOptionsLettres options) {
-    return options.V70 || options.V80 || options.V80S || options.V90;
-}
+using ecriture::avecRegional;
 
 // The ladder comes in two builds: `Regional` when a regional flag is set,
 // which tests each group for it, and without, which never does.
