@@ -277,6 +277,13 @@ std::vector<TFraction> sharesOf(std::string_view text, const std::vector<Piece>&
 
 bool readFraction(std::string_view text, const std::vector<Piece>& p, Reading& r) {
     const std::size_t n = p.size();
+    // Only what the reader of numbers takes lies between the words: a
+    // fraction read from pieces that it would not read as words could have
+    // canonical words that read as something else («centºvingt et
+    // unièmes», a hundred twenty-firsts, whose words read as 121es).
+    for (char c : text)
+        if (!isWordByte(static_cast<unsigned char>(c)) && !isWordSeparator(c))
+            return false;
     std::size_t begin = 0;
     TFraction f;
     if (p[0].folded == "moins") {

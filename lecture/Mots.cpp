@@ -206,6 +206,10 @@ uint32_t keyOf(const Entry& e, std::string_view folded) {
 
 } // namespace
 
+bool isWordSeparator(char c) {
+    return isSeparator(c);
+}
+
 char foldByte(char c) {
     return kFolded[static_cast<unsigned char>(c)];
 }

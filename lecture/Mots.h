@@ -87,6 +87,9 @@ struct Token {
 // `folded`. Throws ReadingError for a word that is not a number word.
 void splitWords(std::string_view text, std::vector<Token>& tokens, std::string& folded);
 
+// Whether splitWords takes the byte between two words: a space or a hyphen.
+bool isWordSeparator(char c);
+
 // The byte in lower case without its accent.
 char foldByte(char c);
 

@@ -182,6 +182,17 @@ TEST(AllerRetourSortes, Fractions) {
     EXPECT_LT(ambiguous, kFractionCases / 20);
 }
 
+// Between a fraction's words, only what the reader takes between any
+// number's words: «centºvingt et unièmes» read from its pieces was 100/21,
+// whose words read back as the 121st ones.
+TEST(AllerRetourSortes, AFractionsWordsAreSeparatedAsAnyNumbersAre) {
+    Reader reader;
+    for (const char* text : {"cent\xBAvingt et uni\xE8mes", "trois\xBAquarts", "un,tiers"})
+        EXPECT_THROW(reader.read(text, TOrthographe::Traditionnelle), ReadingError) << text;
+    EXPECT_EQ(reader.read("trois-quarts", TOrthographe::Traditionnelle).kind,
+              ReadingKind::Fraction);
+}
+
 TEST(AllerRetourSortes, TheIssuesOwnFractionsReadBack) {
     Reader reader;
     const struct {
