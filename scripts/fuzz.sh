@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for N seconds
 # (default 60) from a copy of its seed inputs, with the options of its
-# fuzz_X.options file (max_len); the seeds are left untouched.
+# fuzz_X.options file (max_len), one target per core at a time; the seeds are
+# left untouched.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,13 +26,29 @@ options() {
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for t in "${targets[@]}"; do
+# One target: its campaign from a copy of its seeds, then its seeds replayed.
+fuzz_one() {
+    local t=$1 flags
     mkdir -p "$work/$t"
     cp -r "fuzz/corpus/$t/." "$work/$t/"
     mapfile -t flags < <(options "build-fuzz/fuzz/fuzz_$t.options")
     echo "fuzz_$t: ${seconds}s ${flags[*]}"
     build-fuzz/fuzz/"fuzz_$t" "${flags[@]}" -max_total_time="$seconds" -print_final_stats=0 \
-        "$work/$t" 2>"$work/$t.log" || { tail -40 "$work/$t.log"; exit 1; }
+        "$work/$t" 2>"$work/$t.log" || { tail -40 "$work/$t.log"; return 1; }
     build-fuzz/fuzz/"fuzz_${t}_replay" "fuzz/corpus/$t"/* >/dev/null
+}
+# Each campaign takes one core: as many run side by side as there are cores,
+# each for the whole of its time.
+running=()
+for t in "${targets[@]}"; do
+    fuzz_one "$t" &
+    running+=($!)
+    if [ "${#running[@]}" -ge "$(nproc)" ]; then
+        wait "${running[0]}" || exit 1
+        running=("${running[@]:1}")
+    fi
+done
+for pid in "${running[@]}"; do
+    wait "$pid" || exit 1
 done
 echo "fuzzing: no failure"
