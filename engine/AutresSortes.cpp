@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <type_traits>
 
 namespace lettrane {
 
@@ -159,20 +158,6 @@ char* ecrireDate(char* fin, const TDate& date, TStyleAnnee style, bool acte,
     return fin;
 }
 
-// Calls `ecrire` with the spelling and whether a regional word may come as
-// compile-time constants, chosen once for the whole text.
-template <typename Ecrire>
-char* selon(TOrthographe orthographe, TOptionsLettres options, Ecrire ecrire) {
-    using O = TOrthographe;
-    using Rectifiee = std::integral_constant<O, O::Rectifiee1990>;
-    using Traditionnelle = std::integral_constant<O, O::Traditionnelle>;
-    if (ecriture::avecRegional(options))
-        return orthographe == O::Rectifiee1990 ? ecrire(Rectifiee{}, std::true_type{})
-                                               : ecrire(Traditionnelle{}, std::true_type{});
-    return orthographe == O::Rectifiee1990 ? ecrire(Rectifiee{}, std::false_type{})
-                                           : ecrire(Traditionnelle{}, std::false_type{});
-}
-
 // Room for the longest texts: their numbers and the words between them.
 constexpr std::size_t kCapaciteAnnee = 2 * ecriture::kCapacitePetitNombre + 16;
 constexpr std::size_t kCapaciteDate = kCapaciteAnnee + 3 * ecriture::kCapacitePetitNombre + 64;
@@ -188,10 +173,12 @@ void AjouterAnneeEnLettres(std::string& sortie, int64_t annee, TStyleAnnee style
         return;
     options = masculin(options);
     ecriture::ajouterDans<kCapaciteAnnee>(sortie, [&](char* fin) {
-        return selon(orthographe, options, [&](auto o, auto regional) {
-            return ecrireAnneeTable<decltype(o)::value, decltype(regional)::value>(
-                fin, static_cast<unsigned>(annee), style, options);
+        ecriture::selon(orthographe, options, [&](auto choix) {
+            using C = decltype(choix);
+            fin = ecrireAnneeTable<C::orthographe, C::regional>(fin, static_cast<unsigned>(annee),
+                                                                style, options);
         });
+        return fin;
     });
 }
 
@@ -222,10 +209,11 @@ void AjouterDateEnLettres(std::string& sortie, const TDate& date, TStyleAnnee st
         return;
     options = masculin(options);
     ecriture::ajouterDans<kCapaciteDate>(sortie, [&](char* fin) {
-        return selon(orthographe, options, [&](auto o, auto regional) {
-            return ecrireDate<decltype(o)::value, decltype(regional)::value>(fin, date, style, acte,
-                                                                             options);
+        ecriture::selon(orthographe, options, [&](auto choix) {
+            using C = decltype(choix);
+            fin = ecrireDate<C::orthographe, C::regional>(fin, date, style, acte, options);
         });
+        return fin;
     });
 }
 

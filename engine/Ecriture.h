@@ -47,6 +47,35 @@ inline bool avecRegional(TOptionsLettres options) {
     return options.V70 || options.V80 || options.V80S || options.V90;
 }
 
+// The spelling and whether a regional word may come, as compile-time
+// constants; `Pour<Ecrivain>` is the writer built for them.
+template <TOrthographe O, bool R> struct Choix {
+    static constexpr TOrthographe orthographe = O;
+    static constexpr bool regional = R;
+    template <template <TOrthographe, bool> typename Ecrivain> using Pour = Ecrivain<O, R>;
+};
+
+// Calls `ecrire` with the Choix of a text, made once per text and not once
+// per word.
+template <typename Ecrire>
+[[gnu::always_inline]] inline void selon(TOrthographe orthographe, const TOptionsLettres& options,
+                                         Ecrire ecrire) {
+    constexpr TOrthographe kRectifiee = TOrthographe::Rectifiee1990;
+    constexpr TOrthographe kTraditionnelle = TOrthographe::Traditionnelle;
+    const bool regional = avecRegional(options);
+    if (orthographe == kRectifiee) {
+        if (regional)
+            ecrire(Choix<kRectifiee, true>{});
+        else
+            ecrire(Choix<kRectifiee, false>{});
+    } else {
+        if (regional)
+            ecrire(Choix<kTraditionnelle, true>{});
+        else
+            ecrire(Choix<kTraditionnelle, false>{});
+    }
+}
+
 // Each writes from `debut` and returns the end of its text.
 // The words of any magnitude, «zéro» for 0; "une" at the end when
 // options.Feminin holds.

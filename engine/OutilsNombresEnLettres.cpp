@@ -434,28 +434,8 @@ template <TOrthographe O, bool Regional> struct Montant {
     }
 };
 
-template <TOrthographe O, bool R> struct Choix {
-    template <template <TOrthographe, bool> typename Ecrivain> using Pour = Ecrivain<O, R>;
-};
-
-// Calls `ecrire` with the orthography and the build of the ladder as
-// compile-time constants, chosen once per text and not once per word.
-template <typename Ecrire>
-[[gnu::always_inline]] inline void selon(TOrthographe orthographe, const TOptionsLettres& options,
-                                         Ecrire ecrire) {
-    const bool regional = avecRegional(options);
-    if (orthographe == kRectifiee) {
-        if (regional)
-            ecrire(Choix<kRectifiee, true>{});
-        else
-            ecrire(Choix<kRectifiee, false>{});
-    } else {
-        if (regional)
-            ecrire(Choix<kTraditionnelle, true>{});
-        else
-            ecrire(Choix<kTraditionnelle, false>{});
-    }
-}
+using ecriture::Choix;
+using ecriture::selon;
 
 // The same for a text whose room is known only at run time: straight into
 // `sortie`, through the stack, or through the heap for very long names.
