@@ -5,7 +5,6 @@
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 
@@ -31,6 +30,7 @@ import {
     dossier,
     playwright,
     executable,
+    expectNoAxeViolation,
 } from './page_commun.mjs';
 
 describe('remembered state', () => {
@@ -423,8 +423,6 @@ describe('layout shifts', () => {
 });
 
 describe('accessibility', () => {
-    const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-
     test('axe-core: no violation, light and dark, phone and desktop, with words and with a message', async () => {
         for (const colorScheme of ['light', 'dark']) {
             for (const viewport of [{ width: 390, height: 844 }, { width: 1280, height: 800 }]) {
@@ -432,12 +430,9 @@ describe('accessibility', () => {
                 const page = await contexte.newPage();
                 await page.goto(serveur.origine + '/index.html');
                 await waitForStart(page);
-                await page.addScriptTag({ content: axe });
                 for (const texte of ['1971', '12a']) {
                     await paste(page, texte);
-                    const { violations } = await page.evaluate(() => window.axe.run());
-                    assert.deepEqual(violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`), [],
-                        `${colorScheme} ${viewport.width} px «${texte}»`);
+                    await expectNoAxeViolation(page, `${colorScheme} ${viewport.width} px «${texte}»`);
                 }
                 await contexte.close();
             }
@@ -446,21 +441,16 @@ describe('accessibility', () => {
 });
 
 describe('accessibility of the page\'s own tabs', () => {
-    const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-
     test('axe-core: no violation in "Autre devise" and "Nombre décimal", light and dark', async () => {
         for (const colorScheme of ['light', 'dark']) {
             const contexte = await newContext({ colorScheme, viewport: { width: 390, height: 844 } });
             const page = await contexte.newPage();
             await page.goto(serveur.origine + '/index.html');
             await waitForStart(page);
-            await page.addScriptTag({ content: axe });
             for (const [onglet, texte] of [['Autre devise', '1,01'], ['Nombre décimal', '12,5'], ['Nombre décimal', '1,2,3']]) {
                 await controls(page).onglet(onglet).click();
                 await paste(page, texte);
-                const { violations } = await page.evaluate(() => window.axe.run());
-                assert.deepEqual(violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`), [],
-                    `${colorScheme} ${onglet} «${texte}»`);
+                await expectNoAxeViolation(page, `${colorScheme} ${onglet} «${texte}»`);
             }
             await contexte.close();
         }

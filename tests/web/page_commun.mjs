@@ -9,7 +9,8 @@
 // sets it: then that is a failure.
 import { after, before } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { resolve } from 'node:path';
 
 import { chromiumOptions, loadPlaywright, serveFolder } from './navigateur.mjs';
@@ -148,4 +149,14 @@ export async function openReading(page) {
 export async function openChecking(page) {
     await page.getByRole('button', { name: 'Vérifier un texte' }).click();
     await page.waitForFunction(() => !document.getElementById('panneauVerification').hasAttribute('aria-busy'));
+}
+
+const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+// No axe-core violation on the page as it stands; its script goes in once
+// per page load.
+export async function expectNoAxeViolation(page, message) {
+    if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({ content: AXE });
+    const { violations } = await page.evaluate(() => window.axe.run());
+    assert.deepEqual(violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`), [], message);
 }

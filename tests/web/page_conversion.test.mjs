@@ -3,8 +3,6 @@
 //   LETTRANE_WEB=build-web node tests/web/page_conversion.test.mjs
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import {
@@ -24,6 +22,7 @@ import {
     openReading,
     openChecking,
     dossier,
+    expectNoAxeViolation,
 } from './page_commun.mjs';
 
 describe('start', () => {
@@ -302,8 +301,6 @@ describe('other currencies and decimal numbers', () => {
 });
 
 describe('"Sorte": years, dates, rates and fractions in the whole-number tab', () => {
-    const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-
     test('each kind: its prompt, its typing, its words as the user types, its options, copied', async () => {
         const page = await openPage();
         const c = controls(page);
@@ -452,10 +449,7 @@ describe('"Sorte": years, dates, rates and fractions in the whole-number tab', (
                 for (const adresse of ['/?n=15/12/2026&mode=date&options=acte', '/?n=0,99&mode=devise&devise=GNF']) {
                     await page.goto(serveur.origine + adresse);
                     await waitForStart(page);
-                    await page.addScriptTag({ content: axe });
-                    const { violations } = await page.evaluate(() => window.axe.run());
-                    assert.deepEqual(violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`), [],
-                        `${colorScheme} ${viewport.width} ${adresse}`);
+                    await expectNoAxeViolation(page, `${colorScheme} ${viewport.width} ${adresse}`);
                 }
                 await contexte.close();
             }
@@ -464,8 +458,6 @@ describe('"Sorte": years, dates, rates and fractions in the whole-number tab', (
 });
 
 describe('words to digits', () => {
-    const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-
     test('«quatre vingt»: 80, and «quatre-vingts» marked with its reason on hover and focus', async () => {
         const contexte = await newContext();
         const page = await contexte.newPage();
@@ -501,9 +493,7 @@ describe('words to digits', () => {
         assert.equal(await raison.isVisible(), true);
         assert.equal(await marque.evaluate((e) => document.getElementById(e.getAttribute('aria-describedby')).textContent),
             texteRaison);
-        await page.addScriptTag({ content: axe });
-        const { violations } = await page.evaluate(() => window.axe.run());
-        assert.deepEqual(violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`), []);
+        await expectNoAxeViolation(page);
 
         // A right text: no mark.
         await zone.fill('mille neuf cent soixante et onze');
@@ -594,7 +584,6 @@ describe('words to digits', () => {
 });
 
 describe('checking a text', () => {
-    const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
     const CONTRAT = 'Le prêteur remet la somme de 12 500 € (douze mille cinq cents euros).\n' +
         'Tout retard entraîne une pénalité de cent cinquante euros (105 €) par mois.\n';
     const RAISON = 'Désaccord : les chiffres valent 105,00 EUR, les lettres « cent cinquante euros » valent 150,00 EUR';
@@ -642,11 +631,9 @@ describe('checking a text', () => {
         assert.equal(await raison.isVisible(), true);
         assert.equal(await marque.evaluate((e) => document.getElementById(e.getAttribute('aria-describedby')).textContent),
             RAISON);
-        await page.addScriptTag({ content: axe });
         for (const colorScheme of ['light', 'dark']) {
             await page.emulateMedia({ colorScheme });
-            const { violations } = await page.evaluate(() => window.axe.run());
-            assert.deepEqual(violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`), [], colorScheme);
+            await expectNoAxeViolation(page, colorScheme);
         }
 
         // A clean text: nothing marked.
