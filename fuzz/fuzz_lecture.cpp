@@ -9,6 +9,7 @@
 // - any bytes as text: the reader returns or refuses, never crashes, and a
 //   text it accepts re-reads from its canonical words to the same value, with
 //   those words as their own canonical form and nothing to correct.
+#include "AutresSortes.h"
 #include "Lecture.h"
 #include "OutilsNombresEnLettres.h"
 
@@ -123,7 +124,10 @@ void differentiel(const uint8_t* data, std::size_t size) {
         break;
     }
     Octets octets{data + 10, size - 10};
-    const std::string mutated = mutate(words, octets, kind == 1);
+    // An ordinal's last word, and a value that a year could be, keep their
+    // ending: «mille deux cent quatre-vingt» is the year's own spelling.
+    const bool commeUneAnnee = kind == 0 && value >= 1000 && value <= kAnneeMax;
+    const std::string mutated = mutate(words, octets, kind == 1 || commeUneAnnee);
     Reader reader;
     const Reading& r = reader.read(mutated, orthographe);
     verifier(kind == 1 ? r.magnitude == static_cast<uint64_t>(value) : r.value() == value);
