@@ -91,13 +91,18 @@
         { id: 'devise', module: 'euros', montant: true, devise: true, clavier: 'decimal', filtre: FiltrerMonetaire, longueur: 19 },
         { id: 'decimal', module: 'decimal', montant: false, clavier: 'decimal', filtre: FiltrerDecimal, longueur: 39 },
     ];
+    // Today as 18/12/2026, put together by hand: Intl's first use would hold
+    // the main thread for tens of milliseconds before the first paint.
+    const deuxChiffres = (n) => String(n).padStart(2, '0');
+    const dateDuJour = (jour) =>
+        `${deuxChiffres(jour.getDate())}/${deuxChiffres(jour.getMonth() + 1)}/${jour.getFullYear()}`;
     const aujourdhui = new Date();
     const SORTES = [
         MODES[0],
         { id: 'annee', module: 'annee', options: 'annee', clavier: 'numeric', filtre: FiltrerEntier, longueur: 19,
             texte: String(aujourdhui.getFullYear()) },
         { id: 'date', module: 'date', options: 'date', clavier: 'text', filtre: FiltrerDate, longueur: 39,
-            texte: aujourdhui.toLocaleDateString('fr-FR', { day: '2-digit', month: '2-digit', year: 'numeric' }) },
+            texte: dateDuJour(aujourdhui) },
         { id: 'pourcent', module: 'pourcent', clavier: 'decimal', filtre: FiltrerPourcentage, longueur: 39, texte: '0 %' },
         { id: 'fraction', module: 'fraction', options: 'feminin', clavier: 'text', filtre: FiltrerFraction, longueur: 39,
             texte: '1/2' },
