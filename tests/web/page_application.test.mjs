@@ -459,14 +459,26 @@ describe('accessibility of the page\'s own tabs', () => {
 
 describe('themes and hints', () => {
     test('in the dark theme the logo and the copy glyph are their dark drawings', async () => {
-        for (const [colorScheme, suffixe] of [['light', '/logo.svg'], ['dark', '/logo-sombre.svg']]) {
+        for (const colorScheme of ['light', 'dark']) {
             const contexte = await newContext({ colorScheme });
             const page = await contexte.newPage();
             await page.goto(serveur.origine + '/index.html');
             await waitForStart(page);
-            const sources = await page.evaluate(() => [...document.images].map((i) => new URL(i.currentSrc).pathname));
-            assert.ok(sources.includes(suffixe), `${colorScheme}: ${sources}`);
-            assert.ok(sources.includes(colorScheme === 'dark' ? '/copier-sombre.svg' : '/copier.svg'));
+            // Each picture shows its dark source in the dark theme, its own
+            // drawing otherwise, and the two differ.
+            const images = await page.evaluate(() => [...document.querySelectorAll('picture')].map((image) => ({
+                montre: image.querySelector('img').currentSrc,
+                clair: image.querySelector('img').src,
+                sombre: image.querySelector('source[media="(prefers-color-scheme: dark)"]').srcset,
+            })));
+            assert.equal(images.length, 3);
+            // Drawn, not broken: the page holds them as data: addresses.
+            await page.waitForFunction(() => [...document.images].every((image) => image.complete));
+            assert.ok(await page.evaluate(() => [...document.images].every((image) => image.naturalWidth > 0)));
+            for (const { montre, clair, sombre } of images) {
+                assert.notEqual(clair, sombre);
+                assert.equal(montre, colorScheme === 'dark' ? sombre : clair, colorScheme);
+            }
             await contexte.close();
         }
     });
@@ -489,7 +501,7 @@ describe('the app', () => {
     function copyBuild() {
         const copie = mkdtempSync(join(tmpdir(), 'lettrane-web-'));
         for (const nom of ['index.html', 'page.js', 'lecture.js', 'verifier.js', 'verifier.css', 'style.css', 'sw.js', 'lettrane.webmanifest', 'module',
-            'mainicon.svg', 'logo.svg', 'logo-sombre.svg', 'copier.svg', 'copier-sombre.svg',
+            'mainicon.svg',
             'icone-192.png', 'icone-512.png', 'icone-masquable.png'])
             cpSync(join(dossier, nom), join(copie, nom), { recursive: true });
         return copie;
