@@ -269,10 +269,52 @@ function sousUnites(lu) {
     return parCode.get(lu.code.toUpperCase()) ?? 1;
 }
 
+// The cents of the common amount text, which the C library's one-pass
+// reader takes as it would take their value: an optional "-", 1 to 14
+// digits and, after "," or ".", 1 or 2 more, below 2^53 cents. NaN for any
+// other text, left to the module. The value then goes over as a number: no
+// text to copy nor to read there.
+function centimesSimples(chaine) {
+    const longueur = chaine.length;
+    if (longueur === 0 || longueur > 18) return NaN;
+    const negatif = chaine.charCodeAt(0) === 45;
+    let i = negatif ? 1 : 0;
+    let valeur = 0;
+    let chiffre = 0;
+    for (; i < longueur && (chiffre = chaine.charCodeAt(i) - 48) >= 0 && chiffre <= 9; i++)
+        valeur = valeur * 10 + chiffre;
+    const unites = negatif ? i - 1 : i;
+    if (unites === 0 || unites > 14) return NaN;
+    if (i === longueur) valeur *= 100;
+    else {
+        const separateur = chaine.charCodeAt(i);
+        if (separateur !== 44 && separateur !== 46) return NaN;
+        const debut = ++i;
+        for (; i < longueur && (chiffre = chaine.charCodeAt(i) - 48) >= 0 && chiffre <= 9; i++)
+            valeur = valeur * 10 + chiffre;
+        const decimales = i - debut;
+        if (i !== longueur || decimales === 0 || decimales > 2) return NaN;
+        if (decimales === 1) valeur *= 10;
+    }
+    // A value rounded on the way is 2^53 or more: refused too.
+    if (valeur > Number.MAX_SAFE_INTEGER) return NaN;
+    return negatif ? -valeur : valeur;
+}
+
+function ecrireMontant(chaine, lu) {
+    const centimes = centimesSimples(chaine);
+    // Only where the subunit is a hundredth, as the cents are.
+    if (centimes === centimes && sousUnites(lu) === 100) return ecrireEntier(MONTANT, centimes, lu);
+    return ecrireChaine(MONTANT, chaine, lu);
+}
+
 // Texts and numbers each take a path of their own, which the JavaScript
 // engine optimises for that type alone.
 function ecrire(sorte, valeur, choix) {
-    if (typeof valeur === 'string') return ecrireChaine(sorte, valeur, lireChoix(sorte, choix));
+    if (typeof valeur === 'string') {
+        const lu = lireChoix(sorte, choix);
+        return sorte === MONTANT ? ecrireMontant(valeur, lu) : ecrireChaine(sorte, valeur, lu);
+    }
     if (TEXTE_SEUL.has(sorte)) throw new TypeError(TEXTE_SEUL.get(sorte));
     if (typeof valeur === 'number') {
         if (!Number.isInteger(valeur))

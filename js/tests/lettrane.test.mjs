@@ -47,6 +47,21 @@ const CAS = [
     [montant, 1000, { sansZero: true }, 'mille euros'],
     [montant, '21,5', { devise: 'GBP' }, 'vingt et une livres sterling et cinquante pence'],
     [montant, '21,5', { devise: 'gbp' }, 'vingt et une livres sterling et cinquante pence'],
+    // Plain amounts in cents, then their edges: a sign, either separator,
+    // leading zeros, 2^53 - 1 cents and more than a double holds exactly,
+    // a subunit other than the hundredth.
+    [montant, '-12.5', undefined, 'moins douze euros et cinquante centimes'],
+    [montant, '007,05', undefined, 'sept euros et cinq centimes'],
+    [montant, '-0,5', undefined, 'moins zéro euro et cinquante centimes'],
+    [montant, '90071992547409,91', undefined,
+        'quatre-vingt-dix mille soixante et onze milliards neuf cent quatre-vingt-douze millions ' +
+        'cinq cent quarante-sept mille quatre cent neuf euros et quatre-vingt-onze centimes'],
+    [montant, '99999999999999,99', undefined,
+        'quatre-vingt-dix-neuf mille neuf cent quatre-vingt-dix-neuf milliards neuf cent ' +
+        'quatre-vingt-dix-neuf millions neuf cent quatre-vingt-dix-neuf mille neuf cent ' +
+        'quatre-vingt-dix-neuf euros et quatre-vingt-dix-neuf centimes'],
+    [montant, '1,5', { devise: 'TND' }, 'un dinar tunisien et cinq cents millimes'],
+    [montant, '1,2', { devise: 'MGA' }, 'un ariary et un iraimbilanja'],
     [decimal, '0,05', undefined, 'zéro virgule zéro cinq'],
     [decimal, '-71.10', { belgique: true }, 'moins septante et un virgule dix'],
     [decimal, 7, undefined, 'sept'],
@@ -84,6 +99,8 @@ test('lève ErreurLettrane avec le message en français', () => {
                 'BIF, DJF, KMF, LBP, MGA, MRU, MUR, RWF, SCR, VUV, BEF, LUF)...'],
         [decimal, '1,5e3', undefined, -8, "Ceci n'est pas un nombre décimal correct..."],
         [montant, '1000000,99', { devise: 'XOF' }, -11,
+            "Ce montant a des chiffres sous la plus petite unité de sa devise, qui ne s'écrivent pas..."],
+        [montant, '1,234', undefined, -11,
             "Ce montant a des chiffres sous la plus petite unité de sa devise, qui ne s'écrivent pas..."],
         [lire, 'vingt bonjour', undefined, -9,
             "Ce texte n'est pas un nombre écrit en lettres : mot inconnu « bonjour » (position 7)"],
