@@ -191,7 +191,10 @@ static int lire_appel(const fonction* f, PyObject* const* args, Py_ssize_t nargs
                     nargs, nargs > 1 ? "s" : "");
         return -1;
     }
-    const Py_ssize_t nombre_options = kwnames == NULL ? 0 : PyTuple_Size(kwnames);
+    /* No option, none to refuse: most calls, spared the table. */
+    if (kwnames == NULL)
+        return 0;
+    const Py_ssize_t nombre_options = PyTuple_Size(kwnames);
     for (Py_ssize_t i = 0; i < nombre_options; ++i) {
         PyObject* nom = PyTuple_GetItem(kwnames, i);
         PyObject* valeur = args[nargs + i];
