@@ -206,10 +206,9 @@ int convert(lettrane_sorte sorte, const lettrane_options* options, char* mots, s
     if (mots == nullptr && taille > 0)
         return LETTRANE_ERREUR_APPEL;
     try {
-        const std::variant<Request, int> read = detail::readOptions(sorte, options);
-        if (const int* error = std::get_if<int>(&read))
-            return *error;
-        const Request& request = std::get<Request>(read);
+        Request request;
+        if (const int error = detail::readOptions(sorte, options, request); error != 0)
+            return error;
         // readOptions has checked that the caller's struct holds its flags.
         const bool latin1 = options != nullptr && (options->drapeaux & LETTRANE_LATIN1) != 0;
         ThreadBuffers& buffers = threadBuffers();

@@ -40,8 +40,8 @@ int checkOptionsShape(const lettrane_options& options) {
     return 0;
 }
 
-std::variant<Request, int> readOptions(lettrane_sorte sorte, const lettrane_options* options) {
-    Request request;
+int readOptions(lettrane_sorte sorte, const lettrane_options* options, Request& request) {
+    request = Request();
     request.decimalSeparators = kDefaultSeparators;
     request.refuseDropped = true;
     switch (sorte) {
@@ -75,7 +75,7 @@ std::variant<Request, int> readOptions(lettrane_sorte sorte, const lettrane_opti
         return LETTRANE_ERREUR_APPEL;
     }
     if (options == nullptr)
-        return request;
+        return 0;
 
     if (const int refus = checkOptionsShape(*options); refus != 0)
         return refus;
@@ -84,12 +84,16 @@ std::variant<Request, int> readOptions(lettrane_sorte sorte, const lettrane_opti
     const unsigned drapeaux = options->drapeaux;
     if ((drapeaux & ~kKnownFlags) != 0)
         return LETTRANE_ERREUR_APPEL;
-    // A caller of this version's rules has options refused that cannot
-    // apply; one of the first version's keeps its words.
-    if (LETTRANE_HOLDS(taille, version) && options->version >= LETTRANE_VERSION_OPTIONS &&
-        refuseFlags(drapeaux & kOptionFlags, kindOf(request), NameStyle::CommandLine))
-        return LETTRANE_ERREUR_OPTION;
-    applyFlags(request, drapeaux);
+    // No flag leaves the defaults as they are and has nothing to refuse:
+    // most calls, spared the table.
+    if ((drapeaux & kOptionFlags) != 0) {
+        // A caller of this version's rules has options refused that cannot
+        // apply; one of the first version's keeps its words.
+        if (LETTRANE_HOLDS(taille, version) && options->version >= LETTRANE_VERSION_OPTIONS &&
+            refuseFlags(drapeaux & kOptionFlags, kindOf(request), NameStyle::CommandLine))
+            return LETTRANE_ERREUR_OPTION;
+        applyFlags(request, drapeaux);
+    }
 
     if (LETTRANE_HOLDS(taille, devise) && options->devise != nullptr) {
         request.devise = findCurrency(options->devise);
@@ -103,7 +107,7 @@ std::variant<Request, int> readOptions(lettrane_sorte sorte, const lettrane_opti
             return LETTRANE_ERREUR_SEPARATEUR;
         request.decimalSeparators = separators;
     }
-    return request;
+    return 0;
 }
 
 } // namespace lettrane::detail
