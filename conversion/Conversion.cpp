@@ -6,6 +6,8 @@
 #include "Windows1252.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace lettrane {
 
@@ -51,7 +53,15 @@ std::string currencyCodes() {
 
 bool isPlainSeparator(char c) {
     constexpr std::string_view kPunctuation = "!\"#$%&'()*,./:;<=>?@[\\]^_`{|}~";
-    return kPunctuation.find(c) != std::string_view::npos;
+    // A bit for each ASCII byte: every amount's separators are asked about.
+    constexpr std::array<uint64_t, 2> kBits = [=] {
+        std::array<uint64_t, 2> bits{};
+        for (const char p : kPunctuation)
+            bits[static_cast<unsigned char>(p) / 64] |= uint64_t{1} << (p % 64);
+        return bits;
+    }();
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 128 && ((kBits[byte / 64] >> (byte % 64)) & 1) != 0;
 }
 
 Converter::Converter(std::size_t capacity) {
