@@ -7,6 +7,7 @@
 #include "Messages.h"
 #include "Options.h"
 #include "ReadingConversion.h"
+#include "TableOptions.h"
 #include "Windows1252.h"
 
 #include <algorithm>
@@ -62,7 +63,9 @@ void keepRefusal(const ReadingError* e, Refusal& refusal) {
                       toUtf8(e != nullptr ? e->what() : refusalDetail(RefusalReason::Empty, {}, 0));
 }
 
-ThreadBuffers& threadBuffers() {
+// Out of line: inlined, the compiler would look the thread's variable up
+// again at each use rather than keep its address.
+[[gnu::noinline]] ThreadBuffers& threadBuffers() {
     thread_local ThreadBuffers buffers;
     return buffers;
 }
@@ -198,35 +201,67 @@ int subunitsPerUnit(const TMonnaie& monnaie) {
     return count;
 }
 
-// Runs `write(request, buffers)`, which appends to buffers.words, with the caller's options and
-// copies the words out; no exception leaves it.
+// Runs `write(request, buffers)`, which appends to buffers.words, with the
+// caller's options and leaves the words there for the caller to take; 0 or
+// the error code. No exception leaves it.
 template <typename Write>
-int convert(lettrane_sorte sorte, const lettrane_options* options, char* mots, std::size_t taille,
-            Write write) {
-    if (mots == nullptr && taille > 0)
-        return LETTRANE_ERREUR_APPEL;
+int writeWords(lettrane_sorte sorte, const lettrane_options* options, ThreadBuffers*& buffers,
+               Write write) {
     try {
         Request request;
         if (const int error = detail::readOptions(sorte, options, request); error != 0)
             return error;
-        // readOptions has checked that the caller's struct holds its flags.
-        const bool latin1 = options != nullptr && (options->drapeaux & LETTRANE_LATIN1) != 0;
-        ThreadBuffers& buffers = threadBuffers();
-        buffers.refusal.present = false;
-        std::string& words = buffers.words;
-        words.clear();
-        const int code = write(request, buffers);
-        if (code != 0)
-            return code;
-        const int length = copyWords(words, latin1, mots, taille);
-        if (words.capacity() > kKeptWords)
-            std::string().swap(words);
-        return length;
+        buffers = &threadBuffers();
+        buffers->refusal.present = false;
+        buffers->words.clear();
+        return write(request, *buffers);
     } catch (const std::bad_alloc&) {
         return LETTRANE_ERREUR_MEMOIRE;
     } catch (...) {
         return LETTRANE_ERREUR_APPEL;
     }
+}
+
+// The same, the words copied out to the caller's buffer.
+template <typename Write>
+int convert(lettrane_sorte sorte, const lettrane_options* options, char* mots, std::size_t taille,
+            Write write) {
+    if (mots == nullptr && taille > 0)
+        return LETTRANE_ERREUR_APPEL;
+    ThreadBuffers* buffers = nullptr;
+    if (const int code = writeWords(sorte, options, buffers, write); code != 0)
+        return code;
+    // readOptions has checked that the caller's struct holds its flags.
+    const bool latin1 = options != nullptr && (options->drapeaux & LETTRANE_LATIN1) != 0;
+    std::string& words = buffers->words;
+    const int length = copyWords(words, latin1, mots, taille);
+    if (words.capacity() > kKeptWords)
+        std::string().swap(words);
+    return length;
+}
+
+// The words of a text, read with the thread's converter when it is short.
+int writeText(const Request& request, std::string_view text, ThreadBuffers& buffers) {
+    std::string& words = buffers.words;
+    Failure failure;
+    if (text.size() <= kKeptText) {
+        failure = buffers.converter.append(request, text, words);
+        if (failure == Failure::NotWords)
+            keepRefusal(buffers.converter.refusal(), buffers.refusal);
+    } else {
+        ReadingConverter converter;
+        failure = converter.append(request, text, words);
+        if (failure == Failure::NotWords)
+            keepRefusal(converter.refusal(), buffers.refusal);
+    }
+    // The layer lets a blank text through for live typing; a caller that
+    // hands one over has lost its value.
+    if (failure == Failure::None && words.empty()) {
+        if (request.kind == Kind::Lecture)
+            keepRefusal(nullptr, buffers.refusal);
+        return codeOfFailure(Failure::NotAWholeNumber, request.kind);
+    }
+    return codeOfFailure(failure, request.kind);
 }
 
 } // namespace
@@ -235,30 +270,35 @@ LETTRANE_API int lettrane_ecrire(lettrane_sorte sorte, const char* texte,
                                  const lettrane_options* options, char* mots, size_t taille) {
     if (texte == nullptr)
         return LETTRANE_ERREUR_APPEL;
+    const std::string_view text = texte;
     return convert(sorte, options, mots, taille,
-                   [texte](const Request& request, ThreadBuffers& buffers) {
-                       const std::string_view text = texte;
-                       std::string& words = buffers.words;
-                       Failure failure;
-                       if (text.size() <= kKeptText) {
-                           failure = buffers.converter.append(request, text, words);
-                           if (failure == Failure::NotWords)
-                               keepRefusal(buffers.converter.refusal(), buffers.refusal);
-                       } else {
-                           ReadingConverter converter;
-                           failure = converter.append(request, text, words);
-                           if (failure == Failure::NotWords)
-                               keepRefusal(converter.refusal(), buffers.refusal);
-                       }
-                       // The layer lets a blank text through for live typing; a caller
-                       // that hands one over has lost its value.
-                       if (failure == Failure::None && words.empty()) {
-                           if (request.kind == Kind::Lecture)
-                               keepRefusal(nullptr, buffers.refusal);
-                           return codeOfFailure(Failure::NotAWholeNumber, request.kind);
-                       }
-                       return codeOfFailure(failure, request.kind);
+                   [text](const Request& request, ThreadBuffers& buffers) {
+                       return writeText(request, text, buffers);
                    });
+}
+
+extern "C" int lettrane_ecrire_latin1(lettrane_sorte sorte, const char* texte, size_t longueur,
+                                      const lettrane_options* options, const char** mots) {
+    if (texte == nullptr || mots == nullptr)
+        return LETTRANE_ERREUR_APPEL;
+    const std::string_view text(texte, longueur);
+    ThreadBuffers* buffers = nullptr;
+    const int code =
+        writeWords(sorte, options, buffers, [text](const Request& request, ThreadBuffers& kept) {
+            // Long words of the last call go now that it has taken them.
+            if (kept.words.capacity() > kKeptWords)
+                std::string().swap(kept.words);
+            return writeText(request, text, kept);
+        });
+    if (code != 0)
+        return code;
+    // The words' letters are all below U+0100, where Windows-1252 and
+    // ISO 8859-1 agree.
+    const std::string& words = buffers->words;
+    if (words.size() > INT_MAX)
+        return LETTRANE_ERREUR_MEMOIRE;
+    *mots = words.data();
+    return static_cast<int>(words.size());
 }
 
 LETTRANE_API int lettrane_ecrire_valeur(lettrane_sorte sorte, int64_t valeur,

@@ -1,6 +1,7 @@
 /* The option table for the Python module and the npm package, which carry
- * the library's objects themselves: not part of lettrane.h, and not exported
- * by liblettrane.so. Names are spelled as the front-end spells them. */
+ * the library's objects themselves, and the words without a copy for them:
+ * not part of lettrane.h, and not exported by liblettrane.so. Names are
+ * spelled as the front-end spells them. */
 #ifndef LETTRANE_TABLE_OPTIONS_H
 #define LETTRANE_TABLE_OPTIONS_H
 
@@ -22,6 +23,13 @@ unsigned lettrane_option_nommee(lettrane_sorte sorte, const char* nom, int style
 /* The French message when `drapeaux` hold two options that exclude each
  * other (valid until the thread's next call), NULL otherwise. */
 const char* lettrane_options_exclues(unsigned drapeaux, int style);
+
+/* lettrane_ecrire for a text of `longueur` bytes, which the caller has
+ * checked for NULs, its words left where *mots points: ISO 8859-1, not
+ * NUL-terminated, valid until the thread's next call to the library.
+ * Their length, or an error code < 0. */
+int lettrane_ecrire_latin1(lettrane_sorte sorte, const char* texte, size_t longueur,
+                           const lettrane_options* options, const char** mots);
 
 #ifdef __cplusplus
 }

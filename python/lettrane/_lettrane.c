@@ -86,23 +86,13 @@ static PyObject* mots_de(int n, const char* mots) {
     return PyUnicode_DecodeLatin1(mots, n, NULL);
 }
 
-/* The words of UTF-8 text, NUL-terminated, with a buffer of the right size
- * when the stack's is short. */
+/* The words of UTF-8 text without a NUL, read from the library's own buffer:
+ * no copy, and no second call for long words. */
 static PyObject* ecrire_utf8(const etat* e, lettrane_sorte sorte, const char* utf8,
-                             const lettrane_options* options) {
-    char mots[512];
-    int n = lettrane_ecrire(sorte, utf8, options, mots, sizeof mots);
-    if (n < 0)
-        return erreur_appel(e, n);
-    if ((size_t)n < sizeof mots)
-        return mots_de(n, mots);
-    char* grand = PyMem_Malloc((size_t)n + 1);
-    if (grand == NULL)
-        return PyErr_NoMemory();
-    n = lettrane_ecrire(sorte, utf8, options, grand, (size_t)n + 1);
-    PyObject* resultat = n < 0 ? erreur_appel(e, n) : mots_de(n, grand);
-    PyMem_Free(grand);
-    return resultat;
+                             Py_ssize_t taille, const lettrane_options* options) {
+    const char* mots;
+    const int n = lettrane_ecrire_latin1(sorte, utf8, (size_t)taille, options, &mots);
+    return n < 0 ? erreur_appel(e, n) : mots_de(n, mots);
 }
 
 /* A text that is no value of its kind. */
@@ -128,17 +118,20 @@ static int erreur_de_sorte(lettrane_sorte sorte) {
 }
 
 /* The words of a str; a NUL in it makes it no number, a lone surrogate
- * unreadable. From 3.10, the str's own UTF-8: no bytes object to make. */
+ * unreadable. From 3.10, the str's own UTF-8: no bytes object to make.
+ * `sans_nul`: the str comes from code that writes none (decimal.Decimal's
+ * own str()), not looked for. */
 static PyObject* ecrire_texte(const etat* e, lettrane_sorte sorte, PyObject* texte,
-                              const lettrane_options* options) {
+                              const lettrane_options* options, int sans_nul) {
     Py_ssize_t taille;
     const char* utf8 = PyUnicode_AsUTF8AndSize(texte, &taille);
     if (utf8 == NULL) {
         PyErr_Clear();
         return erreur(e, LETTRANE_ERREUR_ILLISIBLE);
     }
-    return (size_t)taille != strlen(utf8) ? erreur(e, erreur_de_sorte(sorte))
-                                          : ecrire_utf8(e, sorte, utf8, options);
+    return !sans_nul && (size_t)taille != strlen(utf8)
+               ? erreur(e, erreur_de_sorte(sorte))
+               : ecrire_utf8(e, sorte, utf8, taille, options);
 }
 
 static PyObject* ecrire_valeur(const etat* e, lettrane_sorte sorte, long long valeur,
@@ -300,9 +293,11 @@ static int decimal_court(PyObject* valeur) {
 }
 
 /* A Decimal, by its text: str() for amounts, whose reader takes exponents;
- * fixed-point for decimal numbers, whose digits are written one by one. */
+ * fixed-point for decimal numbers, whose digits are written one by one.
+ * `exact`: of the type itself, whose text holds no NUL; a subclass's
+ * __str__ or __format__ may write anything. */
 static PyObject* ecrire_decimal(const etat* e, const fonction* f, PyObject* valeur,
-                                const lettrane_options* options) {
+                                const lettrane_options* options, int exact) {
     PyObject* texte;
     if (f->bit == MONTANT) {
         texte = PyObject_Str(valeur);
@@ -316,7 +311,7 @@ static PyObject* ecrire_decimal(const etat* e, const fonction* f, PyObject* vale
     }
     if (texte == NULL)
         return NULL;
-    PyObject* resultat = ecrire_texte(e, f->sorte, texte, options);
+    PyObject* resultat = ecrire_texte(e, f->sorte, texte, options, exact);
     Py_DECREF(texte);
     return resultat;
 }
@@ -326,7 +321,7 @@ static PyObject* ecrire(const etat* e, const fonction* f, PyObject* valeur,
                         const lettrane_options* options) {
     /* The exact type first: the common one for amounts, and the quickest test. */
     if ((f->bit & AVEC_DECIMAL) != 0 && Py_TYPE(valeur) == (PyTypeObject*)e->type_decimal)
-        return ecrire_decimal(e, f, valeur, options);
+        return ecrire_decimal(e, f, valeur, options, 1);
     if ((f->bit & TEXTE_SEUL) == 0 && est_entier(valeur)) {
         int depasse = 0;
         const long long n = PyLong_AsLongLongAndOverflow(valeur, &depasse);
@@ -341,9 +336,9 @@ static PyObject* ecrire(const etat* e, const fonction* f, PyObject* valeur,
         return ecrire_valeur(e, LETTRANE_MONTANT, n * par_unite, options);
     }
     if (PyUnicode_Check(valeur))
-        return ecrire_texte(e, f->sorte, valeur, options);
+        return ecrire_texte(e, f->sorte, valeur, options, 0);
     if ((f->bit & AVEC_DECIMAL) != 0 && PyObject_IsInstance(valeur, e->type_decimal) == 1)
-        return ecrire_decimal(e, f, valeur, options);
+        return ecrire_decimal(e, f, valeur, options, 0);
     /* The type refused, named: a float is no integer, a bool no number. */
     PyObject* nom = PyObject_GetAttrString((PyObject*)Py_TYPE(valeur), "__name__");
     PyObject* octets = nom == NULL ? NULL : PyUnicode_AsUTF8String(nom);
