@@ -41,7 +41,6 @@ int checkOptionsShape(const lettrane_options& options) {
 }
 
 int readOptions(lettrane_sorte sorte, const lettrane_options* options, Request& request) {
-    request = Request();
     request.decimalSeparators = kDefaultSeparators;
     request.refuseDropped = true;
     switch (sorte) {

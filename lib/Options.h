@@ -21,11 +21,11 @@ constexpr bool holds(std::size_t taille, std::size_t offset, std::size_t size) {
 // what it would be wrong to ignore; LETTRANE_ERREUR_APPEL otherwise.
 int checkOptionsShape(const lettrane_options& options);
 
-// Sets `request` for `sorte` with the caller's options (nullptr: the
-// defaults) and gives 0, or the error code that refuses them. Only the
-// fields that lie within the caller's `taille` are read; bytes beyond the
-// fields this version knows must be zero, since a later caller puts there
-// what it would be wrong to ignore.
+// Sets `request`, as constructed, for `sorte` with the caller's options
+// (nullptr: the defaults) and gives 0, or the error code that refuses them.
+// Only the fields that lie within the caller's `taille` are read; bytes
+// beyond the fields this version knows must be zero, since a later caller
+// puts there what it would be wrong to ignore.
 int readOptions(lettrane_sorte sorte, const lettrane_options* options, Request& request);
 
 } // namespace lettrane::detail
