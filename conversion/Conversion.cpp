@@ -52,9 +52,9 @@ std::string currencyCodes() {
 }
 
 bool isPlainSeparator(char c) {
-    constexpr std::string_view kPunctuation = "!\"#$%&'()*,./:;<=>?@[\\]^_`{|}~";
+    static constexpr std::string_view kPunctuation = "!\"#$%&'()*,./:;<=>?@[\\]^_`{|}~";
     // A bit for each ASCII byte: every amount's separators are asked about.
-    constexpr std::array<uint64_t, 2> kBits = [=] {
+    static constexpr std::array<uint64_t, 2> kBits = [] {
         std::array<uint64_t, 2> bits{};
         for (const char p : kPunctuation)
             bits[static_cast<unsigned char>(p) / 64] |= uint64_t{1} << (p % 64);
