@@ -14,34 +14,36 @@ n=${1:-10000000}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The best of three runs of a command on a file, in CPU seconds (user +
-# system): the figure that other work on the machine disturbs least.
+# A command's CPU time on a file, in seconds (user + system): the figure that
+# other work on the machine disturbs least.
 seconds() {
-    local fichier=$1 best=1e9 t
+    local fichier=$1
     shift
-    for _ in 1 2 3; do
-        t=$({ TIMEFORMAT='%3U %3S'; time "$@" <"$fichier" >/dev/null 2>&1; } 2>&1)
-        best=$(echo "$t $best" | awk '{d = $1 + $2; print (d < $3 ? d : $3)}')
-    done
-    echo "$best"
+    { TIMEFORMAT='%3U %3S'; time "$@" <"$fichier" >/dev/null 2>&1; } 2>&1 | awk '{print $1 + $2}'
 }
 
-# mesurer TITLE [DIGITS]
+# The smaller of two numbers.
+min() { awk -v a="$1" -v b="$2" 'BEGIN {print (a < b ? a : b)}'; }
+
+# mesurer TITLE [DIGITS]: the best of three rounds, each of which runs the
+# three programs one after the other, so that a machine whose speed drifts
+# over the minutes slows them alike.
 mesurer() {
     local fichier="$work/valeurs"
     "$build/bench/valeurs_au_hasard" "$n" ${2:-} >"$fichier"
     cat "$fichier" >/dev/null # into the page cache before any timing
-    local cli icu memoire
-    cli=$(seconds "$fichier" "$build/cli/lettrane-cli")
-    icu=$(seconds "$fichier" "$build/bench/icu_lettres")
-    memoire=$(for _ in 1 2 3; do "$build/bench/moteur_en_memoire" "$fichier"; done | sort -n | head -1)
+    local cli=1e9 icu=1e9 memoire=1e9
+    for _ in 1 2 3; do
+        cli=$(min "$cli" "$(seconds "$fichier" "$build/cli/lettrane-cli")")
+        icu=$(min "$icu" "$(seconds "$fichier" "$build/bench/icu_lettres")")
+        memoire=$(min "$memoire" "$("$build/bench/moteur_en_memoire" "$fichier" | cut -d' ' -f1)")
+    done
     awk -v n="$n" -v titre="$1" -v cli="$cli" -v icu="$icu" -v mem="$memoire" 'BEGIN {
-        split(mem, m, " ")
-        printf "%d values, %s, CPU time, best of three runs each:\n", n, titre
+        printf "%d values, %s, CPU time, best of three rounds:\n", n, titre
         printf "  lettrane-cli      %7.3f s  %7.1f ns per value\n", cli, cli * 1e9 / n
         printf "  ICU program       %7.3f s  %7.1f ns per value\n", icu, icu * 1e9 / n
-        printf "  engine in memory  %7.3f s  %7.1f ns per value\n", m[1], m[1] * 1e9 / n
-        printf "lettrane-cli is %.1f times as fast as the ICU program, and takes %.2f times the engine'"'"'s in-memory time\n\n", icu / cli, cli / m[1]
+        printf "  engine in memory  %7.3f s  %7.1f ns per value\n", mem, mem * 1e9 / n
+        printf "lettrane-cli is %.1f times as fast as the ICU program, and takes %.2f times the engine'"'"'s in-memory time\n\n", icu / cli, cli / mem
     }'
 }
 
