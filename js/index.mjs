@@ -228,11 +228,12 @@ function motsEcrits(n, appel) {
     }
 }
 
-// A safe integer goes over as a 64-bit value, in two halves.
+// A safe integer goes over as a 64-bit value, in two halves: its low 32
+// bits as the integer conversions give them, the rest exact below 2^53.
 function ecrireEntier(sorte, entier, lu) {
     const pointeur = pointeurOptions(lu);
-    const haut = Math.floor(entier / DEUX_PUISSANCE_32);
-    const bas = entier - haut * DEUX_PUISSANCE_32;
+    const bas = entier | 0;
+    const haut = (entier - (entier >>> 0)) / DEUX_PUISSANCE_32;
     const n = ecrireValeurWasm(sorte, bas, haut, pointeur, mots, TAILLE_MOTS);
     vuesAJour();
     if (n >= 0 && n < TAILLE_MOTS) return lireMots(mots, n);
@@ -311,10 +312,7 @@ function ecrireMontant(chaine, lu) {
 // Texts and numbers each take a path of their own, which the JavaScript
 // engine optimises for that type alone.
 function ecrire(sorte, valeur, choix) {
-    if (typeof valeur === 'string') {
-        const lu = lireChoix(sorte, choix);
-        return sorte === MONTANT ? ecrireMontant(valeur, lu) : ecrireChaine(sorte, valeur, lu);
-    }
+    if (typeof valeur === 'string') return ecrireChaine(sorte, valeur, lireChoix(sorte, choix));
     if (TEXTE_SEUL.has(sorte)) throw new TypeError(TEXTE_SEUL.get(sorte));
     if (typeof valeur === 'number') {
         if (!Number.isInteger(valeur))
@@ -362,6 +360,7 @@ export function ordinal(valeur, choix) {
  * --devise ("EUR", the default, "FRF", "CHF", "GBP"...).
  */
 export function montant(valeur, choix) {
+    if (typeof valeur === 'string') return ecrireMontant(valeur, lireChoix(MONTANT, choix));
     return ecrire(MONTANT, valeur, choix);
 }
 
