@@ -310,10 +310,9 @@ function ecrireMontant(chaine, lu) {
 }
 
 // Texts and numbers each take a path of their own, which the JavaScript
-// engine optimises for that type alone.
+// engine optimises for that type alone. Not for the kinds of TEXTE_SEUL.
 function ecrire(sorte, valeur, choix) {
     if (typeof valeur === 'string') return ecrireChaine(sorte, valeur, lireChoix(sorte, choix));
-    if (TEXTE_SEUL.has(sorte)) throw new TypeError(TEXTE_SEUL.get(sorte));
     if (typeof valeur === 'number') {
         if (!Number.isInteger(valeur))
             throw new TypeError(sorte === MONTANT
@@ -339,6 +338,13 @@ function ecrire(sorte, valeur, choix) {
     if (typeof valeur === 'bigint')
         return ecrireChaine(sorte, valeur.toString(), lireChoix(sorte, choix));
     throw new TypeError('la valeur se donne en texte, en bigint ou en nombre entier');
+}
+
+// The kinds of TEXTE_SEUL, on a path of their own: the calls of the other
+// kinds need not ask whether theirs takes a number.
+function ecrireTexteSeul(sorte, valeur, choix) {
+    if (typeof valeur === 'string') return ecrireChaine(sorte, valeur, lireChoix(sorte, choix));
+    throw new TypeError(TEXTE_SEUL.get(sorte));
 }
 
 /**
@@ -377,7 +383,7 @@ export function decimal(valeur, choix) {
  * lire("vingt et unième") is "21e"; with { corriger: true }, the right words.
  */
 export function lire(mots, choix) {
-    return ecrire(LIRE, mots, choix);
+    return ecrireTexteSeul(LIRE, mots, choix);
 }
 
 /**
@@ -395,7 +401,7 @@ export function annee(valeur, choix) {
  * premier janvier deux mille vingt-sept"; { acte: true } the notarial form.
  */
 export function date(texte, choix) {
-    return ecrire(DATE, texte, choix);
+    return ecrireTexteSeul(DATE, texte, choix);
 }
 
 /**
@@ -408,7 +414,7 @@ export function pourcentage(valeur, choix) {
 
 /** The fraction in words, from a text: fraction("3/4") is "trois quarts". */
 export function fraction(texte, choix) {
-    return ecrire(FRACTION, texte, choix);
+    return ecrireTexteSeul(FRACTION, texte, choix);
 }
 
 /**
