@@ -114,6 +114,9 @@ FRACTION_INCORRECTE = "Ceci n'est pas une fraction correcte (3/4 ou 2 1/2, d'un 
         (lettrane.ordinal, 0, {}, "Seuls les nombres entiers de 1 ou plus ont un ordinal..."),
         (lettrane.montant, "1,2,3", {}, "Ceci n'est pas une valeur monétaire correcte..."),
         (lettrane.montant, Decimal("NaN"), {}, "Ceci n'est pas une valeur monétaire correcte..."),
+        # A subclass's str() may hold what Decimal's own never does.
+        (lettrane.montant, type("Nul", (Decimal,), {"__str__": lambda self: "1\0"})("1"), {},
+         "Ceci n'est pas une valeur monétaire correcte..."),
         (lettrane.montant, 10**17, {}, "Ceci n'est pas une valeur monétaire correcte..."),
         (lettrane.montant, "1.40995", {}, SOUS_UNITE),
         (lettrane.montant, Decimal("1000000.99"), {"devise": "XOF"}, SOUS_UNITE),
