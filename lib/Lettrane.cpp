@@ -240,6 +240,17 @@ int convert(lettrane_sorte sorte, const lettrane_options* options, char* mots, s
     return length;
 }
 
+// A long text, with a converter of its own: out of line, so that the
+// common call does not make room for it.
+[[gnu::noinline]] Failure appendLong(const Request& request, std::string_view text,
+                                     ThreadBuffers& buffers) {
+    ReadingConverter converter;
+    const Failure failure = converter.append(request, text, buffers.words);
+    if (failure == Failure::NotWords)
+        keepRefusal(converter.refusal(), buffers.refusal);
+    return failure;
+}
+
 // The words of a text, read with the thread's converter when it is short.
 int writeText(const Request& request, std::string_view text, ThreadBuffers& buffers) {
     std::string& words = buffers.words;
@@ -249,10 +260,7 @@ int writeText(const Request& request, std::string_view text, ThreadBuffers& buff
         if (failure == Failure::NotWords)
             keepRefusal(buffers.converter.refusal(), buffers.refusal);
     } else {
-        ReadingConverter converter;
-        failure = converter.append(request, text, words);
-        if (failure == Failure::NotWords)
-            keepRefusal(converter.refusal(), buffers.refusal);
+        failure = appendLong(request, text, buffers);
     }
     // The layer lets a blank text through for live typing; a caller that
     // hands one over has lost its value.
