@@ -18,6 +18,7 @@
 typedef struct etat {
     PyObject* type_decimal;
     PyObject* type_erreur;
+    reprfunc str_decimal; /* Decimal's own str(), taken from its type */
 } etat;
 
 static etat* etat_de(PyObject* module) {
@@ -300,7 +301,9 @@ static PyObject* ecrire_decimal(const etat* e, const fonction* f, PyObject* vale
                                 const lettrane_options* options, int exact) {
     PyObject* texte;
     if (f->bit == MONTANT) {
-        texte = PyObject_Str(valeur);
+        /* The type's own str() straight away: it calls no Python code and
+         * makes a str, what PyObject_Str checks for. */
+        texte = exact ? e->str_decimal(valeur) : PyObject_Str(valeur);
     } else {
         const int court = decimal_court(valeur);
         if (court <= 0)
@@ -672,6 +675,11 @@ static int executer(PyObject* module) {
     Py_DECREF(module_decimal);
     if (e->type_decimal == NULL)
         return -1;
+    e->str_decimal = (reprfunc)PyType_GetSlot((PyTypeObject*)e->type_decimal, Py_tp_str);
+    if (e->str_decimal == NULL) {
+        PyErr_SetString(PyExc_ImportError, "decimal.Decimal sans str()");
+        return -1;
+    }
     e->type_erreur = PyErr_NewExceptionWithDoc(
         "lettrane.ErreurLettrane",
         "Un texte ou une valeur qui ne s'écrit pas : son message en français, et\n"
