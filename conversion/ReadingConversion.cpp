@@ -7,10 +7,8 @@
 
 namespace lettrane {
 
-Failure ReadingConverter::append(const Request& request, std::string_view text, std::string& out,
-                                 bool ascii, bool padded) {
-    if (request.kind != Kind::Lecture)
-        return converter_.append(request, text, out, ascii, padded);
+Failure ReadingConverter::appendReading(const Request& request, std::string_view text,
+                                        std::string& out, bool ascii) {
     reading_ = nullptr;
     refusal_.reset();
     // ASCII reads the same in both.

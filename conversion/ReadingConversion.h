@@ -20,9 +20,14 @@ public:
     ReadingConverter() = default;
     explicit ReadingConverter(std::size_t capacity) : converter_(capacity) {}
 
-    // As Converter::append, and Kind::Lecture too.
+    // As Converter::append, and Kind::Lecture too. Inline: a batch of numbers
+    // goes through it on every line.
     Failure append(const Request& request, std::string_view text, std::string& out,
-                   bool ascii = false, bool padded = false);
+                   bool ascii = false, bool padded = false) {
+        if (request.kind != Kind::Lecture)
+            return converter_.append(request, text, out, ascii, padded);
+        return appendReading(request, text, out, ascii);
+    }
 
     // Kind::Lecture, until the next call: what the last text read as (its
     // corrections when `corriger` was set), or nothing after a failure.
@@ -33,6 +38,9 @@ public:
     const ReadingError* refusal() const { return refusal_ ? &*refusal_ : nullptr; }
 
 private:
+    Failure appendReading(const Request& request, std::string_view text, std::string& out,
+                          bool ascii);
+
     Converter converter_;
     TextReader reader_;
     const Reading* reading_ = nullptr;
