@@ -1,7 +1,6 @@
 #include "LecteurLignes.h"
 
 #include "Attente.h"
-#include "Windows1252.h"
 
 #include <unistd.h>
 
@@ -58,10 +57,9 @@ const char* chercherRetour(const char* debut, const char* fin) {
 
 // Field by field: a whole new struct costs a stall on each line.
 void donner(LecteurLignes::Morceau& morceau, std::string_view octets, LecteurLignes::Genre genre,
-            bool ascii, bool fin) {
+            bool fin) {
     morceau.octets = octets;
     morceau.genre = genre;
-    morceau.ascii = ascii;
     morceau.fin = fin;
 }
 
@@ -95,8 +93,7 @@ bool LecteurLignes::suivant(Morceau& morceau) {
                 nl != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nl) - octets)
                               : rempli_;
             tropLongue_ = nl == nullptr && !finFlux_;
-            donner(morceau, {octets + debut_, fin - debut_}, Genre::SuiteLongue, false,
-                   !tropLongue_);
+            donner(morceau, {octets + debut_, fin - debut_}, Genre::SuiteLongue, !tropLongue_);
             debut_ = cherche_ = nl != nullptr ? fin + 1 : fin;
             return true;
         }
@@ -105,16 +102,14 @@ bool LecteurLignes::suivant(Morceau& morceau) {
         if (const char* nl = chercherRetour(octets + cherche_, octets + rempli_)) {
             const auto fin = static_cast<std::size_t>(static_cast<const char*>(nl) - octets);
             const std::string_view ligne(octets + debut_, fin - debut_);
-            if (ligne.size() > longueurMax_)
-                donner(morceau, ligne, Genre::TropLongue, false, true);
-            else
-                donner(morceau, ligne, Genre::Ligne, estAscii(fin), true);
+            donner(morceau, ligne, ligne.size() > longueurMax_ ? Genre::TropLongue : Genre::Ligne,
+                   true);
             debut_ = cherche_ = fin + 1;
             return true;
         }
         cherche_ = rempli_;
         if (rempli_ - debut_ > longueurMax_) {
-            donner(morceau, {octets + debut_, rempli_ - debut_}, Genre::TropLongue, false, false);
+            donner(morceau, {octets + debut_, rempli_ - debut_}, Genre::TropLongue, false);
             debut_ = cherche_ = rempli_;
             tropLongue_ = true;
             return true;
@@ -123,8 +118,7 @@ bool LecteurLignes::suivant(Morceau& morceau) {
             if (debut_ == rempli_)
                 return false;
             // A last line without its newline.
-            donner(morceau, {octets + debut_, rempli_ - debut_}, Genre::Ligne, estAscii(rempli_),
-                   true);
+            donner(morceau, {octets + debut_, rempli_ - debut_}, Genre::Ligne, true);
             debut_ = cherche_ = rempli_;
             return true;
         }
@@ -138,41 +132,17 @@ void LecteurLignes::passerMarqueDOrdre() {
     if (lu.size() < kMarqueDOrdre.size() && kMarqueDOrdre.starts_with(lu) && !finFlux_)
         return;
     if (lu.starts_with(kMarqueDOrdre))
-        debut_ = cherche_ = octetHaut_ = examine_ = debut_ + kMarqueDOrdre.size();
+        debut_ = cherche_ = debut_ + kMarqueDOrdre.size();
     debutFlux_ = false;
-}
-
-// Stretches of the buffer are checked for plain ASCII at once, which costs
-// less than checking each line; each byte is looked at once.
-bool LecteurLignes::estAscii(std::size_t fin) {
-    if (octetHaut_ < debut_)
-        octetHaut_ = examine_ = debut_;
-    if (octetHaut_ < examine_)
-        return octetHaut_ >= fin;
-    if (examine_ >= fin)
-        return true;
-    const std::size_t haut =
-        windows1252::firstHighByte(std::string_view(tampon_.get(), rempli_), examine_);
-    if (haut == std::string_view::npos) {
-        octetHaut_ = examine_ = rempli_;
-        return true;
-    }
-    octetHaut_ = haut;
-    examine_ = haut + 1;
-    return haut >= fin;
 }
 
 void LecteurLignes::remplir() {
     if (capacite_ - rempli_ < kLecture) {
         // The start of a line still coming moves to the front; a buffer too
         // small for it grows, up to the limit's size.
-        if (octetHaut_ < debut_)
-            octetHaut_ = examine_ = debut_;
         std::memmove(tampon_.get(), tampon_.get() + debut_, rempli_ - debut_);
         rempli_ -= debut_;
         cherche_ -= debut_;
-        octetHaut_ -= debut_;
-        examine_ -= debut_;
         debut_ = 0;
         if (capacite_ - rempli_ < kLecture) {
             const std::size_t capacite = std::max(2 * capacite_, rempli_ + kLecture);

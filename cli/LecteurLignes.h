@@ -27,8 +27,7 @@ public:
     struct Morceau {
         std::string_view octets; // valid until the next call
         Genre genre = Genre::Ligne;
-        bool ascii = false; // Ligne: the bytes are known to be plain ASCII
-        bool fin = true;    // the last piece of its line
+        bool fin = true; // the last piece of its line
     };
 
     explicit LecteurLignes(int fd, std::size_t longueurMax = kLongueurLigneMax);
@@ -44,7 +43,6 @@ public:
 private:
     void remplir();
     void passerMarqueDOrdre();
-    bool estAscii(std::size_t fin);
 
     int fd_;
     std::size_t longueurMax_;
@@ -53,10 +51,6 @@ private:
     std::size_t debut_ = 0;   // the start of the bytes not yet handed over
     std::size_t cherche_ = 0; // no newline in [debut_, cherche_)
     std::size_t rempli_ = 0;  // the end of the bytes read
-    // No byte from 0x80 up in [debut_, min(octetHaut_, examine_)); one at
-    // octetHaut_ when it lies below examine_.
-    std::size_t octetHaut_ = 0;
-    std::size_t examine_ = 0;
     bool tropLongue_ = false; // in the middle of a line over the limit
     bool debutFlux_ = true;   // a byte-order mark may still come
     bool finFlux_ = false;

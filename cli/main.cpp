@@ -78,14 +78,12 @@ public:
                 lettrane::windows1252::toUtf8(std::string(nom)));
     }
 
-    // False when the run must stop here. `ascii`: the text is known to be
-    // plain ASCII; `ligne`: it lies in the line reader's buffer, which may be
-    // read past its end.
-    bool traiter(std::string_view texte, const char* origine, long numero, bool ascii = false,
-                 bool ligne = false) {
+    // False when the run must stop here. `ligne`: the text lies in the line
+    // reader's buffer, which may be read past its end.
+    bool traiter(std::string_view texte, const char* origine, long numero, bool ligne = false) {
         static_assert(lettrane::kMargeLecture >= lettrane::kPaddedBytes);
         std::string& tampon = sortie_.tampon();
-        const lettrane::Failure echec = conversion_.append(requete_, texte, tampon, ascii, ligne);
+        const lettrane::Failure echec = conversion_.append(requete_, texte, tampon, false, ligne);
         if (echec != lettrane::Failure::None) {
             invalide_ = true;
             if (mode_ != ModeInvalide::Ignore)
@@ -163,7 +161,7 @@ void lireEntreeStandard(TTraitement& traitement) {
     while (lecteur.suivant(morceau)) {
         switch (morceau.genre) {
         case lettrane::LecteurLignes::Genre::Ligne:
-            if (!traitement.traiter(morceau.octets, "ligne", ++numero, morceau.ascii, true))
+            if (!traitement.traiter(morceau.octets, "ligne", ++numero, true))
                 return;
             break;
         case lettrane::LecteurLignes::Genre::TropLongue:

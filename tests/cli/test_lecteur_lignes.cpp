@@ -19,7 +19,6 @@ using Genre = LecteurLignes::Genre;
 struct Ligne {
     std::string octets;
     bool tropLongue = false;
-    bool ascii = false;
     int morceaux = 0;
 
     bool operator==(const Ligne&) const = default;
@@ -27,8 +26,7 @@ struct Ligne {
 
 std::ostream& operator<<(std::ostream& os, const Ligne& l) {
     return os << '"' << l.octets.substr(0, 40) << "\" (" << l.octets.size() << " bytes"
-              << (l.tropLongue ? ", over the limit" : "") << (l.ascii ? ", ascii" : "") << ", "
-              << l.morceaux << " pieces)";
+              << (l.tropLongue ? ", over the limit" : "") << ", " << l.morceaux << " pieces)";
 }
 
 // The lines read from a pipe into which `ecritures` are written one by one,
@@ -61,7 +59,6 @@ std::vector<Ligne> lire(const std::vector<std::string>& ecritures, std::size_t l
         EXPECT_EQ(m.genre == Genre::SuiteLongue, enCours) << l;
         l.octets += m.octets;
         l.tropLongue = m.genre != Genre::Ligne;
-        l.ascii = m.ascii;
         ++l.morceaux;
         EXPECT_TRUE(m.fin || m.genre != Genre::Ligne);
         enCours = !m.fin;
@@ -72,17 +69,16 @@ std::vector<Ligne> lire(const std::vector<std::string>& ecritures, std::size_t l
     return lignes;
 }
 
-TEST(LecteurLignes, LinesAndTheirAsciiFlag) {
+TEST(LecteurLignes, LinesAsWrittenWhateverTheirBytes) {
     const std::vector<Ligne> attendues = {
-        {"1", false, true, 1},    {"", false, true, 1},       {"\xC3\xA9", false, false, 1},
-        {"2 3", false, true, 1},  {"a\xFF", false, false, 1}, {"\r", false, true, 1},
-        {"last", false, true, 1},
+        {"1", false, 1},     {"", false, 1},   {"\xC3\xA9", false, 1}, {"2 3", false, 1},
+        {"a\xFF", false, 1}, {"\r", false, 1}, {"last", false, 1},
     };
     EXPECT_EQ(lire({"1\n\n\xC3\xA9\n2 3\na\xFF\n\r\nlast"}, 100), attendues);
     // The same cut anywhere.
     EXPECT_EQ(lire({"1\n\n\xC3", "\xA9\n2", " 3\na", "\xFF\n\r", "\nlast"}, 100, true), attendues);
     EXPECT_TRUE(lire({}, 100).empty());
-    EXPECT_EQ(lire({"x\n"}, 100), (std::vector<Ligne>{{"x", false, true, 1}}));
+    EXPECT_EQ(lire({"x\n"}, 100), (std::vector<Ligne>{{"x", false, 1}}));
 }
 
 TEST(LecteurLignes, ByteOrderMarkAtTheVeryStartOnly) {
@@ -117,9 +113,7 @@ TEST(LecteurLignes, ByteOrderMarkAtTheVeryStartOnly) {
 TEST(LecteurLignes, LinesOverTheLimitComeInPiecesAsTheyCome) {
     const std::string limite(10, 'x');
     EXPECT_EQ(lire({limite + "\n" + limite + "y\nz"}, 10),
-              (std::vector<Ligne>{{limite, false, true, 1},
-                                  {limite + "y", true, false, 1},
-                                  {"z", false, true, 1}}));
+              (std::vector<Ligne>{{limite, false, 1}, {limite + "y", true, 1}, {"z", false, 1}}));
 
     // Written in small bits, a long line comes back in several pieces.
     std::vector<std::string> bits(50, "0123456789");
@@ -132,7 +126,7 @@ TEST(LecteurLignes, LinesOverTheLimitComeInPiecesAsTheyCome) {
     EXPECT_EQ(lues[0].octets, longue);
     EXPECT_TRUE(lues[0].tropLongue);
     EXPECT_GT(lues[0].morceaux, 2);
-    EXPECT_EQ(lues[1], (Ligne{"fin", false, true, 1}));
+    EXPECT_EQ(lues[1], (Ligne{"fin", false, 1}));
 
     // Over the limit at the end of the input, without a newline.
     const std::vector<Ligne> fin = lire({"1\n", std::string(30, '7')}, 25, true);
@@ -168,10 +162,6 @@ TEST(LecteurLignes, RandomLinesAcrossReads) {
         for (std::size_t i = 0; i < lignes.size(); ++i) {
             EXPECT_EQ(lues[i].octets, lignes[i]) << limite << ", line " << i;
             EXPECT_EQ(lues[i].tropLongue, lignes[i].size() > limite) << limite << ", line " << i;
-            if (!lues[i].tropLongue) {
-                EXPECT_EQ(lues[i].ascii, lignes[i].find('\xE9') == std::string::npos)
-                    << limite << ", line " << i;
-            }
         }
     }
 }
