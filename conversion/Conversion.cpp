@@ -165,10 +165,17 @@ bool plainSeparators(std::string_view separators) {
     return std::all_of(separators.begin(), separators.end(), isPlainSeparator);
 }
 
+// An amount read in one pass: its ten-thousandths, and how many digits
+// followed its separator.
+struct PlainAmount {
+    int64_t value;
+    std::size_t decimals;
+};
+
 // The ten-thousandths of an amount that is nothing but an optional "-", 1 to
 // 14 digits and, after one of `separators`, 1 to 4 more: the common amount,
 // exact without rounding and far from the limits. Nothing for any other text.
-std::optional<int64_t> plainAmount(std::string_view text, std::string_view separators) {
+std::optional<PlainAmount> plainAmount(std::string_view text, std::string_view separators) {
     if (!plainSeparators(separators))
         return std::nullopt;
     const bool negative = text.starts_with('-');
@@ -185,7 +192,9 @@ std::optional<int64_t> plainAmount(std::string_view text, std::string_view separ
     };
     const std::size_t units = readDigits();
     std::size_t decimals = 0;
-    if (i < text.size() && separators.find(text[i]) != std::string_view::npos) {
+    // Looked at in place: a call to search two separators costs more.
+    if (i < text.size() &&
+        std::find(separators.begin(), separators.end(), text[i]) != separators.end()) {
         ++i;
         decimals = readDigits();
         if (decimals == 0)
@@ -195,7 +204,7 @@ std::optional<int64_t> plainAmount(std::string_view text, std::string_view separ
         return std::nullopt;
     constexpr int64_t kPowers[] = {10000, 1000, 100, 10, 1};
     const auto value = static_cast<int64_t>(digits) * kPowers[decimals];
-    return negative ? -value : value;
+    return PlainAmount{negative ? -value : value, decimals};
 }
 
 // Ten-thousandths in one subunit, by the subunit's digits: what a value of
@@ -207,6 +216,14 @@ int64_t tenThousandthsPerSubunit(const TMonnaie& monnaie) {
     if (monnaie.rapport > 0 && monnaie.chiffres > 0)
         return 10'000 / monnaie.rapport;
     return kTenThousandthsPer[std::clamp(monnaie.chiffres, 0, 4)];
+}
+
+// Whether an amount with `decimals` digits after its separator may hold less
+// than the currency's subunit: not when the subunit is a power of ten with
+// as many digits or more, the common case, told without a division.
+bool mayHoldLessThanSubunit(std::size_t decimals, const TMonnaie& monnaie) {
+    return (monnaie.rapport > 0 && monnaie.chiffres > 0) ||
+           decimals > static_cast<std::size_t>(std::clamp(monnaie.chiffres, 0, 4));
 }
 
 uint64_t magnitudeOf(int64_t value) {
@@ -282,13 +299,15 @@ Failure Converter::append(const Request& request, std::string_view text, std::st
             return appendValue(request, *value, out);
     dropped_.clear();
     if (request.kind == Kind::Amount)
-        if (const std::optional<int64_t> value = plainAmount(text, request.decimalSeparators)) {
+        if (const std::optional<PlainAmount> amount =
+                plainAmount(text, request.decimalSeparators)) {
             // Four decimals at most, read exactly: the value tells what the
             // subunit leaves out.
             const TMonnaie& monnaie = request.devise->monnaie;
-            if (*value % tenThousandthsPerSubunit(monnaie) != 0)
+            if (mayHoldLessThanSubunit(amount->decimals, monnaie) &&
+                amount->value % tenThousandthsPerSubunit(monnaie) != 0)
                 findDropped(text, request.decimalSeparators, monnaie);
-            return appendAmount(request, *value, out);
+            return appendAmount(request, amount->value, out);
         }
     // ASCII reads the same in both.
     const std::optional<std::string_view> windows1252 =
