@@ -208,13 +208,18 @@ template <typename Write>
 int writeWords(lettrane_sorte sorte, const lettrane_options* options, ThreadBuffers*& buffers,
                Write write) {
     try {
+        const auto writeFor = [&](const Request& request) {
+            buffers = &threadBuffers();
+            buffers->refusal.present = false;
+            buffers->words.clear();
+            return write(request, *buffers);
+        };
+        if (const Request* request = detail::defaultRequest(sorte, options))
+            return writeFor(*request);
         Request request;
         if (const int error = detail::readOptions(sorte, options, request); error != 0)
             return error;
-        buffers = &threadBuffers();
-        buffers->refusal.present = false;
-        buffers->words.clear();
-        return write(request, *buffers);
+        return writeFor(request);
     } catch (const std::bad_alloc&) {
         return LETTRANE_ERREUR_MEMOIRE;
     } catch (...) {

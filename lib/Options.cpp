@@ -3,6 +3,7 @@
 #include "OptionTable.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string_view>
 
@@ -107,6 +108,27 @@ int readOptions(lettrane_sorte sorte, const lettrane_options* options, Request& 
         request.decimalSeparators = separators;
     }
     return 0;
+}
+
+const Request* defaultRequest(lettrane_sorte sorte, const lettrane_options* options) {
+    constexpr int kSortes = LETTRANE_FRACTION + 1;
+    static const std::array<Request, kSortes> kRequests = [] {
+        std::array<Request, kSortes> requests;
+        for (int i = 0; i < kSortes; ++i)
+            readOptions(static_cast<lettrane_sorte>(i), nullptr, requests[i]);
+        return requests;
+    }();
+    if (sorte < LETTRANE_NOMBRE || sorte > LETTRANE_FRACTION)
+        return nullptr;
+    if (options != nullptr) {
+        const std::size_t taille = options->taille;
+        // LATIN1 only says how the words come out.
+        if (checkOptionsShape(*options) != 0 || (options->drapeaux & ~LETTRANE_LATIN1) != 0 ||
+            (LETTRANE_HOLDS(taille, devise) && options->devise != nullptr) ||
+            (LETTRANE_HOLDS(taille, separateurs) && options->separateurs != nullptr))
+            return nullptr;
+    }
+    return &kRequests[static_cast<std::size_t>(sorte)];
 }
 
 } // namespace lettrane::detail

@@ -28,4 +28,10 @@ int checkOptionsShape(const lettrane_options& options);
 // puts there what it would be wrong to ignore.
 int readOptions(lettrane_sorte sorte, const lettrane_options* options, Request& request);
 
+// The request that readOptions gives `sorte` when the caller's options
+// change none of its defaults (nullptr, or no flag, currency or separators),
+// made once, so that most calls neither build nor check one; nullptr
+// otherwise, for readOptions to read or refuse them.
+const Request* defaultRequest(lettrane_sorte sorte, const lettrane_options* options);
+
 } // namespace lettrane::detail
