@@ -184,6 +184,30 @@ test('prend les longs textes que la bibliothèque C prend, sans changer les appe
     assert.equal(montant('1,5'), 'un euro et cinquante centimes');
 });
 
+test('lit un montant simple comme le module lit son texte', () => {
+    // The package reads the common amount itself; a space in front sends the
+    // same text to the module's own reader: both must give the same words or
+    // the same error, whatever the digits, the sign, the separator, the
+    // currency and the options.
+    let graine = 1984;
+    const hasard = (n) => (graine = (graine * 1103515245 + 12345) % 2147483648) % n;
+    const chiffres = (n) => Array.from({ length: n }, () => hasard(10)).join('');
+    const reponse = (texte, choix) => {
+        try {
+            return montant(texte, choix);
+        } catch (e) {
+            return `${e.name} ${e.code}`;
+        }
+    };
+    for (let i = 0; i < 20000; i++) {
+        const texte = (hasard(4) ? '' : '-') + chiffres(1 + hasard(16)) +
+            (hasard(3) ? ['.', ','][hasard(2)] + chiffres(hasard(4)) : '');
+        const choix = [undefined, { devise: 'TND' }, { devise: 'XOF', tronquer: true }, { sansZero: true },
+            { devise: 'chf', belgique: true }][hasard(5)];
+        assert.equal(reponse(texte, choix), reponse(` ${texte}`, choix), `${texte} ${JSON.stringify(choix)}`);
+    }
+});
+
 test('lit les options en entier avant le texte', () => {
     // A getter that calls the module again leaves this call's text alone.
     assert.equal(nombre('21', { get feminin() { nombre('99'); return false; } }), 'vingt et un');
