@@ -30,6 +30,9 @@ function(lettrane_add_library name)
         lettrane_set_warnings(${target})
         if(ARG_POSITION_INDEPENDENT AND NOT EMSCRIPTEN)
             set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+            # Nothing of ours is meant to be replaced from outside: a function
+            # may then be inlined into its neighbours, as without -fPIC.
+            target_compile_options(${target} PRIVATE -fno-semantic-interposition)
         endif()
     endif()
     add_library(Lettrane::${name} ALIAS ${target})
