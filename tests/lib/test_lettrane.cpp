@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cctype>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -356,6 +357,20 @@ TEST(Lettrane, TakesTheSeparatorsGiven) {
         EXPECT_EQ(lettrane_ecrire(LETTRANE_MONTANT, "1", &options, mots, sizeof mots),
                   LETTRANE_ERREUR_SEPARATEUR)
             << refuses;
+    }
+    // Any byte alone: taken when it is ASCII punctuation other than a sign,
+    // and then read as the separator.
+    for (int octet = 1; octet < 256; ++octet) {
+        const char separateur[2] = {static_cast<char>(octet), '\0'};
+        const std::string texte = std::string("1") + separateur + "5";
+        options.separateurs = separateur;
+        const bool pris = octet < 128 && std::ispunct(octet) && octet != '+' && octet != '-';
+        const int n = lettrane_ecrire(LETTRANE_MONTANT, texte.c_str(), &options, mots, sizeof mots);
+        if (pris) {
+            EXPECT_GT(n, 0) << octet;
+            EXPECT_STREQ(mots, "un euro et cinquante centimes") << octet;
+        } else
+            EXPECT_EQ(n, LETTRANE_ERREUR_SEPARATEUR) << octet;
     }
     // The same words whether the amount reads in one pass or not.
     options.separateurs = ";,";
