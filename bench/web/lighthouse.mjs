@@ -54,10 +54,10 @@ for (const [cle, categorie] of Object.entries(resultats[0].categories)) {
 }
 for (const [id, nom] of METRIQUES) {
     const valeurs = resultats.map((r) => r.audits[id].numericValue);
-    const texte = id === 'cumulative-layout-shift'
-        ? mediane(valeurs).toFixed(3)
-        : `${Math.round(mediane(valeurs))} ms`;
-    console.log(`  ${nom.padEnd(16)} ${texte}`);
+    const ecrire = (v) => (id === 'cumulative-layout-shift' ? v.toFixed(3) : `${Math.round(v)} ms`);
+    // The median, then the best and the worst run: a target holds on every run or not.
+    console.log(`  ${nom.padEnd(16)} ${ecrire(mediane(valeurs))}  ` +
+        `(${ecrire(Math.min(...valeurs))} to ${ecrire(Math.max(...valeurs))})`);
 }
 // The element whose paint is the LCP, as the first run saw it.
 const element = resultats[0].audits['largest-contentful-paint-element']?.details?.items?.[0]?.items?.[0]?.node;
