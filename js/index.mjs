@@ -383,7 +383,9 @@ export function decimal(valeur, choix) {
  * lire("vingt et unième") is "21e"; with { corriger: true }, the right words.
  */
 export function lire(mots, choix) {
-    return ecrireTexteSeul(LIRE, mots, choix);
+    // Corrected words keep a typographic apostrophe as typed: Windows-1252's
+    // 0x92, which Node's latin1 reads as U+0092.
+    return ecrireTexteSeul(LIRE, mots, choix).replaceAll('\u0092', '\u2019');
 }
 
 /**

@@ -68,6 +68,7 @@ const CAS = [
     [lire, "deux millions d'euros et cinquante centimes", undefined, '2000000,50 EUR'],
     [lire, 'Vingt et Unième', undefined, '21e'],
     [lire, 'quatre vingt', { corriger: true }, 'quatre-vingts'],
+    [lire, 'un million d’euro', { corriger: true }, 'un million d’euros'],
     [annee, 1980, undefined, 'mille neuf cent quatre-vingt'],
     [annee, '1984', { centaines: true }, 'dix-neuf cent quatre-vingt-quatre'],
     [annee, 1990n, { mil: true, suisse: true }, 'mil neuf cent nonante'],

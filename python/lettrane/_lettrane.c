@@ -93,7 +93,11 @@ static PyObject* ecrire_utf8(const etat* e, lettrane_sorte sorte, const char* ut
                              Py_ssize_t taille, const lettrane_options* options) {
     const char* mots;
     const int n = lettrane_ecrire_latin1(sorte, utf8, (size_t)taille, options, &mots);
-    return n < 0 ? erreur_appel(e, n) : mots_de(n, mots);
+    if (n < 0)
+        return erreur_appel(e, n);
+    /* Corrected words keep a typographic apostrophe as typed: Windows-1252's
+     * 0x92, which is no letter of ISO 8859-1. */
+    return sorte == LETTRANE_LIRE ? PyUnicode_Decode(mots, n, "cp1252", NULL) : mots_de(n, mots);
 }
 
 /* A text that is no value of its kind. */

@@ -53,6 +53,7 @@ CAS = [
     (lettrane.lire, "deux millions d'euros et cinquante centimes", {}, "2000000,50 EUR"),
     (lettrane.lire, "Vingt et Unième", {}, "21e"),
     (lettrane.lire, "quatre vingt", {"corriger": True}, "quatre-vingts"),
+    (lettrane.lire, "un million d’euro", {"corriger": True}, "un million d’euros"),
     (lettrane.lire, "mille neuf cent un", {"corriger": True, "rectifiee": True},
      "mille-neuf-cent-un"),
     # Beyond the texts read on the stack.
