@@ -51,14 +51,9 @@ std::string currencyCodes() {
     return codes;
 }
 
-namespace {
-
-// isPlainSeparator, which the library's readers of amounts ask of their
-// separators at each call: inlined here, where the exported function would
-// not be.
-bool plainByte(char c) {
+bool isPlainSeparator(char c) {
     static constexpr std::string_view kPunctuation = "!\"#$%&'()*,./:;<=>?@[\\]^_`{|}~";
-    // A bit for each ASCII byte.
+    // A bit for each ASCII byte: every amount's separators are asked about.
     static constexpr std::array<uint64_t, 2> kBits = [] {
         std::array<uint64_t, 2> bits{};
         for (const char p : kPunctuation)
@@ -67,12 +62,6 @@ bool plainByte(char c) {
     }();
     const auto byte = static_cast<unsigned char>(c);
     return byte < 128 && ((kBits[byte / 64] >> (byte % 64)) & 1) != 0;
-}
-
-} // namespace
-
-bool isPlainSeparator(char c) {
-    return plainByte(c);
 }
 
 Converter::Converter(std::size_t capacity) {
@@ -173,7 +162,7 @@ std::optional<int64_t> plainDecimal(std::string_view text, bool padded) {
 // Whether the general reader sees each of `separators` as the one-pass one
 // does.
 bool plainSeparators(std::string_view separators) {
-    return std::all_of(separators.begin(), separators.end(), plainByte);
+    return std::all_of(separators.begin(), separators.end(), isPlainSeparator);
 }
 
 // An amount read in one pass: its ten-thousandths, and how many digits
