@@ -41,7 +41,7 @@ public:
     }
     // A short text, such as a currency's name, in two fixed-size moves that
     // overlap, instead of a call to memcpy.
-    void ajouter(std::string_view texte) {
+    [[gnu::always_inline]] void ajouter(std::string_view texte) {
         const std::size_t n = texte.size();
         const char* const source = texte.data();
         if (n >= 16 && n <= 32)
@@ -395,6 +395,21 @@ template <TOrthographe O, bool Regional> struct Decimal {
     }
 };
 
+// A count of subunits, below ten thousand: most are below one hundred, and
+// none needs the rungs above the millions.
+template <TOrthographe O, bool Regional>
+[[gnu::always_inline]] inline void ajouterSousUnites(Tampon& t, uint64_t valeur,
+                                                     TOptionsLettres options) {
+    if (valeur == 0) {
+        t.ajouter(kZero);
+    } else if (valeur < kMille) {
+        ajouterDernierGroupe<O, Regional>(t, static_cast<unsigned>(valeur), options);
+    } else {
+        ajouterMillionsEtSeparateur<O, Regional>(t, valeur, options);
+        t.retirerDernier();
+    }
+}
+
 // An amount's parts, worked out once whatever the spelling.
 struct PartiesMontant {
     bool negatif, avecUnites, avecSousUnites;
@@ -409,25 +424,26 @@ std::size_t capaciteMontant(const PartiesMontant& p) {
 }
 
 template <TOrthographe O, bool Regional> struct Montant {
+    // Both counts are written inline, so that the buffer stays in registers
+    // from the first word to the last.
     [[gnu::noinline]] static char* ecrire(char* debut, const PartiesMontant& p,
                                           TOptionsLettres options) {
         Tampon t(debut);
-        const auto compte = [&](uint64_t valeur, bool feminin) {
-            options.Feminin = feminin;
-            ajouterCardinal<O, Regional>(t, valeur, options);
-            t.ajouter(' ');
-        };
         if (p.negatif)
             t.ajouter("moins "sv);
         if (p.avecUnites) {
-            compte(p.unites, p.femininUnites);
+            options.Feminin = p.femininUnites;
+            ajouterCardinal<O, Regional>(t, p.unites, options);
+            t.ajouter(' ');
             t.ajouter(p.article);
             t.ajouter(p.nomUnite);
             if (p.avecSousUnites)
                 t.ajouter(" et "sv);
         }
         if (p.avecSousUnites) {
-            compte(p.sousUnites, p.femininSousUnites);
+            options.Feminin = p.femininSousUnites;
+            ajouterSousUnites<O, Regional>(t, p.sousUnites, options);
+            t.ajouter(' ');
             t.ajouter(p.nomSousUnite);
         }
         return t.fin();
