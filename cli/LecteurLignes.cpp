@@ -19,40 +19,16 @@ namespace {
 constexpr std::size_t kLecture = 64 * 1024;
 constexpr std::string_view kMarqueDOrdre = "\xEF\xBB\xBF";
 
-// The place (0 to 7) of the first newline in `mot`, 8 when there is none,
-// without a branch: the lowest byte that the zero-byte test marks is exact,
-// and a multiplication turns it into its place.
-std::size_t premierRetour(uint64_t mot) {
-    constexpr uint64_t kUns = 0x0101010101010101;
-    const uint64_t x = mot ^ (kUns * '\n');
-    const uint64_t marques = (x - kUns) & ~x & (kUns * 0x80);
-    // 1 << 8k for a newline at k, 0 for none; times bytes 1 to 8, whose top
-    // byte is then 8 - k.
-    const uint64_t plusBas = (marques & (0 - marques)) >> 7;
-    return 8 - static_cast<std::size_t>((plusBas * 0x0807060504030201) >> 56);
-}
-
-// The first newline in [debut, fin), or null. The first 16 bytes are
-// searched in two words without a call and without a branch on where the
-// newline lies, which the short lines of a batch of mixed lengths would
-// mispredict; `debut` has kMargeLecture readable bytes.
+// The first newline in [debut, fin), or null; `debut` has kMargeLecture
+// readable bytes.
 const char* chercherRetour(const char* debut, const char* fin) {
-    if constexpr (std::endian::native == std::endian::little) {
-        uint64_t mots[2];
-        std::memcpy(mots, debut, sizeof mots);
-        // The second counts only after a first without one.
-        const std::size_t premiere = premierRetour(mots[0]);
-        const std::size_t position = premiere + (premiere >> 3) * premierRetour(mots[1]);
-        // 16 when neither word holds one.
-        if (position < 16)
-            return position < static_cast<std::size_t>(fin - debut) ? debut + position : nullptr;
-        if (fin - debut <= 16)
-            return nullptr;
-        return static_cast<const char*>(
-            std::memchr(debut + 16, '\n', static_cast<std::size_t>(fin - debut - 16)));
-    }
+    const std::size_t position = LecteurLignes::retourDansSeize(debut);
+    if (position < 16)
+        return position < static_cast<std::size_t>(fin - debut) ? debut + position : nullptr;
+    if (fin - debut <= 16)
+        return nullptr;
     return static_cast<const char*>(
-        std::memchr(debut, '\n', static_cast<std::size_t>(fin - debut)));
+        std::memchr(debut + 16, '\n', static_cast<std::size_t>(fin - debut - 16)));
 }
 
 // Field by field: a whole new struct costs a stall on each line.
@@ -71,7 +47,7 @@ LecteurLignes::LecteurLignes(int fd, std::size_t longueurMax)
 
 LecteurLignes::~LecteurLignes() = default;
 
-bool LecteurLignes::suivant(Morceau& morceau) {
+bool LecteurLignes::suivantAutre(Morceau& morceau) {
     for (;;) {
         const char* octets = tampon_.get();
         if (debutFlux_) {

@@ -10,12 +10,6 @@
 
 namespace lettrane {
 
-namespace {
-
-constexpr std::size_t kTailleTampon = 64 * 1024;
-
-} // namespace
-
 TSortie::TSortie() : terminal_(isatty(STDOUT_FILENO) == 1) {
     tampon_.reserve(kTailleTampon + 4096);
 }
@@ -31,12 +25,6 @@ void TSortie::ajouterTelQuel(std::string_view octets) {
     converti_ = tampon_.size();
     // A long line given back in pieces goes out as it comes.
     if (tampon_.size() >= kTailleTampon)
-        vider();
-}
-
-void TSortie::finLigne() {
-    tampon_ += '\n';
-    if (terminal_ || tampon_.size() >= kTailleTampon)
         vider();
 }
 

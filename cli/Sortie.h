@@ -22,10 +22,16 @@ public:
     // Bytes written exactly as they are, such as an input line given back,
     // whole or in pieces.
     void ajouterTelQuel(std::string_view octets);
-    void finLigne();
+    void finLigne() {
+        tampon_ += '\n';
+        if (terminal_ || tampon_.size() >= kTailleTampon)
+            vider();
+    }
     void vider();
 
 private:
+    static constexpr std::size_t kTailleTampon = 64 * 1024;
+
     void convertirEnAttente();
 
     std::string tampon_;
