@@ -79,11 +79,24 @@ public:
     }
 
     // False when the run must stop here. `ligne`: the text lies in the line
-    // reader's buffer, which may be read past its end.
-    bool traiter(std::string_view texte, const char* origine, long numero, bool ligne = false) {
+    // reader's buffer, which may be read past its end. Inline, with the rare
+    // cases apart: a batch pays each call on every line.
+    [[gnu::always_inline]] bool traiter(std::string_view texte, const char* origine, long numero,
+                                        bool ligne = false) {
         static_assert(lettrane::kMargeLecture >= lettrane::kPaddedBytes);
         std::string& tampon = sortie_.tampon();
         const lettrane::Failure echec = conversion_.append(requete_, texte, tampon, false, ligne);
+        if (echec != lettrane::Failure::None || requete_.corriger ||
+            requete_.kind == lettrane::Kind::Amount)
+            return apresConversion(echec, texte, origine, numero);
+        sortie_.finLigne();
+        return true;
+    }
+
+    // What follows a text that did not read, or one that may have been
+    // corrected or may have lost digits.
+    [[gnu::noinline]] bool apresConversion(lettrane::Failure echec, std::string_view texte,
+                                           const char* origine, long numero) {
         if (echec != lettrane::Failure::None) {
             invalide_ = true;
             if (mode_ != ModeInvalide::Ignore)
