@@ -282,6 +282,21 @@ std::optional<Failure> appendOtherKind(const Request& request, std::string_view 
     return std::nullopt;
 }
 
+// A whole number's words, cardinal or ordinal. Inline in both callers: a
+// batch of numbers pays each call on every line.
+[[gnu::always_inline]] inline Failure appendWholeNumber(const Request& request, int64_t value,
+                                                        std::string& out) {
+    if (!request.ordinal)
+        AjouterNombreEnLettres(out, value, request.options, request.orthographe);
+    else if (value < 1)
+        return Failure::NoOrdinal;
+    else if (request.abrege)
+        AjouterOrdinalAbrege(out, value, request.options.Feminin, request.pluriel);
+    else
+        AjouterOrdinalEnLettres(out, value, request.options, request.orthographe, request.pluriel);
+    return Failure::None;
+}
+
 } // namespace
 
 Failure Converter::appendAmount(const Request& request, int64_t value, std::string& out) const {
@@ -296,7 +311,7 @@ Failure Converter::append(const Request& request, std::string_view text, std::st
     // below gives them the same value.
     if (request.kind == Kind::WholeNumber)
         if (const std::optional<int64_t> value = plainDecimal(text, padded))
-            return appendValue(request, *value, out);
+            return appendWholeNumber(request, *value, out);
     dropped_.clear();
     if (request.kind == Kind::Amount)
         if (const std::optional<PlainAmount> amount =
@@ -381,15 +396,7 @@ Failure appendValue(const Request& request, int64_t value, std::string& out) {
     case Kind::Lecture: // a value read back is a whole number
         break;
     }
-    if (!request.ordinal)
-        AjouterNombreEnLettres(out, value, request.options, request.orthographe);
-    else if (value < 1)
-        return Failure::NoOrdinal;
-    else if (request.abrege)
-        AjouterOrdinalAbrege(out, value, request.options.Feminin, request.pluriel);
-    else
-        AjouterOrdinalEnLettres(out, value, request.options, request.orthographe, request.pluriel);
-    return Failure::None;
+    return appendWholeNumber(request, value, out);
 }
 
 std::string convert(const Request& request, std::string_view text) {

@@ -53,11 +53,16 @@ std::size_t firstHighByte(std::string_view texte, std::size_t debut) {
     std::size_t i = debut;
     // Sixty-four bytes a turn while none is high: the words of a batch pass
     // here whole on their way out.
+    // Sixteen-byte vectors where the target has them.
+    using Vecteur = uint64_t __attribute__((vector_size(16)));
     for (; i + 64 <= texte.size(); i += 64) {
-        uint64_t mots[8];
-        std::memcpy(mots, texte.data() + i, 64);
-        if (((mots[0] | mots[1] | mots[2] | mots[3] | mots[4] | mots[5] | mots[6] | mots[7]) &
-             kBitsHauts) != 0)
+        Vecteur a, b, c, d;
+        std::memcpy(&a, texte.data() + i, 16);
+        std::memcpy(&b, texte.data() + i + 16, 16);
+        std::memcpy(&c, texte.data() + i + 32, 16);
+        std::memcpy(&d, texte.data() + i + 48, 16);
+        const Vecteur tous = (a | b) | (c | d);
+        if (((tous[0] | tous[1]) & kBitsHauts) != 0)
             break;
     }
     for (; i + 8 <= texte.size(); i += 8) {
