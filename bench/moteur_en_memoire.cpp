@@ -37,7 +37,10 @@ int main(int argc, char** argv) {
 
     const TOptionsLettres options{};
     std::size_t octets = 0;
+    // Room to spare, as lettrane-cli's output buffer has: the words are
+    // written in place rather than through the stack.
     std::string mots;
+    mots.reserve(1024);
     const double debut = secondesCpu();
     for (const int64_t v : valeurs) {
         mots.clear();

@@ -312,6 +312,11 @@ Failure Converter::append(const Request& request, std::string_view text, std::st
     if (request.kind == Kind::WholeNumber)
         if (const std::optional<int64_t> value = plainDecimal(text, padded))
             return appendWholeNumber(request, *value, out);
+    return appendOther(request, text, out, ascii);
+}
+
+[[gnu::noinline]] Failure Converter::appendOther(const Request& request, std::string_view text,
+                                                 std::string& out, bool ascii) {
     dropped_.clear();
     if (request.kind == Kind::Amount)
         if (const std::optional<PlainAmount> amount =

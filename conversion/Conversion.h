@@ -128,6 +128,10 @@ private:
     // Sets dropped_ from an amount's text as read, its separators and its
     // currency's subunit.
     void findDropped(std::string_view amount, std::string_view separators, const TMonnaie& monnaie);
+    // Every text but a plain whole number: out of line, so that the plain
+    // one's path keeps its registers.
+    Failure appendOther(const Request& request, std::string_view text, std::string& out,
+                        bool ascii);
     // The words of an amount read, or Failure::BelowSubunit.
     Failure appendAmount(const Request& request, int64_t value, std::string& out) const;
 

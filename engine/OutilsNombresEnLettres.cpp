@@ -228,11 +228,14 @@ template <TOrthographe O, bool Regional>
 // zero group writes nothing, so the three groups are written without a test
 // on the size of the value, which a batch of mixed values could not predict.
 template <TOrthographe O, bool Regional>
-[[gnu::always_inline]] inline void ajouterMillionsEtSeparateur(Tampon& t, uint64_t valeur,
+[[gnu::always_inline]] inline void ajouterMillionsEtSeparateur(Tampon& t, uint32_t valeur,
                                                                TOptionsLettres options) {
-    const auto millions = static_cast<unsigned>(valeur / kMillion);
-    const auto milliers = static_cast<unsigned>(valeur / kMille % kMille);
-    const auto unites = static_cast<unsigned>(valeur % kMille);
+    // Thirty-two bits suffice below one milliard, and divide faster.
+    constexpr uint32_t mille = kMille;
+    const uint32_t enMilliers = valeur / mille;
+    const unsigned millions = enMilliers / mille;
+    const unsigned milliers = enMilliers - millions * mille;
+    const unsigned unites = valeur - enMilliers * mille;
     ajouterCompte<O, Regional>(t, millions, kComptesMillion<O>, kTaillesMillion<O>, "s"sv,
                                kMillionApres, options);
     // "cent" and "quatre-vingt" stay bare in front of "mille".
@@ -255,12 +258,13 @@ template <TOrthographe O, bool Regional>
         const uint64_t milliards = valeur % kTrillion / kMilliard;
         t.ajouter(kGroupes<O>[trillions]); // 1 to 9: no regional word
         t.ajouter(kTrillionApres[rang(trillions)]);
-        ajouterMillionsEtSeparateur<O, Regional>(t, milliards, masculin(options));
+        ajouterMillionsEtSeparateur<O, Regional>(t, static_cast<uint32_t>(milliards),
+                                                 masculin(options));
         t.retirer(milliards != 0);
         t.ajouter(kMilliardApres[rang(milliards) +
                                  unsigned{milliards != 0 && milliards % kMillion == 0}]);
     }
-    ajouterMillionsEtSeparateur<O, Regional>(t, valeur % kMilliard, options);
+    ajouterMillionsEtSeparateur<O, Regional>(t, static_cast<uint32_t>(valeur % kMilliard), options);
 }
 
 // The words of any value; nothing for 0.
@@ -405,7 +409,7 @@ template <TOrthographe O, bool Regional>
     } else if (valeur < kMille) {
         ajouterDernierGroupe<O, Regional>(t, static_cast<unsigned>(valeur), options);
     } else {
-        ajouterMillionsEtSeparateur<O, Regional>(t, valeur, options);
+        ajouterMillionsEtSeparateur<O, Regional>(t, static_cast<uint32_t>(valeur), options);
         t.retirerDernier();
     }
 }
