@@ -113,7 +113,8 @@ int copyWords(std::string_view words, bool latin1, char* mots, std::size_t taill
     std::size_t length = words.size();
     if (latin1) {
         // The words' letters are all below U+0100, where Windows-1252 and
-        // ISO 8859-1 agree.
+        // ISO 8859-1 agree; a kept typographic apostrophe stays 0x92, as the
+        // header says.
         if (length < taille)
             *std::copy(words.begin(), words.end(), mots) = '\0';
     } else if (mots != nullptr && taille > 3 * length) {

@@ -59,8 +59,10 @@ typedef enum lettrane_sorte {
 #define LETTRANE_HUITANTE 0x08u  /* 80 to 89 */
 #define LETTRANE_NONANTE 0x10u   /* 90 to 99 */
 #define LETTRANE_RECTIFIEE 0x20u /* the 1990 spelling: mille-neuf-cent-un */
-/* The words in ISO 8859-1, a byte a character, in place of UTF-8: every
- * letter the library writes is there. */
+/* The words a byte a character, in place of UTF-8: ISO 8859-1 for every
+ * letter the library writes. The one character beyond it, the typographic
+ * apostrophe that LETTRANE_CORRIGER keeps as it was typed, is Windows-1252's
+ * 0x92, as a "latin1" decoder that follows the web's rule reads it. */
 #define LETTRANE_LATIN1 0x40u
 #define LETTRANE_PLURIEL 0x80u    /* ordinals in the plural: "premiers", "2es" */
 #define LETTRANE_ABREGE 0x100u    /* ordinals abbreviated: "1er", "1re", "2e" */

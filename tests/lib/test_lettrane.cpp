@@ -286,6 +286,13 @@ TEST(Lettrane, WritesLatin1OnRequest) {
                     EXPECT_EQ(mots, latin1(attendu)) << valeur;
                 }
     EXPECT_EQ(lettrane_ecrire(LETTRANE_ORDINAL, "2", &iso, nullptr, 0), 8); // deuxième
+    // The one character beyond ISO 8859-1, as the header says: a typographic
+    // apostrophe kept by a correction is Windows-1252's.
+    iso = LETTRANE_OPTIONS_INIT;
+    iso.drapeaux = LETTRANE_LATIN1 | LETTRANE_CORRIGER;
+    char mots[64];
+    ASSERT_GT(lettrane_ecrire(LETTRANE_LIRE, "un million d\u2019euro", &iso, mots, sizeof mots), 0);
+    EXPECT_STREQ(mots, "un million d\x92" "euros");
 }
 
 TEST(Lettrane, ReadsOnlyTheOptionsThatTheCallerHas) {
