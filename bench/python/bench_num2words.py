@@ -31,26 +31,32 @@ sortes = [
 ]
 
 
-def par_appel(fonction, valeurs, tours):
-    # One pass untimed first, so that neither side pays its first calls.
+def duree_par_appel(fonction, valeurs, tours):
+    debut = time.process_time()
+    for _ in range(tours):
+        for v in valeurs:
+            fonction(v)
+    return (time.process_time() - debut) / (tours * len(valeurs))
+
+
+def par_appel(nous, eux, valeurs):
+    """The best of three rounds, each of which times both in turn, so that a
+    machine whose speed drifts slows them alike."""
     for v in valeurs:
-        fonction(v)
-    meilleur = float("inf")
+        nous(v)
+        eux(v)
+    t_nous = t_eux = float("inf")
     for _ in range(3):
-        debut = time.process_time()
-        for _ in range(tours):
-            for v in valeurs:
-                fonction(v)
-        meilleur = min(meilleur, (time.process_time() - debut) / (tours * len(valeurs)))
-    return meilleur
+        t_nous = min(t_nous, duree_par_appel(nous, valeurs, 20))
+        t_eux = min(t_eux, duree_par_appel(eux, valeurs, 1))
+    return t_nous, t_eux
 
 
 print(f"{n} valeurs de 1 à 10^15, meilleur de 3, temps processeur par appel")
 print(f"{'':8} {'lettrane':>12} {'num2words':>12} {'rapport':>9}")
 differences = []
 for nom, valeurs, nous, eux in sortes:
-    t_nous = par_appel(nous, valeurs, 20)
-    t_eux = par_appel(eux, valeurs, 1)
+    t_nous, t_eux = par_appel(nous, eux, valeurs)
     print(f"{nom:8} {t_nous * 1e9:9.0f} ns {t_eux * 1e6:9.1f} µs {t_eux / t_nous:8.0f}×")
     for v in valeurs:
         a, b = nous(v), eux(v)
