@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -46,6 +47,11 @@ struct Accepted {
     const char* corrections;
     TOrthographe orthographe = TOrthographe::Traditionnelle;
 };
+
+// A failing case is named by its text, not by the struct's bytes.
+void PrintTo(const Accepted& a, std::ostream* os) {
+    *os << '"' << a.text << '"';
+}
 
 constexpr auto k1990 = TOrthographe::Rectifiee1990;
 
@@ -213,6 +219,10 @@ struct Refused {
     const char* word;
     std::size_t position;
 };
+
+void PrintTo(const Refused& r, std::ostream* os) {
+    *os << '"' << r.text << '"';
+}
 
 class Refuses : public testing::TestWithParam<Refused> {};
 
