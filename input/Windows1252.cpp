@@ -48,12 +48,12 @@ const Utf8& utf8DeOctetHaut(char octet) {
 
 } // namespace
 
-// Eight bytes at a time.
+// Sixty-four bytes, then eight, then one at a time.
 std::size_t firstHighByte(std::string_view texte, std::size_t debut) {
     std::size_t i = debut;
-    // Sixty-four bytes a turn while none is high: the words of a batch pass
-    // here whole on their way out.
-    // Sixteen-byte vectors where the target has them.
+    // Sixty-four bytes a turn while none is high, in sixteen-byte vectors
+    // where the target has them: the words of a batch pass here whole on
+    // their way out.
     using Vecteur = uint64_t __attribute__((vector_size(16)));
     for (; i + 64 <= texte.size(); i += 64) {
         Vecteur a, b, c, d;
