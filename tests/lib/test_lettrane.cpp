@@ -292,8 +292,7 @@ TEST(Lettrane, WritesLatin1OnRequest) {
     iso.drapeaux = LETTRANE_LATIN1 | LETTRANE_CORRIGER;
     char mots[64];
     ASSERT_GT(lettrane_ecrire(LETTRANE_LIRE, "un million d\u2019euro", &iso, mots, sizeof mots), 0);
-    EXPECT_STREQ(mots, "un million d\x92"
-                       "euros");
+    EXPECT_EQ(std::string(mots), std::string("un million d") + '\x92' + "euros");
 }
 
 TEST(Lettrane, ReadsOnlyTheOptionsThatTheCallerHas) {
