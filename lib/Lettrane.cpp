@@ -306,8 +306,7 @@ extern "C" int lettrane_ecrire_latin1(lettrane_sorte sorte, const char* texte, s
         });
     if (code != 0)
         return code;
-    // The words' letters are all below U+0100, where Windows-1252 and
-    // ISO 8859-1 agree.
+    // The bytes LETTRANE_LATIN1 gives, as the engine wrote them.
     const std::string& words = buffers->words;
     if (words.size() > INT_MAX)
         return LETTRANE_ERREUR_MEMOIRE;

@@ -25,8 +25,9 @@ unsigned lettrane_option_nommee(lettrane_sorte sorte, const char* nom, int style
 const char* lettrane_options_exclues(unsigned drapeaux, int style);
 
 /* lettrane_ecrire for a text of `longueur` bytes, which the caller has
- * checked for NULs, its words left where *mots points: ISO 8859-1, not
- * NUL-terminated, valid until the thread's next call to the library.
+ * checked for NULs, its words left where *mots points: the bytes of
+ * LETTRANE_LATIN1, not NUL-terminated, valid until the thread's next call to
+ * the library.
  * Their length, or an error code < 0. */
 int lettrane_ecrire_latin1(lettrane_sorte sorte, const char* texte, size_t longueur,
                            const lettrane_options* options, const char** mots);
