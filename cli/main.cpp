@@ -1,6 +1,7 @@
 // lettrane-cli: numbers and amounts in French words, from the command line or
 // standard input, through the same conversion as the window.
 #include "Aide.h"
+#include "BatchConversion.h"
 #include "Citation.h"
 #include "Constantes.h"
 #include "ErreurUsage.h"
@@ -85,7 +86,9 @@ public:
                                         bool ligne = false) {
         static_assert(lettrane::kMargeLecture >= lettrane::kPaddedBytes);
         std::string& tampon = sortie_.tampon();
-        const lettrane::Failure echec = conversion_.append(requete_, texte, tampon, false, ligne);
+        const lettrane::Failure echec =
+            ligne ? lettrane::appendLine(conversion_, requete_, texte, tampon)
+                  : conversion_.append(requete_, texte, tampon);
         if (echec != lettrane::Failure::None || requete_.corriger ||
             requete_.kind == lettrane::Kind::Amount)
             return apresConversion(echec, texte, origine, numero);

@@ -143,21 +143,7 @@ bool isBlank(std::string_view text) {
     });
 }
 
-// The value of a text that is nothing but an optional "-" and 1 to 18 digits,
-// the common line of a batch, read in one pass; nothing for any other text,
-// which the general reader takes.
-static_assert(kPaddedBytes >= 1 + 16, "a sign and the 16 bytes of readPaddedDecimal");
-std::optional<int64_t> plainDecimal(std::string_view text, bool padded) {
-    const bool negative = text.starts_with('-');
-    text.remove_prefix(negative ? 1 : 0);
-    // 16 bytes from the digits' start, within kPaddedBytes.
-    const std::optional<uint64_t> digits =
-        padded && text.size() <= 16 ? readPaddedDecimal(text) : readShortDecimal(text);
-    if (!digits)
-        return std::nullopt;
-    const auto value = static_cast<int64_t>(*digits);
-    return negative ? -value : value;
-}
+static_assert(kPaddedBytes >= kPlainDecimalReach);
 
 // Whether the general reader sees each of `separators` as the one-pass one
 // does.
@@ -310,7 +296,7 @@ Failure Converter::append(const Request& request, std::string_view text, std::st
     // The common texts of a batch, read in one pass; the general reader
     // below gives them the same value.
     if (request.kind == Kind::WholeNumber)
-        if (const std::optional<int64_t> value = plainDecimal(text, padded))
+        if (const std::optional<int64_t> value = readPlainDecimal(text, padded))
             return appendWholeNumber(request, *value, out);
     return appendOther(request, text, out, ascii);
 }

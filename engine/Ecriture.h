@@ -4,6 +4,7 @@
 // one after the other. Inside the engine only.
 #pragma once
 
+#include "AjoutEnPlace.h"
 #include "OutilsNombresEnLettres.h"
 #include "TablesDesMots.h"
 
@@ -88,26 +89,7 @@ char* cardinalPuisOrdinal(char* debut, uint64_t cardinal, uint64_t ordinal, TOpt
 char* decimal(char* debut, const TDecimal& nombre, TOptionsLettres options,
               TOrthographe orthographe);
 
-// Appends what `ecrire` writes from the pointer it is given, in at most
-// `Capacite` bytes counted with the copies past its end. When `sortie` has
-// that room, the words are written straight into it: copying them from
-// another buffer would cost as much as writing them. Otherwise they go
-// through a buffer on the stack, and `sortie` grows once, to the exact size.
-template <std::size_t Capacite = kCapaciteNombre, typename Ecrire>
-[[gnu::always_inline]] inline void ajouterDans(std::string& sortie, Ecrire ecrire) {
-#if defined(__cpp_lib_string_resize_and_overwrite)
-    const std::size_t avant = sortie.size();
-    if (sortie.capacity() - avant >= Capacite) {
-        sortie.resize_and_overwrite(avant + Capacite, [&](char* debut, std::size_t) {
-            return static_cast<std::size_t>(ecrire(debut + avant) - debut);
-        });
-        return;
-    }
-#endif
-    char tampon[Capacite];
-    const char* const fin = ecrire(tampon);
-    sortie.append(tampon, static_cast<std::size_t>(fin - tampon));
-}
+using lettrane::ajouterDans;
 
 // A short text at `fin`, which moves past it.
 inline char* copier(char* fin, std::string_view texte) {

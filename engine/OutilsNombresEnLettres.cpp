@@ -664,6 +664,17 @@ void AjouterNombreEnLettres(std::string& sortie, int64_t valeur, TOptionsLettres
         });
 }
 
+char* EcrireNombreEnLettres(char* debut, int64_t valeur, const TOptionsLettres& options,
+                            TOrthographe orthographe) {
+    char* fin = debut;
+    selon(
+        orthographe, options, [&](auto choix) __attribute__((always_inline)) {
+            using Ecrivain = typename decltype(choix)::template Pour<Cardinal>;
+            fin = Ecrivain::ecrire(debut, valeur, options);
+        });
+    return fin;
+}
+
 std::string NombreEnLettres(int64_t valeur, const TOptionsLettres& options) {
     std::string texte;
     AjouterNombreEnLettres(texte, valeur, options);

@@ -9,6 +9,7 @@
 // reuses one buffer; the functions returning a new text call them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -81,6 +82,12 @@ extern const TMonnaie MonnaieFranc;
 // A batch that keeps a few hundred bytes to spare in its buffer (reserve) has
 // the words written straight into it, without a copy.
 void AjouterNombreEnLettres(std::string& sortie, int64_t valeur, TOptionsLettres options,
+                            TOrthographe orthographe = TOrthographe::Traditionnelle);
+// The same words written from `debut`, which has kPlaceNombreEnLettres bytes
+// of room, counted with the fixed-size copies that may pass their end; gives
+// the end of the words. For a caller that keeps its own buffer.
+inline constexpr std::size_t kPlaceNombreEnLettres = 360;
+char* EcrireNombreEnLettres(char* debut, int64_t valeur, const TOptionsLettres& options,
                             TOrthographe orthographe = TOrthographe::Traditionnelle);
 // The amount as MontantEnLettres writes it, with the currency's names,
 // genders and subunit digits; options.Feminin is ignored. The subunits are

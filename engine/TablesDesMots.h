@@ -310,7 +310,7 @@ constexpr std::size_t kTexteLePlusLong = 6 + plusGrand(kTaillesGroupes<O>) + 11 
                                               plusGrand(kTaillesMille<O>) +
                                               plusGrand(kTaillesGroupes<O>) + 1) +
                                          14 + 5;
-constexpr std::size_t kCapaciteNombre = 360;
+constexpr std::size_t kCapaciteNombre = kPlaceNombreEnLettres;
 #ifndef LETTRANE_TABLES_AU_DEMARRAGE
 static_assert(kTexteLePlusLong<kTraditionnelle> + sizeof(Compte) <= kCapaciteNombre);
 static_assert(kTexteLePlusLong<kRectifiee> + sizeof(Compte) <= kCapaciteNombre);

@@ -146,4 +146,24 @@ inline uint64_t padWithZeros(uint64_t word, std::size_t n) {
     return detail::valueOfEight(high) * 100'000'000 + detail::valueOfEight(low);
 }
 
+// What readPlainDecimal may read from the start of a padded text: a sign and
+// readPaddedDecimal's sixteen bytes.
+inline constexpr std::size_t kPlainDecimalReach = 1 + 16;
+
+// The value of a text that is nothing but an optional "-" and 1 to 18 digits,
+// the common line of a batch, read in one pass; nothing for any other text,
+// which the general reader takes. `padded`: the kPlainDecimalReach bytes from
+// the text's start may be read whatever its size.
+[[gnu::always_inline]] inline std::optional<int64_t> readPlainDecimal(std::string_view text,
+                                                                      bool padded) {
+    const bool negative = text.starts_with('-');
+    text.remove_prefix(negative ? 1 : 0);
+    const std::optional<uint64_t> digits =
+        padded && text.size() <= 16 ? readPaddedDecimal(text) : readShortDecimal(text);
+    if (!digits)
+        return std::nullopt;
+    const auto value = static_cast<int64_t>(*digits);
+    return negative ? -value : value;
+}
+
 } // namespace lettrane

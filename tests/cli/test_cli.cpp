@@ -4,6 +4,7 @@
 
 #include "OutilsNombresEnLettres.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -150,6 +151,37 @@ TEST(LettraneCli, ModesAndWordingFlags) {
         EXPECT_EQ(r.sortie, l.attendu) << texte;
         EXPECT_EQ(r.erreurs, "") << texte;
         EXPECT_EQ(r.code, 0) << texte;
+    }
+}
+
+// Lines of standard input go through the batch's inline path; each option
+// must give them the words it gives the same values on the command line.
+TEST(LettraneCli, LinesReadAsArguments) {
+    const Arguments valeurs{
+        "0",  "1", "21", "-71", "80", "1000000", "9223372036854775807", "-9223372036854775808",
+        "12a"};
+    const Arguments options[] = {{},
+                                 {"--feminin"},
+                                 {"--rectifiee"},
+                                 {"--belgique", "--feminin"},
+                                 {"--suisse", "--rectifiee"},
+                                 {"--ordinal"},
+                                 {"--ordinal", "--abrege", "--pluriel"}};
+    std::string entree;
+    for (const auto& v : valeurs)
+        entree += v + '\n';
+    for (const auto& o : options) {
+        Arguments arguments = o;
+        arguments.push_back("--invalid=ignore");
+        const Resultat lignes = lancer(arguments, entree);
+        arguments.push_back("--");
+        arguments.insert(arguments.end(), valeurs.begin(), valeurs.end());
+        const Resultat valeursEnArguments = lancer(arguments);
+        std::string texte;
+        for (const auto& a : o)
+            texte += a + ' ';
+        EXPECT_EQ(lignes.sortie, valeursEnArguments.sortie) << texte;
+        EXPECT_EQ(std::count(lignes.sortie.begin(), lignes.sortie.end(), '\n'), 9) << texte;
     }
 }
 
