@@ -655,13 +655,9 @@ std::string TrillionsEnLettres(int64_t valeur, const TOptionsLettres& options) {
 
 void AjouterNombreEnLettres(std::string& sortie, int64_t valeur, TOptionsLettres options,
                             TOrthographe orthographe) {
-    // Inline, as every writer's: a batch pays each call on every line.
-    selon(
-        orthographe, options, [&](auto choix) __attribute__((always_inline)) {
-            using Ecrivain = typename decltype(choix)::template Pour<Cardinal>;
-            ajouterDans(sortie,
-                        [&](char* debut) { return Ecrivain::ecrire(debut, valeur, options); });
-        });
+    ajouterDans(sortie, [&](char* debut) {
+        return EcrireNombreEnLettres(debut, valeur, options, orthographe);
+    });
 }
 
 char* EcrireNombreEnLettres(char* debut, int64_t valeur, const TOptionsLettres& options,
