@@ -461,15 +461,8 @@ using ecriture::selon;
 // `sortie`, through the stack, or through the heap for very long names.
 template <typename Ecrire>
 void ajouterDans(std::string& sortie, std::size_t capacite, Ecrire ecrire) {
-#if defined(__cpp_lib_string_resize_and_overwrite)
-    const std::size_t avant = sortie.size();
-    if (sortie.capacity() - avant >= capacite) {
-        sortie.resize_and_overwrite(avant + capacite, [&](char* debut, std::size_t) {
-            return static_cast<std::size_t>(ecrire(debut + avant) - debut);
-        });
+    if (ecrireEnPlace(sortie, capacite, ecrire))
         return;
-    }
-#endif
     char pile[kCapaciteDecimal];
     std::string tas;
     char* tampon = pile;
