@@ -255,7 +255,10 @@
         }
     }
 
-    function SetMode(nouveau, texte) {
+    // `focaliser`: false at start-up, where the box's autofocus attribute has
+    // the browser focus it as it first draws the page; focusing it from the
+    // page's script would force that first layout inside the script's task.
+    function SetMode(nouveau, texte, focaliser = true) {
         mode = nouveau;
         refusEnAttente = false;
         const description = courant();
@@ -274,7 +277,7 @@
         Edit1.maxLength = longueurMax;
         Edit1.value = texte ?? Stockage.lire(cleSaisie(nouveau)) ?? description.texte ?? '0';
         convertir();
-        Edit1.focus();
+        if (focaliser) Edit1.focus();
         Edit1.select();
     }
 
@@ -458,7 +461,7 @@
         chooseCurrency(adresse?.devise ?? Stockage.lire('DEVISE'));
         chooseKind(adresse?.sorte ?? Stockage.lire('SORTE'));
         selectTab(index);
-        SetMode(index, adresse?.texte);
+        SetMode(index, adresse?.texte, false);
         OPTIONS.forEach(([boite, cle], i) => setTick(boite, adresse ? adresse.coches[i] : Stockage.lire(cle) === '1'));
         if (adresse) {
             if (adresse.devise) Stockage.ecrire('DEVISE', choixDevise.value);
