@@ -16,8 +16,9 @@ namespace lettrane {
 // C++23's resize_and_overwrite, which is why the engine and lettrane-cli are
 // built as C++23; elsewhere it always gives false.
 template <typename Ecrire>
-[[gnu::always_inline]] inline bool ecrireEnPlace(std::string& sortie, std::size_t capacite,
-                                                 Ecrire ecrire) {
+[[gnu::always_inline]] inline bool ecrireEnPlace([[maybe_unused]] std::string& sortie,
+                                                 [[maybe_unused]] std::size_t capacite,
+                                                 [[maybe_unused]] Ecrire ecrire) {
 #if defined(__cpp_lib_string_resize_and_overwrite)
     const std::size_t avant = sortie.size();
     if (sortie.capacity() - avant >= capacite) {
