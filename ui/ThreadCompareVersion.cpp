@@ -53,7 +53,15 @@ public:
     }
 
     // Called by the worker once the event is complete, just before posting.
-    void publish() { published_.store(true, std::memory_order_release); }
+    void publish() {
+        published_.store(true, std::memory_order_release);
+        publications().fetch_add(1, std::memory_order_release);
+    }
+
+    // Called on the main thread before it reads anything of an event sent to
+    // the owner, even its type: an event built on a worker reaches it through
+    // Qt's queue, whose lock the ThreadSanitizer does not see.
+    static void receive() { (void)publications().load(std::memory_order_acquire); }
 
     void run() {
         (void)published_.load(std::memory_order_acquire);
@@ -70,6 +78,11 @@ private:
         int expected = Waiting;
         if (step_->state.compare_exchange_strong(expected, outcome, std::memory_order_acq_rel))
             step_->state.notify_one();
+    }
+
+    static std::atomic<unsigned>& publications() {
+        static std::atomic<unsigned> count{0};
+        return count;
     }
 
     std::shared_ptr<Step> step_;
@@ -120,6 +133,7 @@ public:
 
 protected:
     bool event(QEvent* e) override {
+        HandOffEvent::receive();
         if (e->type() != HandOffEvent::eventType())
             return QObject::event(e);
         static_cast<HandOffEvent*>(e)->run();
