@@ -48,23 +48,21 @@ public:
     HandOffEvent(const HandOffEvent&) = delete;
     HandOffEvent& operator=(const HandOffEvent&) = delete;
     ~HandOffEvent() override {
-        (void)published_.load(std::memory_order_acquire);
+        receive();
         finish(Abandoned);
     }
 
     // Called by the worker once the event is complete, just before posting.
-    void publish() {
-        published_.store(true, std::memory_order_release);
-        publications().fetch_add(1, std::memory_order_release);
-    }
+    void publish() { publications().fetch_add(1, std::memory_order_release); }
 
     // Called on the main thread before it reads anything of an event sent to
-    // the owner, even its type: an event built on a worker reaches it through
-    // Qt's queue, whose lock the ThreadSanitizer does not see.
+    // the owner, even its type, and before it deletes one: an event built on a
+    // worker reaches it through Qt's queue, whose lock the ThreadSanitizer
+    // does not see.
     static void receive() { (void)publications().load(std::memory_order_acquire); }
 
+    // After receive().
     void run() {
-        (void)published_.load(std::memory_order_acquire);
         try {
             (*step_->call)();
         } catch (...) {
@@ -86,7 +84,6 @@ private:
     }
 
     std::shared_ptr<Step> step_;
-    std::atomic<bool> published_{false};
 };
 
 } // namespace
